@@ -1,0 +1,19 @@
+// Everything of the MFC stand-in in one include.
+#pragma once
+
+#include "mfc/Archive.h"
+#include "mfc/CString.h"
+#include "mfc/CmdTarget.h"
+#include "mfc/Collections.h"
+#include "mfc/Document.h"
+#include "mfc/Exception.h"
+#include "mfc/File.h"
+#include "mfc/Geometry.h"
+#include "mfc/MessageBox.h"
+#include "mfc/ModuleState.h"
+#include "mfc/Object.h"
+#include "mfc/ResourceTable.h"
+#include "mfc/TChar.h"
+#include "mfc/Wnd.h"
+#include "win/WinApi.h"
+#include "win/WinTypes.h"

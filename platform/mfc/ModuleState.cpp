@@ -1,0 +1,85 @@
+#include "mfc/ModuleState.h"
+
+#include <algorithm>
+
+namespace {
+AFX_MODULE_STATE g_processState;
+AFX_MODULE_STATE* g_current = &g_processState;
+bool g_initFails = false;
+std::vector<AFX_MODULE_STATE*> g_knownStates = {&g_processState};
+} // namespace
+
+IMPLEMENT_DYNAMIC(CDynLinkLibrary, CCmdTarget)
+IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
+IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+namespace afxstandin {
+void SetCurrentModuleState(AFX_MODULE_STATE* state) {
+    g_current = state ? state : &g_processState;
+    if (std::find(g_knownStates.begin(), g_knownStates.end(), g_current) == g_knownStates.end())
+        g_knownStates.push_back(g_current);
+}
+void SetExtensionInitFails(bool fails) { g_initFails = fails; }
+int CountLibraries(HMODULE module, AFX_MODULE_STATE* state) {
+    const AFX_MODULE_STATE* s = state ? state : g_current;
+    return static_cast<int>(std::count_if(s->m_libraryList.begin(), s->m_libraryList.end(),
+                                          [module](const CDynLinkLibrary* l) { return l->m_hModule == module; }));
+}
+} // namespace afxstandin
+
+AFX_MODULE_STATE* AfxGetModuleState() { return g_current; }
+HINSTANCE AfxGetResourceHandle() { return g_current->m_hCurrentResourceHandle; }
+void AfxSetResourceHandle(HINSTANCE handle) { g_current->m_hCurrentResourceHandle = handle; }
+HINSTANCE AfxGetInstanceHandle() { return g_current->m_hCurrentInstanceHandle; }
+CWinApp* AfxGetApp() { return g_current->m_pCurrentWinApp; }
+CWnd* AfxGetMainWnd() {
+    CWinApp* app = AfxGetApp();
+    return app ? app->GetMainWnd() : nullptr;
+}
+const char* AfxGetAppName() { return g_current->m_lpszCurrentAppName ? g_current->m_lpszCurrentAppName : ""; }
+
+BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module) {
+    if (g_initFails)
+        return FALSE;
+    state.hModule = module;
+    state.hResource = module;
+    state.bInitialized = TRUE;
+    return TRUE;
+}
+
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL) {
+    // The chain entries of this module are destroyed with it, in every module state that holds one.
+    for (AFX_MODULE_STATE* s : g_knownStates) {
+        std::vector<CDynLinkLibrary*> mine;
+        for (CDynLinkLibrary* l : s->m_libraryList)
+            if (l->m_hModule == state.hModule)
+                mine.push_back(l);
+        for (CDynLinkLibrary* l : mine)
+            delete l;
+    }
+    state.bInitialized = FALSE;
+}
+
+CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL system)
+    : m_hModule(state.hModule), m_hResource(state.hResource), m_bSystem(system), m_pModuleState(g_current) {
+    m_pModuleState->m_libraryList.push_back(this);
+}
+
+CDynLinkLibrary::~CDynLinkLibrary() {
+    auto& list = m_pModuleState->m_libraryList;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+CWinApp::CWinApp(const char* appName) : m_appName(appName ? appName : "") {
+    m_pszAppName = m_appName.GetString();
+    g_current->m_pCurrentWinApp = this;
+    g_current->m_lpszCurrentAppName = m_pszAppName;
+}
+
+CWinApp::~CWinApp() {
+    for (AFX_MODULE_STATE* s : g_knownStates)
+        if (s->m_pCurrentWinApp == this) {
+            s->m_pCurrentWinApp = nullptr;
+            s->m_lpszCurrentAppName = nullptr;
+        }
+}

@@ -1,0 +1,26 @@
+// Loaded resource modules: each instance handle names a table of texts by identifier.
+// A resource data file is plain text, one entry a line:
+//   <identifier><TAB><text>     texts use \n, \t and \\ escapes
+//   # comment                   blank lines and comments are skipped
+#pragma once
+
+#include <string>
+
+#include "win/WinTypes.h"
+
+namespace resources {
+
+// Loads a resource data file; nullptr when it is missing or unreadable.
+HINSTANCE LoadModuleFile(const std::string& path);
+// A module that holds no file (the library's own instance, a test's module).
+HINSTANCE CreateModule(const std::string& name);
+void FreeModule(HINSTANCE module);
+BOOL IsModule(HINSTANCE module);
+std::string GetModuleName(HINSTANCE module);
+void AddString(HINSTANCE module, UINT id, const std::string& text);
+// The text `id` of `module`, nullptr when either is unknown.
+const std::string* FindString(HINSTANCE module, UINT id);
+// Parses the resource text format into `module`; returns the number of entries, -1 on a malformed line.
+int ParseInto(HINSTANCE module, const std::string& content);
+
+} // namespace resources

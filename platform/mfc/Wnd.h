@@ -1,0 +1,201 @@
+// Windows: a tree of CWnd objects with identifiers, show and enable state, focus, text,
+// placement and messages dispatched through message maps. Nothing is drawn; messages sent
+// or posted to the application's main window are kept in a log that tests read.
+#pragma once
+
+#include <vector>
+
+#include "mfc/CmdTarget.h"
+#include "mfc/CString.h"
+#include "mfc/Geometry.h"
+
+struct CREATESTRUCT {
+    LPVOID lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int cy, cx, y, x;
+    LONG style;
+    const char* lpszName;
+    const char* lpszClass;
+    DWORD dwExStyle;
+};
+typedef CREATESTRUCT* LPCREATESTRUCT;
+
+struct HELPINFO {
+    UINT cbSize;
+    int iContextType;
+    int iCtrlId;
+    HANDLE hItemHandle;
+    DWORD_PTR dwContextId;
+    POINT MousePos;
+};
+
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
+
+class CFont;
+
+class CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
+public:
+    CWnd();
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND m_hWnd = nullptr;
+
+    virtual BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
+                        CWnd* parent, UINT id, void* context = nullptr);
+    BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, const RECT& rect,
+                  CWnd* parent, UINT id, void* param = nullptr);
+    virtual BOOL DestroyWindow();
+    virtual void PostNcDestroy() {}
+    // Takes over a window created elsewhere (a control of a dialog template).
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    BOOL Attach(HWND hwnd);
+    HWND Detach();
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    static CWnd* FromHandle(HWND hwnd);
+    static CWnd* FromHandlePermanent(HWND hwnd) { return FromHandle(hwnd); }
+    BOOL IsWindow() const { return m_hWnd != nullptr; }
+
+    // Tree
+    CWnd* GetParent() const { return m_pParent; }
+    CWnd* SetParent(CWnd* parent);
+    CWnd* GetOwner() const { return m_pOwner ? m_pOwner : m_pParent; }
+    void SetOwner(CWnd* owner) { m_pOwner = owner; }
+    CWnd* GetDlgItem(int id) const;
+    int GetDlgCtrlID() const { return static_cast<int>(m_nID); }
+    int SetDlgCtrlID(int id);
+    const std::vector<CWnd*>& GetChildren() const { return m_children; }
+    CWnd* GetTopLevelParent() const;
+    CWnd* GetParentFrame() const;
+
+    // State
+    BOOL ShowWindow(int cmdShow);
+    BOOL IsWindowVisible() const;
+    BOOL EnableWindow(BOOL enable = TRUE);
+    BOOL IsWindowEnabled() const { return m_bEnabled; }
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    void SetWindowText(const char* text);
+    void GetWindowText(CString& text) const { text = m_text; }
+    int GetWindowTextLength() const { return m_text.GetLength(); }
+    void SetDlgItemText(int id, const char* text);
+    UINT GetDlgItemText(int id, CString& text) const;
+    DWORD GetStyle() const { return m_dwStyle; }
+    DWORD GetExStyle() const { return m_dwExStyle; }
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+    void SetFont(CFont* font, BOOL redraw = TRUE) {
+        m_pFont = font;
+        (void)redraw;
+    }
+    CFont* GetFont() const { return m_pFont; }
+
+    // Placement (client coordinates of the parent; the client area is the window's own size)
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    void GetWindowRect(LPRECT rect) const;
+    void GetClientRect(LPRECT rect) const;
+    void ScreenToClient(LPPOINT p) const;
+    void ScreenToClient(LPRECT r) const;
+    void ClientToScreen(LPPOINT p) const;
+    void ClientToScreen(LPRECT r) const;
+    void Invalidate(BOOL erase = TRUE) {
+        (void)erase;
+        ++m_nInvalidated;
+    }
+    void InvalidateRect(LPCRECT, BOOL erase = TRUE) { Invalidate(erase); }
+    void UpdateWindow() { ++m_nUpdated; }
+    BOOL RedrawWindow(LPCRECT = nullptr, void* = nullptr, UINT = 0) {
+        ++m_nInvalidated;
+        return TRUE;
+    }
+    int GetInvalidateCount() const { return m_nInvalidated; }
+
+    // Messages
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* proc = nullptr);
+    BOOL KillTimer(UINT_PTR id);
+
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL PreTranslateMessage(void* msg) {
+        (void)msg;
+        return FALSE;
+    }
+    virtual BOOL PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Handlers a derived class may override or map
+    virtual int OnCreate(LPCREATESTRUCT) { return 0; }
+    virtual void OnDestroy() {}
+    virtual void OnSize(UINT, int, int) {}
+    virtual void OnSetFocus(CWnd*) {}
+    virtual void OnKillFocus(CWnd*) {}
+    virtual void OnClose() { DestroyWindow(); }
+
+protected:
+    void Register(CWnd* parent, UINT id);
+    void Unregister();
+
+    CWnd* m_pParent = nullptr;
+    CWnd* m_pOwner = nullptr;
+    std::vector<CWnd*> m_children;
+    UINT m_nID = 0;
+    DWORD m_dwStyle = 0;
+    DWORD m_dwExStyle = 0;
+    BOOL m_bVisible = FALSE;
+    BOOL m_bEnabled = TRUE;
+    CString m_text;
+    CString m_className;
+    CRect m_rect; // in the parent's client coordinates
+    CFont* m_pFont = nullptr;
+    int m_nInvalidated = 0;
+    int m_nUpdated = 0;
+    std::vector<UINT_PTR> m_timers;
+};
+
+class CFrameWnd : public CWnd {
+    DECLARE_DYNAMIC(CFrameWnd)
+public:
+    virtual CWnd* GetActiveView() const { return m_pActiveView; }
+    void SetActiveView(CWnd* view) { m_pActiveView = view; }
+    void SetMessageText(const char* text) { m_messageText = text; }
+    const CString& GetMessageText() const { return m_messageText; }
+
+private:
+    CWnd* m_pActiveView = nullptr;
+    CString m_messageText;
+};
+
+namespace afxstandin {
+
+struct LoggedMessage {
+    CWnd* target;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    bool posted;
+};
+
+// Messages sent or posted to the application's main window, in order.
+const std::vector<LoggedMessage>& GetMessageLog();
+void ClearMessageLog();
+// Delivers posted messages to their windows.
+void PumpPostedMessages();
+
+} // namespace afxstandin

@@ -1,0 +1,26 @@
+// The few Windows functions the library calls, and the switches a test uses to make them fail.
+#pragma once
+
+#include "win/WinTypes.h"
+
+BOOL GetVersionExW(LPOSVERSIONINFOW info);
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
+COLORREF GetSysColor(int index);
+DWORD GetTickCount();
+DWORD GetLastError();
+
+namespace winstandin {
+
+// Which GetVersionExW calls the machine refuses.
+enum class VersionRefusal { None, Extended, Both };
+void SetVersionRefusal(VersionRefusal refusal);
+// The version the machine reports (defaults to 10.0 build 19045).
+void SetReportedVersion(DWORD major, DWORD minor, DWORD build);
+// Number of GetVersionExW calls since the last reset.
+int GetVersionCallCount();
+// Makes GetModuleFileNameW fail (result 0).
+void SetModuleFileNameFails(bool fails);
+// Replaces the executable path GetModuleFileNameW reports (empty: the real one).
+void SetModuleFileName(const char* utf8Path);
+
+} // namespace winstandin

@@ -1,0 +1,6 @@
+string(REPLACE "|" ";" tables "${IN}")
+file(WRITE ${OUT} "")
+foreach(f ${tables})
+  file(READ ${f} content)
+  file(APPEND ${OUT} "${content}\n")
+endforeach()
