@@ -1,21 +1,18 @@
-// A plain 37-byte PLC code record at byte alignment: a kind byte and nine 32-bit values.
+// A plain 37-byte PLC code record. Held as bytes so that no member is ever misaligned.
 #pragma once
 
 #include <cstring>
 
 #include "win/WinTypes.h"
 
-#pragma pack(push, 1)
 class CQuarnCode {
 public:
     CQuarnCode& operator=(const CQuarnCode& other) {
         if (this != &other)
-            std::memcpy(static_cast<void*>(this), &other, sizeof(CQuarnCode));
+            std::memcpy(m_Data, other.m_Data, sizeof(m_Data));
         return *this;
     }
 
-    BYTE m_nKind;
-    DWORD m_dwValues[9];
+    BYTE m_Data[37];
 };
-#pragma pack(pop)
 static_assert(sizeof(CQuarnCode) == 37);

@@ -16,11 +16,11 @@ TEST(PlcCodeRecords, CopyAndAssignCarryEveryValue) {
     EXPECT_EQ(c.m_nValue2, -9);
 
     CQuarnCode x{}, y{};
-    x.m_nKind = 3;
-    x.m_dwValues[8] = 0x01020304;
+    x.m_Data[0] = 3;
+    x.m_Data[36] = 0x44;
     y = x;
-    EXPECT_EQ(y.m_nKind, 3);
-    EXPECT_EQ(y.m_dwValues[8], 0x01020304u);
+    EXPECT_EQ(y.m_Data[0], 3);
+    EXPECT_EQ(y.m_Data[36], 0x44);
 
     CQuarnCommandType p{}, q{};
     p.m_dwValues[18] = 99;
