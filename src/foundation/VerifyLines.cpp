@@ -1,0 +1,72 @@
+#include "foundation/VerifyLines.h"
+
+#include "gridkit/StringTokenizer.h"
+
+namespace verify {
+
+namespace {
+CString Label(UINT id) {
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+} // namespace
+
+CString ChoiceText(UINT listId, int value) {
+    if (value < 0)
+        return CString();
+    CStringTokenizer choices(Label(listId), "\n", "");
+    return choices.GetAt(value);
+}
+
+void AddNumber(std::vector<CString>& lines, UINT labelId, int a, int b, bool tab) {
+    CString line;
+    line.Format(tab ? "\t%s: %d vs. %d" : "%s: %d vs. %d", Label(labelId).GetString(), a, b);
+    lines.push_back(line);
+}
+
+void AddUnsigned(std::vector<CString>& lines, UINT labelId, DWORD a, DWORD b) {
+    CString line;
+    line.Format("\t%s: %u vs. %u", Label(labelId).GetString(), a, b);
+    lines.push_back(line);
+}
+
+void AddChoice(std::vector<CString>& lines, UINT labelId, UINT listId, int a, int b) {
+    AddTexts(lines, labelId, ChoiceText(listId, a), ChoiceText(listId, b));
+}
+
+void AddTexts(std::vector<CString>& lines, UINT labelId, const CString& a, const CString& b) {
+    CString line;
+    line.Format("\t%s: %s vs. %s", Label(labelId).GetString(), a.GetString(), b.GetString());
+    lines.push_back(line);
+}
+
+void AddJoined(std::vector<CString>& lines, UINT labelId, const CString& joined) {
+    lines.push_back(CString("\t") + Label(labelId) + " " + joined);
+}
+
+void AddDouble(std::vector<CString>& lines, UINT labelId, double a, double b) {
+    CString line;
+    line.Format("\t%s: %f vs. %f", Label(labelId).GetString(), a, b);
+    lines.push_back(line);
+}
+
+void AddPulses(std::vector<CString>& lines, UINT labelId, int a, int b) {
+    CString line;
+    line.Format("\t%s: %d pls vs. %d pls", Label(labelId).GetString(), a, b);
+    lines.push_back(line);
+}
+
+void CloseSection(std::vector<CString>& lines, int count, UINT countFormatId, UINT noDifferenceId) {
+    if (count > 0) {
+        lines.push_back(CString());
+        CString line;
+        line.Format(Label(countFormatId).GetString(), count);
+        lines.push_back(line);
+    } else {
+        lines.push_back(Label(noDifferenceId));
+    }
+    lines.push_back(CString());
+}
+
+} // namespace verify

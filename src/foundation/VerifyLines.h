@@ -1,0 +1,36 @@
+// The line forms of a verify report, shared by every family's comparisons.
+// Labels and choice lists are resource texts; the caller holds a resource-handle guard,
+// so these load from MFC's current resource handle.
+#pragma once
+
+#include <vector>
+
+#include "mfc/CString.h"
+
+namespace verify {
+
+// The text of choice `value` in the "\n"-separated list `listId`; empty when the value is
+// negative or past the list.
+CString ChoiceText(UINT listId, int value);
+
+// "\t%s: %d vs. %d" (without the tab when `tab` is false).
+void AddNumber(std::vector<CString>& lines, UINT labelId, int a, int b, bool tab = true);
+// "\t%s: %u vs. %u"
+void AddUnsigned(std::vector<CString>& lines, UINT labelId, DWORD a, DWORD b);
+// "\t%s: %s vs. %s" with the two choice texts of list `listId`.
+void AddChoice(std::vector<CString>& lines, UINT labelId, UINT listId, int a, int b);
+// "\t%s: %s vs. %s" with texts the caller made.
+void AddTexts(std::vector<CString>& lines, UINT labelId, const CString& a, const CString& b);
+// "\t%s %s" : the label, one blank, then values already joined by " vs. ".
+void AddJoined(std::vector<CString>& lines, UINT labelId, const CString& joined);
+// "\t%s: %f vs. %f"
+void AddDouble(std::vector<CString>& lines, UINT labelId, double a, double b);
+// "\t%s: %d pls vs. %d pls"
+void AddPulses(std::vector<CString>& lines, UINT labelId, int a, int b);
+
+// Closes one comparison: with differences an empty line and the count line (resource format
+// `countFormatId` with the count as its one integer argument), else the no-difference line
+// `noDifferenceId`; then always an empty line.
+void CloseSection(std::vector<CString>& lines, int count, UINT countFormatId, UINT noDifferenceId);
+
+} // namespace verify
