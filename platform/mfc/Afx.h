@@ -8,6 +8,7 @@
 #include "mfc/Document.h"
 #include "mfc/Exception.h"
 #include "mfc/File.h"
+#include "mfc/Gdi.h"
 #include "mfc/Geometry.h"
 #include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"

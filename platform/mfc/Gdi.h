@@ -1,0 +1,231 @@
+// Drawing objects and a device context that records what is drawn instead of drawing it.
+// Text metrics are fixed (a character is 7 by 16 pixels at the default font) so layout
+// arithmetic that depends on them is repeatable.
+#pragma once
+
+#include <vector>
+
+#include "mfc/CString.h"
+#include "mfc/Geometry.h"
+#include "mfc/Object.h"
+
+struct LOGFONT {
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    LONG lfEscapement = 0;
+    LONG lfOrientation = 0;
+    LONG lfWeight = 400;
+    BYTE lfItalic = 0;
+    BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
+    BYTE lfCharSet = 0;
+    BYTE lfOutPrecision = 0;
+    BYTE lfClipPrecision = 0;
+    BYTE lfQuality = 0;
+    BYTE lfPitchAndFamily = 0;
+    CString lfFaceName;
+};
+
+#define FW_NORMAL 400
+#define FW_BOLD 700
+#define TRANSPARENT 1
+#define OPAQUE 2
+#define DT_LEFT 0x0000
+#define DT_CENTER 0x0001
+#define DT_RIGHT 0x0002
+#define DT_VCENTER 0x0004
+#define DT_SINGLELINE 0x0020
+#define DT_CALCRECT 0x0400
+#define DT_NOPREFIX 0x0800
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
+#define HORZRES 8
+#define VERTRES 10
+#define OBM_SIZE 32766
+
+class CGdiObject : public CObject {
+    DECLARE_DYNAMIC(CGdiObject)
+public:
+    BOOL DeleteObject() {
+        const BOOL had = m_bCreated;
+        m_bCreated = FALSE;
+        return had;
+    }
+    BOOL IsCreated() const { return m_bCreated; }
+
+protected:
+    BOOL m_bCreated = FALSE;
+};
+
+class CFont : public CGdiObject {
+    DECLARE_DYNAMIC(CFont)
+public:
+    BOOL CreateFontIndirect(const LOGFONT* lf);
+    BOOL CreatePointFont(int pointSizeTenths, const char* faceName, class CDC* dc = nullptr);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                    BYTE pitchAndFamily, const char* faceName);
+    int GetLogFont(LOGFONT* lf) const;
+    const LOGFONT& Log() const { return m_log; }
+
+private:
+    LOGFONT m_log;
+};
+
+class CBrush : public CGdiObject {
+    DECLARE_DYNAMIC(CBrush)
+public:
+    CBrush() = default;
+    explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
+    BOOL CreateSolidBrush(COLORREF color) {
+        m_color = color;
+        m_bCreated = TRUE;
+        return TRUE;
+    }
+    COLORREF GetColor() const { return m_color; }
+
+private:
+    COLORREF m_color = 0;
+};
+
+class CPen : public CGdiObject {
+    DECLARE_DYNAMIC(CPen)
+public:
+    CPen() = default;
+    CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
+    BOOL CreatePen(int style, int width, COLORREF color) {
+        m_style = style;
+        m_width = width;
+        m_color = color;
+        m_bCreated = TRUE;
+        return TRUE;
+    }
+    COLORREF GetColor() const { return m_color; }
+
+private:
+    int m_style = 0;
+    int m_width = 1;
+    COLORREF m_color = 0;
+};
+
+class CBitmap : public CGdiObject {
+    DECLARE_DYNAMIC(CBitmap)
+public:
+    BOOL LoadOEMBitmap(UINT id) {
+        m_id = id;
+        m_bCreated = TRUE;
+        return TRUE;
+    }
+    BOOL LoadBitmap(UINT id) { return LoadOEMBitmap(id); }
+    UINT GetId() const { return m_id; }
+
+private:
+    UINT m_id = 0;
+};
+
+// One recorded drawing call.
+struct DrawRecord {
+    enum Kind { Text, FillRect, Polygon, Line, Rectangle, Bitmap } kind;
+    CRect rect;
+    std::vector<POINT> points;
+    CString text;
+    COLORREF color = 0;      // text colour, brush colour or pen colour
+    COLORREF background = 0; // background colour at the time of the call
+    UINT format = 0;
+    LONG fontWeight = 0;
+};
+
+class CDC : public CObject {
+    DECLARE_DYNAMIC(CDC)
+public:
+    CDC() = default;
+    ~CDC() override = default;
+
+    BOOL IsPrinting() const { return m_bPrinting; }
+    void SetPrinting(BOOL printing) { m_bPrinting = printing; }
+
+    COLORREF SetTextColor(COLORREF c) {
+        const COLORREF old = m_textColor;
+        m_textColor = c;
+        return old;
+    }
+    COLORREF GetTextColor() const { return m_textColor; }
+    COLORREF SetBkColor(COLORREF c) {
+        const COLORREF old = m_bkColor;
+        m_bkColor = c;
+        return old;
+    }
+    COLORREF GetBkColor() const { return m_bkColor; }
+    int SetBkMode(int mode) {
+        const int old = m_bkMode;
+        m_bkMode = mode;
+        return old;
+    }
+    CFont* SelectObject(CFont* font);
+    CBrush* SelectObject(CBrush* brush);
+    CPen* SelectObject(CPen* pen);
+    CFont* GetCurrentFont() const { return m_pFont; }
+
+    BOOL TextOut(int x, int y, const CString& text);
+    int DrawText(const CString& text, LPRECT rect, UINT format);
+    void FillRect(LPCRECT rect, CBrush* brush);
+    void FillSolidRect(LPCRECT rect, COLORREF color);
+    BOOL Polygon(const POINT* points, int count);
+    BOOL Rectangle(LPCRECT rect);
+    CPoint MoveTo(int x, int y);
+    BOOL LineTo(int x, int y);
+    BOOL DrawBitmap(UINT id, LPCRECT rect);
+
+    // Fixed metrics: 7 pixels a character (bold 8), lines of 16 pixels (or the font's height).
+    CSize GetTextExtent(const CString& text) const;
+    int GetLineHeight() const;
+    int GetDeviceCaps(int index) const;
+
+    const std::vector<DrawRecord>& GetRecords() const { return m_records; }
+    void ClearRecords() { m_records.clear(); }
+
+private:
+    DrawRecord Record(DrawRecord::Kind kind) const;
+
+    BOOL m_bPrinting = FALSE;
+    COLORREF m_textColor = 0;
+    COLORREF m_bkColor = 0xFFFFFF;
+    int m_bkMode = OPAQUE;
+    CFont* m_pFont = nullptr;
+    CBrush* m_pBrush = nullptr;
+    CPen* m_pPen = nullptr;
+    CPoint m_pos;
+    std::vector<DrawRecord> m_records;
+};
+
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(class CWnd*) {}
+};
+
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(class CWnd*) {}
+};
+
+class CPrintInfo {
+public:
+    CPrintInfo() = default;
+    void SetMinPage(UINT page) { m_nMinPage = page; }
+    void SetMaxPage(UINT page) { m_nMaxPage = page; }
+    UINT GetMinPage() const { return m_nMinPage; }
+    UINT GetMaxPage() const { return m_nMaxPage; }
+    UINT GetFromPage() const { return m_nMinPage; }
+    UINT GetToPage() const { return m_nMaxPage; }
+
+    BOOL m_bPreview = FALSE;
+    BOOL m_bContinuePrinting = TRUE;
+    UINT m_nCurPage = 1;
+    UINT m_nNumPreviewPages = 1;
+    CRect m_rectDraw{0, 0, 4800, 6600};
+    LPVOID m_lpUserData = nullptr;
+
+private:
+    UINT m_nMinPage = 1;
+    UINT m_nMaxPage = 0xFFFF;
+};
