@@ -3,10 +3,17 @@
 #include <algorithm>
 
 namespace {
-AFX_MODULE_STATE g_processState;
-AFX_MODULE_STATE* g_current = &g_processState;
+// Kept for the whole process: extension-library entries live in it until the process ends.
+AFX_MODULE_STATE& ProcessState() {
+    static auto* state = new AFX_MODULE_STATE();
+    return *state;
+}
+AFX_MODULE_STATE* g_current = &ProcessState();
 bool g_initFails = false;
-std::vector<AFX_MODULE_STATE*> g_knownStates = {&g_processState};
+std::vector<AFX_MODULE_STATE*>& KnownStates() {
+    static auto* states = new std::vector<AFX_MODULE_STATE*>{&ProcessState()};
+    return *states;
+}
 } // namespace
 
 IMPLEMENT_DYNAMIC(CDynLinkLibrary, CCmdTarget)
@@ -15,9 +22,9 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 namespace afxstandin {
 void SetCurrentModuleState(AFX_MODULE_STATE* state) {
-    g_current = state ? state : &g_processState;
-    if (std::find(g_knownStates.begin(), g_knownStates.end(), g_current) == g_knownStates.end())
-        g_knownStates.push_back(g_current);
+    g_current = state ? state : &ProcessState();
+    if (std::find(KnownStates().begin(), KnownStates().end(), g_current) == KnownStates().end())
+        KnownStates().push_back(g_current);
 }
 void SetExtensionInitFails(bool fails) { g_initFails = fails; }
 int CountLibraries(HMODULE module, AFX_MODULE_STATE* state) {
@@ -49,7 +56,7 @@ BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module) {
 
 void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL) {
     // The chain entries of this module are destroyed with it, in every module state that holds one.
-    for (AFX_MODULE_STATE* s : g_knownStates) {
+    for (AFX_MODULE_STATE* s : KnownStates()) {
         std::vector<CDynLinkLibrary*> mine;
         for (CDynLinkLibrary* l : s->m_libraryList)
             if (l->m_hModule == state.hModule)
@@ -77,7 +84,7 @@ CWinApp::CWinApp(const char* appName) : m_appName(appName ? appName : "") {
 }
 
 CWinApp::~CWinApp() {
-    for (AFX_MODULE_STATE* s : g_knownStates)
+    for (AFX_MODULE_STATE* s : KnownStates())
         if (s->m_pCurrentWinApp == this) {
             s->m_pCurrentWinApp = nullptr;
             s->m_lpszCurrentAppName = nullptr;

@@ -1,0 +1,127 @@
+#include "lumo/data/LumoMultiAxisBasicParam.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+BYTE s_basicImage[CLumoMultiAxisBasicParam::kImageSize];
+
+int HeldToAxisLimit(int count) {
+    return std::clamp(count, 0, CLumoMultiAxisBasicParam::kMaxAxisCount);
+}
+
+} // namespace
+
+CLumoMultiAxisBasicParam::CLumoMultiAxisBasicParam() : m_nAxisCount(kMaxAxisCount) {
+    CreateAxes();
+}
+
+CLumoMultiAxisBasicParam::CLumoMultiAxisBasicParam(const BYTE* image, int count)
+    : m_nAxisCount(HeldToAxisLimit(count)) {
+    CreateAxes();
+    if (image == nullptr)
+        return;
+    for (int i = 0; i < m_nAxisCount; ++i) {
+        const CLumoAxisBasicParam axis(image + CLumoAxisBasicParam::kBlockSize * i);
+        m_axes[i]->CopyFrom(axis);
+    }
+}
+
+CLumoMultiAxisBasicParam::~CLumoMultiAxisBasicParam() {
+    DeleteAxes();
+}
+
+void CLumoMultiAxisBasicParam::SetAxisCount(int count) {
+    count = HeldToAxisLimit(count);
+    const size_t wanted = static_cast<size_t>(count);
+    while (m_axes.size() < wanted)
+        m_axes.push_back(std::make_unique<CLumoAxisBasicParam>());
+    while (m_axes.size() > wanted)
+        m_axes.pop_back();
+    m_nAxisCount = count;
+}
+
+CLumoAxisBasicParam* CLumoMultiAxisBasicParam::GetAxis(int axis) const {
+    if (m_axes.empty() || axis < 0 || axis >= m_nAxisCount || static_cast<size_t>(axis) >= m_axes.size())
+        return nullptr;
+    return m_axes[axis].get();
+}
+
+BOOL CLumoMultiAxisBasicParam::SetAxis(int axis, const CLumoAxisBasicParam& param) {
+    CLumoAxisBasicParam* record = GetAxis(axis);
+    if (record == nullptr)
+        return FALSE;
+    *record = param;
+    return TRUE;
+}
+
+void CLumoMultiAxisBasicParam::CopyFrom(const CLumoMultiAxisBasicParam& other) {
+    if (&other == this)
+        return;
+    SetAxisCount(other.m_nAxisCount);
+    for (size_t i = 0; i < m_axes.size() && i < other.m_axes.size(); ++i)
+        *m_axes[i] = *other.m_axes[i];
+}
+
+CLumoMultiAxisBasicParam& CLumoMultiAxisBasicParam::operator=(const CLumoMultiAxisBasicParam& other) {
+    CopyFrom(other);
+    return *this;
+}
+
+CLumoMultiAxisBasicParam* CLumoMultiAxisBasicParam::Clone() const {
+    auto* copy = new CLumoMultiAxisBasicParam;
+    copy->SetAxisCount(m_nAxisCount);
+    copy->CopyFrom(*this);
+    return copy;
+}
+
+void CLumoMultiAxisBasicParam::Serialize(CArchive& ar) {
+    SerializeAxes(ar, false, 0);
+}
+
+void CLumoMultiAxisBasicParam::Serialize(CArchive& ar, int version) {
+    SerializeAxes(ar, true, static_cast<UINT>(version));
+}
+
+void CLumoMultiAxisBasicParam::SerializeAxes(CArchive& ar, bool versioned, UINT version) {
+    if (ar.IsLoading()) {
+        int count;
+        ar >> count;
+        // A count from the file decides how many records follow; refuse it before making any.
+        if (count < 0 || count > kMaxAxisCount)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        m_nAxisCount = count;
+        CreateAxes();
+    } else {
+        // The list's length, which equals the count except after DeleteAxes: a record never
+        // claims more axes than follow it.
+        ar << static_cast<int>(m_axes.size());
+    }
+    for (const auto& axis : m_axes) {
+        if (versioned)
+            axis->Serialize(ar, version);
+        else
+            axis->Serialize(ar);
+    }
+}
+
+BYTE* CLumoMultiAxisBasicParam::GetPLCImage() const {
+    std::memset(s_basicImage, 0, sizeof s_basicImage);
+    for (size_t i = 0; i < m_axes.size() && i < static_cast<size_t>(kMaxAxisCount); ++i)
+        std::memcpy(s_basicImage + CLumoAxisBasicParam::kBlockSize * i, m_axes[i]->GetPLCImage(),
+                    CLumoAxisBasicParam::kBlockSize);
+    return s_basicImage;
+}
+
+void CLumoMultiAxisBasicParam::CreateAxes() {
+    DeleteAxes();
+    const int count = HeldToAxisLimit(m_nAxisCount);
+    m_axes.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        m_axes.push_back(std::make_unique<CLumoAxisBasicParam>());
+}
+
+void CLumoMultiAxisBasicParam::DeleteAxes() {
+    m_axes.clear();
+}
