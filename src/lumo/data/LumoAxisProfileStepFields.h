@@ -1,0 +1,149 @@
+// The fields of one Lumo positioning step, described once.
+//
+// kFields lists every field in declaration order with its width and its place in the
+// 24-byte PLC step block; defaults (all 0), copying, packing and unpacking walk it. The
+// archive record (which is also module class 1's record), the verify report and module
+// class 0's record each have an order of their own, so each is a list of its own below.
+//
+// All fields are held as 32-bit values; a U16 field only ever holds 0 .. 65535 and the U32
+// field keeps its bits in the signed slot.
+#pragma once
+
+#include <cstdint>
+
+#include "win/WinTypes.h"
+
+namespace lumostep {
+
+enum Field : int {
+    Position,
+    Position10,
+    Speed,
+    Value8,
+    Value7,
+    AxisMask,
+    Choice13,
+    Value12,
+    Choice1B,
+    Choice2A,
+    Choice2B,
+    Choice1A,
+    Choice11B,
+    Choice5,
+    Choice6,
+    Choice11A,
+    Choice11C,
+    FieldCount,
+    NoField = FieldCount
+};
+
+enum class Width { I32, U32, U16 };
+
+inline constexpr int kBlockSize = 24;
+// The bit fields all live in the 16-bit flag word at offset 22; its bit 15 is unused.
+inline constexpr int kFlagWord = 22;
+
+enum class BlockKind { Word32, Word16, Flags };
+
+struct BlockPlace {
+    BlockKind kind;
+    int offset;
+    int shift;
+    int bits;
+};
+
+struct FieldSpec {
+    Field field;
+    const char* name;
+    Width width;
+    BlockPlace block;
+};
+
+namespace detail {
+constexpr BlockPlace At32(int offset) { return {BlockKind::Word32, offset, 0, 0}; }
+constexpr BlockPlace At16(int offset) { return {BlockKind::Word16, offset, 0, 0}; }
+constexpr BlockPlace InFlags(int shift, int bits) { return {BlockKind::Flags, kFlagWord, shift, bits}; }
+} // namespace detail
+
+using detail::At16;
+using detail::At32;
+using detail::InFlags;
+
+inline constexpr FieldSpec kFields[FieldCount] = {
+    {Position, "Position", Width::I32, At32(0)},
+    {Position10, "Position10", Width::I32, At32(4)},
+    {Speed, "Speed", Width::U32, At32(8)},
+    {Value8, "Value8", Width::U16, At16(12)},
+    {Value7, "Value7", Width::U16, At16(14)},
+    {AxisMask, "AxisMask", Width::U16, At16(16)},
+    {Choice13, "Choice13", Width::U16, At16(18)},
+    {Value12, "Value12", Width::U16, At16(20)},
+    {Choice1B, "Choice1B", Width::I32, InFlags(1, 3)},
+    {Choice2A, "Choice2A", Width::I32, InFlags(4, 1)},
+    {Choice2B, "Choice2B", Width::I32, InFlags(5, 2)},
+    {Choice1A, "Choice1A", Width::I32, InFlags(0, 1)},
+    {Choice11B, "Choice11B", Width::I32, InFlags(14, 1)},
+    {Choice5, "Choice5", Width::I32, InFlags(8, 2)},
+    {Choice6, "Choice6", Width::I32, InFlags(10, 2)},
+    {Choice11A, "Choice11A", Width::I32, InFlags(12, 2)},
+    {Choice11C, "Choice11C", Width::I32, InFlags(7, 1)},
+};
+
+constexpr bool FieldsInOrder() {
+    for (int i = 0; i < FieldCount; ++i)
+        if (kFields[i].field != i)
+            return false;
+    return true;
+}
+static_assert(FieldsInOrder(), "kFields is indexed by Field");
+
+constexpr int ArchiveWidth(Field f) { return kFields[f].width == Width::U16 ? 2 : 4; }
+
+// Archive record, 58 bytes, each field at its own width; it has no version gates.
+inline constexpr Field kArchiveOrder[] = {
+    Position, Position10, Speed,     Value8,  Value7,  AxisMask,  Choice13,  Value12,   Choice1A,
+    Choice1B, Choice2A,   Choice2B,  Choice5, Choice6, Choice11A, Choice11B, Choice11C,
+};
+
+inline constexpr UINT kArchiveSize = 58;
+
+constexpr UINT ArchiveOrderSize() {
+    UINT size = 0;
+    for (Field f : kArchiveOrder)
+        size += static_cast<UINT>(ArchiveWidth(f));
+    return size;
+}
+static_assert(ArchiveOrderSize() == kArchiveSize, "the archive record is 58 bytes");
+
+// Verify report: the compared fields in the report's order. Choice2B, Choice1A, Choice11B
+// and Choice11C are not compared.
+inline constexpr Field kCompareOrder[] = {
+    Choice1B, Choice2A, Position, Speed, Choice5, Choice6, Value7, Value8, AxisMask, Position10, Choice11A,
+    Value12,  Choice13,
+};
+
+inline constexpr UINT kStepLineFormat = 13160;
+inline constexpr UINT kCountLineFormat = 13159;
+inline constexpr UINT kNoDifferenceLine = 13167;
+
+// Module class 0's step record: `size` bytes at `offset` (2-byte values unsigned) go into
+// `field`, and also into `alsoInto` where one value fills two fields. Module class 1's record
+// is the archive record.
+struct LegacyEntry {
+    int offset;
+    int size;
+    Field field;
+    Field alsoInto;
+};
+
+inline constexpr UINT kLegacySize0 = 40;
+inline constexpr LegacyEntry kLegacyClass0[] = {
+    {0, 4, Position, NoField},   {4, 4, Position10, NoField}, {8, 4, Speed, NoField},
+    {12, 2, Value8, NoField},    {14, 2, Value7, NoField},    {16, 4, Choice1B, NoField},
+    {20, 4, Choice2A, NoField},  {24, 4, Choice2B, NoField},  {28, 4, Choice1A, NoField},
+    {32, 4, Choice11B, NoField}, {36, 4, Choice5, Choice6},
+};
+
+inline constexpr UINT kLegacySize1 = kArchiveSize;
+
+} // namespace lumostep
