@@ -45,6 +45,19 @@ void AddJoined(std::vector<CString>& lines, UINT labelId, const CString& joined)
     lines.push_back(CString("\t") + Label(labelId) + " " + joined);
 }
 
+void AddPrefixedNumber(std::vector<CString>& lines, const CString& prefix, UINT labelId, int a, int b) {
+    CString line;
+    line.Format("\t%s %s: %d vs. %d", prefix.GetString(), Label(labelId).GetString(), a, b);
+    lines.push_back(line);
+}
+
+void AddPrefixedChoice(std::vector<CString>& lines, const CString& prefix, UINT labelId, UINT listId, int a, int b) {
+    CString line;
+    line.Format("\t%s %s: %s vs. %s", prefix.GetString(), Label(labelId).GetString(),
+                ChoiceText(listId, a).GetString(), ChoiceText(listId, b).GetString());
+    lines.push_back(line);
+}
+
 void AddDouble(std::vector<CString>& lines, UINT labelId, double a, double b) {
     CString line;
     line.Format("\t%s: %f vs. %f", Label(labelId).GetString(), a, b);

@@ -7,7 +7,6 @@
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/VerifyLines.h"
-#include "lumo/data/PrefixedVerifyLines.h"
 
 using namespace lumocommon;
 
