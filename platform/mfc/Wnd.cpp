@@ -4,6 +4,8 @@
 #include <deque>
 #include <map>
 
+#include "mfc/DataExchange.h"
+#include "mfc/Exception.h"
 #include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"
 
@@ -424,4 +426,14 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_SETTEXT)
         m_text = reinterpret_cast<const char*>(lParam);
     return 0;
+}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+    CDataExchange dx(this, saveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const CUserException&) {
+        return FALSE;
+    }
+    return TRUE;
 }

@@ -40,6 +40,7 @@ struct MINMAXINFO {
 };
 
 class CFont;
+class CDataExchange;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -148,7 +149,12 @@ public:
     virtual void OnKillFocus(CWnd*) {}
     virtual void OnClose() { DestroyWindow(); }
 
+    // Dialog data: runs DoDataExchange in the direction asked (TRUE: controls into members);
+    // FALSE when the exchange failed.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
 protected:
+    virtual void DoDataExchange(CDataExchange*) {}
     void Register(CWnd* parent, UINT id);
     void Unregister();
 

@@ -1,0 +1,248 @@
+#include "mfc/Dialog.h"
+
+#include <deque>
+#include <map>
+#include <utility>
+
+#include "mfc/ModuleState.h"
+#include "win/WinApi.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+namespace {
+
+struct Script {
+    int endWith;
+    afxstandin::DialogActions actions;
+};
+
+std::map<std::pair<HINSTANCE, UINT>, DialogTemplate>& Templates() {
+    static auto* templates = new std::map<std::pair<HINSTANCE, UINT>, DialogTemplate>();
+    return *templates;
+}
+std::deque<Script> g_scripts;
+std::vector<afxstandin::ShownDialog> g_shown;
+
+// A template's control, owned by its dialog until a control object takes it over.
+template <class Control> class TemplateControl : public Control, public afxdetail::CTemplateControl {};
+
+CWnd* MakeControl(const CString& className) {
+    if (className.CompareNoCase("BUTTON") == 0)
+        return new TemplateControl<CButton>;
+    if (className.CompareNoCase("EDIT") == 0)
+        return new TemplateControl<CEdit>;
+    if (className.CompareNoCase("STATIC") == 0)
+        return new TemplateControl<CStatic>;
+    if (className.CompareNoCase("COMBOBOX") == 0)
+        return new TemplateControl<CComboBox>;
+    return new TemplateControl<CWnd>;
+}
+
+} // namespace
+
+DialogTemplate& DialogTemplate::Add(UINT id, const char* className, const RECT& itemRect, const char* text,
+                                    DWORD itemStyle) {
+    items.push_back(DialogTemplateItem{id, CString(className), CRect(itemRect), CString(text), itemStyle});
+    return *this;
+}
+
+namespace afxstandin {
+
+void RegisterDialogTemplate(UINT id, const DialogTemplate& tmpl, HINSTANCE module) {
+    Templates()[{module, id}] = tmpl;
+}
+
+void UnregisterDialogTemplate(UINT id, HINSTANCE module) {
+    Templates().erase({module, id});
+}
+
+const DialogTemplate* FindDialogTemplate(UINT id) {
+    const HINSTANCE current = AfxGetResourceHandle();
+    if (current != nullptr) {
+        auto it = Templates().find({current, id});
+        if (it != Templates().end())
+            return &it->second;
+    }
+    auto it = Templates().find({nullptr, id});
+    return it == Templates().end() ? nullptr : &it->second;
+}
+
+void ScriptDialog(int endWith, DialogActions actions) {
+    g_scripts.push_back(Script{endWith, std::move(actions)});
+}
+
+const std::vector<ShownDialog>& GetShownDialogs() {
+    return g_shown;
+}
+
+void ClearDialogs() {
+    g_scripts.clear();
+    g_shown.clear();
+}
+
+} // namespace afxstandin
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate), m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() {
+    // The base destructor would not reach this class's clean-up of the template's controls.
+    CDialog::DestroyWindow();
+}
+
+BOOL CDialog::CreateFromTemplate(CWnd* parent) {
+    const DialogTemplate* tmpl = afxstandin::FindDialogTemplate(m_nIDTemplate);
+    if (tmpl == nullptr || m_hWnd != nullptr)
+        return FALSE;
+    // A copy: the dialog's initialisation may register or replace templates.
+    const DialogTemplate t = *tmpl;
+    const bool child = (t.style & WS_CHILD) != 0;
+    const DWORD style = static_cast<DWORD>(t.style) & ~static_cast<DWORD>(WS_VISIBLE);
+    if (!CreateEx(0, "#32770", t.caption, style, t.rect, child ? parent : nullptr, 0))
+        return FALSE;
+    if (!child)
+        SetOwner(parent ? parent->GetTopLevelParent() : AfxGetMainWnd());
+    for (const DialogTemplateItem& item : t.items) {
+        CWnd* control = MakeControl(item.className);
+        if (!control->CreateEx(0, item.className, item.text, item.style, item.rect, this, item.nID))
+            delete control;
+    }
+    SendMessage(WM_INITDIALOG, 0, 0);
+    return TRUE;
+}
+
+int CDialog::DoModal() {
+    // The session is taken first, so that dialogs opened from this one get the ones after it.
+    afxstandin::DialogActions actions;
+    int endWith = IDCANCEL;
+    if (!g_scripts.empty()) {
+        endWith = g_scripts.front().endWith;
+        actions = std::move(g_scripts.front().actions);
+        g_scripts.pop_front();
+    }
+    const size_t record = g_shown.size();
+    const DialogTemplate* tmpl = afxstandin::FindDialogTemplate(m_nIDTemplate);
+    g_shown.push_back({m_nIDTemplate, tmpl ? tmpl->caption : CString(), TRUE, -1, FALSE});
+    if (tmpl == nullptr || m_hWnd != nullptr)
+        return -1;
+
+    m_bModal = TRUE;
+    m_bEnded = FALSE;
+    m_nModalResult = -1;
+    // The owner takes no input while its modal dialog is up.
+    CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : AfxGetMainWnd();
+    const bool disableOwner = owner != nullptr && owner->IsWindow() && owner->IsWindowEnabled();
+    if (disableOwner)
+        owner->EnableWindow(FALSE);
+
+    BOOL refused = FALSE;
+    if (CreateFromTemplate(m_pParentWnd)) {
+        if (!m_bEnded)
+            ShowWindow(SW_SHOW);
+        if (!m_bEnded && actions)
+            actions(*this);
+        if (!m_bEnded && m_hWnd) {
+            if (endWith == IDOK || endWith == IDCANCEL)
+                SendMessage(WM_COMMAND, MAKELONG(endWith, BN_CLICKED), 0);
+            else
+                EndDialog(endWith);
+        }
+        if (!m_bEnded && m_hWnd) {
+            refused = TRUE;
+            SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+        }
+        if (!m_bEnded)
+            EndDialog(IDCANCEL);
+        DestroyWindow();
+    }
+    if (disableOwner && owner->IsWindow())
+        owner->EnableWindow(TRUE);
+    m_bModal = FALSE;
+    g_shown[record].result = m_nModalResult;
+    g_shown[record].refused = refused;
+    return m_nModalResult;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
+    m_nIDTemplate = nIDTemplate;
+    if (m_nIDHelp == 0)
+        m_nIDHelp = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    m_bModal = FALSE;
+    m_bEnded = FALSE;
+    m_nModalResult = -1;
+    const DialogTemplate* tmpl = afxstandin::FindDialogTemplate(nIDTemplate);
+    if (tmpl == nullptr)
+        return FALSE;
+    const bool visible = (tmpl->style & WS_VISIBLE) != 0;
+    g_shown.push_back({nIDTemplate, tmpl->caption, FALSE, 0, FALSE});
+    if (!CreateFromTemplate(pParentWnd))
+        return FALSE;
+    if (visible && m_hWnd && !m_bEnded)
+        ShowWindow(SW_SHOW);
+    return m_hWnd != nullptr;
+}
+
+BOOL CDialog::DestroyWindow() {
+    if (m_hWnd == nullptr)
+        return FALSE;
+    std::vector<CWnd*> owned;
+    for (CWnd* c : GetChildren())
+        if (dynamic_cast<afxdetail::CTemplateControl*>(c) != nullptr)
+            owned.push_back(c);
+    CWnd::DestroyWindow();
+    for (CWnd* c : owned)
+        delete c;
+    return TRUE;
+}
+
+void CDialog::EndDialog(int nResult) {
+    m_nModalResult = nResult;
+    m_bEnded = TRUE;
+    if (!m_bModal && m_hWnd)
+        ShowWindow(SW_HIDE);
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnClose() {
+    SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+}
+
+BOOL CDialog::OnEraseBkgnd(CDC* pDC) {
+    if (pDC == nullptr)
+        return FALSE;
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
+    return TRUE;
+}
+
+BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message == WM_INITDIALOG) {
+        const BOOL focusDefault = OnInitDialog();
+        if (result)
+            *result = focusDefault;
+        return TRUE;
+    }
+    return CWnd::OnWndMsg(message, wParam, lParam, result);
+}

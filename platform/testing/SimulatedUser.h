@@ -1,0 +1,37 @@
+// The user in front of the screen, for tests: answers message boxes before they come, and
+// reads back the message boxes shown, the status bar, the main window's messages and the
+// clipboard. The recorders themselves live with the platform pieces that record.
+#pragma once
+
+#include <vector>
+
+#include "HostServices.h"
+#include "mfc/CString.h"
+#include "mfc/MessageBox.h"
+#include "mfc/Wnd.h"
+
+namespace simuser {
+
+// Message boxes
+void AnswerNextMessageBox(int answer);
+const std::vector<afxstandin::ShownMessageBox>& MessageBoxesShown();
+// The last message box shown; nullptr when none was.
+const afxstandin::ShownMessageBox* LastMessageBox();
+int MessageBoxCount();
+
+// The tool's status bar
+CString StatusBarText(UINT pane = 0);
+const std::vector<hoststandin::StatusBarText>& StatusBarLog();
+
+// The main window's message log
+const std::vector<afxstandin::LoggedMessage>& MainWindowMessages();
+
+// The clipboard as another program sees it
+void PutClipboardText(const CString& text);
+CString ClipboardText();
+
+// Forgets what was seen and scripted: message boxes, status bar, main-window messages,
+// clipboard, long-operation aborts.
+void Reset();
+
+} // namespace simuser

@@ -1,0 +1,35 @@
+// The Axis family's basic-parameter grid: one row per parameter item, one column per axis.
+// It keeps no cell data (the cell contract of CGridWndHandler); the header styling and the
+// column-header control recognise it by its run-time class.
+#pragma once
+
+#include "gridkit/GridWndHandler.h"
+
+class CBasicParamGridWnd : public CGridWndHandler {
+    DECLARE_DYNCREATE(CBasicParamGridWnd)
+public:
+    CBasicParamGridWnd();
+    ~CBasicParamGridWnd() override;
+
+    // A dialog owner (the detail dialog) gives host mode 1, a view host mode 0; without an
+    // owner (a print grid), or with any other window, the host mode stays.
+    void SetOwner(CWnd* pOwner);
+    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
+    int GetHostMode() const { return m_nHostMode; }
+    // The column whose header is drawn highlighted; always TRUE.
+    BOOL GetHighlightCol(LONG& col) const {
+        col = m_nHighlightCol;
+        return TRUE;
+    }
+    // Moves the header highlight and redraws the old and the new column; TRUE.
+    BOOL SetHighlightCol(LONG col);
+    int IsShowAll() const { return m_bShowAll; }
+    void SetShowAll(BOOL bShowAll);
+
+private:
+    CWnd* m_pOwnerWnd = nullptr;
+    int m_nHostMode = 0;
+    BOOL m_bShowAll = TRUE;
+    LONG m_nHighlightCol = 0;
+    LONG m_nPrevHighlightCol = 0;
+};

@@ -1,0 +1,532 @@
+#include "gridkit/GridWndHandler.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "axis/grids/BasicParamGridWnd.h"
+#include "axis/grids/ProfileGridWnd.h"
+#include "axisgroup/grids/AxisGroupParamGridWnd.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
+#include "foundation/ResourceText.h"
+#include "gridkit/StringTokenizer.h"
+#include "lumo/grids/LumoBasicParamGridWnd.h"
+#include "lumo/grids/LumoProfileGridWnd.h"
+#include "mfc/ModuleState.h"
+#include "mfc/TChar.h"
+#include "motion/grids/MotionBasicParamGridWnd.h"
+#include "rivo/grids/RivoBasicParamGridWnd.h"
+#include "rivo/grids/RivoProfileDataGridWnd.h"
+
+namespace {
+
+constexpr UINT kRangeLabelText = 13130;
+constexpr UINT kOutOfRangeText = 13175;
+
+// Resource handle guard around a look-up of the range label.
+CString RangeLabel() { return LoadResourceText(kRangeLabelText); }
+
+CString Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+CString Printed(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    CString s;
+    s.FormatV(format, args);
+    va_end(args);
+    return s;
+}
+
+// Truncation toward zero into a signed integer type; NaN gives 0 and values beyond the
+// type's range its limit.
+template <class Int> Int TruncSaturated(double x) {
+    if (std::isnan(x))
+        return 0;
+    constexpr Int lo = std::numeric_limits<Int>::min();
+    constexpr Int hi = std::numeric_limits<Int>::max();
+    // 2^(bits-1) is exact in a double; the lower limit is exact as well.
+    const double top = std::ldexp(1.0, std::numeric_limits<Int>::digits);
+    if (x >= top)
+        return hi;
+    if (x <= static_cast<double>(lo))
+        return lo;
+    return static_cast<Int>(x);
+}
+
+// The scaled product rounded to the nearest stored unit. Above zero a product more than
+// half a unit above its truncation goes up by one (halfway stays down); below zero the
+// rule is mirrored. Nothing passes the type's limits.
+template <class Int> Int RoundScaled(double x) {
+    Int r = TruncSaturated<Int>(x);
+    const double diff = x - static_cast<double>(r);
+    if (diff > 0.5 && r < std::numeric_limits<Int>::max())
+        ++r;
+    else if (diff < -0.5 && r > std::numeric_limits<Int>::min())
+        --r;
+    return r;
+}
+
+// The same for an unsigned 64-bit result: values from zero up convert as unsigned, negative
+// ones through the signed form.
+ULONGLONG RoundScaledUnsigned64(double x, bool round) {
+    if (std::isnan(x))
+        return 0;
+    if (x < 0.0) {
+        const int64_t s = round ? RoundScaled<int64_t>(x) : TruncSaturated<int64_t>(x);
+        return static_cast<ULONGLONG>(s);
+    }
+    const double top = std::ldexp(1.0, 64);
+    if (x >= top)
+        return std::numeric_limits<ULONGLONG>::max();
+    ULONGLONG r = static_cast<ULONGLONG>(x);
+    if (round && x - static_cast<double>(r) > 0.5 && r < std::numeric_limits<ULONGLONG>::max())
+        ++r;
+    return r;
+}
+
+// Class-A factors by unit code: 10 for rpm, else by the whole code; 0 when the code has none.
+double ClassAFactor(DWORD speedUnit, DWORD wholeCode) {
+    if (speedUnit == 1)
+        return 10.0;
+    switch (wholeCode) {
+    case 0: return 1.0;
+    case 1: return 100.0;
+    case 2:
+    case 3: return 1000.0;
+    default: return 0.0;
+    }
+}
+
+double ClassBFactor(DWORD axisUnit) {
+    switch (axisUnit) {
+    case 0: return 1.0;
+    case 1: return 10.0;
+    case 2:
+    case 3: return 100000.0;
+    default: return 0.0;
+    }
+}
+
+} // namespace
+
+CGridWndHandler::CGridWndHandler() = default;
+CGridWndHandler::~CGridWndHandler() = default;
+
+// ---------------------------------------------------------------- the cell contract
+
+CString CGridWndHandler::GetDefaultCellText(ROWCOL, ROWCOL) { return CString(); }
+CString CGridWndHandler::GetColHeaderText(ROWCOL) { return CString(); }
+CString CGridWndHandler::GetCellText(ROWCOL, ROWCOL) { return CString(); }
+BOOL CGridWndHandler::StoreCellText(ROWCOL, ROWCOL, const CString&) { return TRUE; }
+CGXStyle CGridWndHandler::GetCellStyle(ROWCOL, ROWCOL) { return CGXStyle(); }
+BOOL CGridWndHandler::ModifyCellStyle(CGXStyle&, const CString&, ROWCOL, ROWCOL) { return TRUE; }
+BOOL CGridWndHandler::GetCellRange(ROWCOL, ROWCOL, double*, double*, BOOL*) { return TRUE; }
+
+// ---------------------------------------------------------------- formatting
+
+int CGridWndHandler::FindChoiceIndex(const CString& choiceList, const CString& text) {
+    CStringTokenizer tokens(choiceList, "\n", "");
+    for (int i = 0; i < tokens.GetCount(); ++i) {
+        CString token = tokens.GetAt(i);
+        token.Trim();
+        if (token == text)
+            return i;
+    }
+    return -1;
+}
+
+CString CGridWndHandler::FormatRangeText(const double* pMin, const double* pMax, DWORD unitCode, int scaleKind) {
+    const CString label = RangeLabel();
+    if (pMin == nullptr || pMax == nullptr)
+        return CString();
+    const DWORD axisUnit = LOWORD(unitCode);
+    const DWORD speedUnit = HIWORD(unitCode);
+    const char* format = nullptr;
+    if (scaleKind == 1) {
+        if (axisUnit == 0)
+            format = "%s %.0f - %.0f";
+        else if (axisUnit == 1)
+            format = "%s %.1f - %.1f";
+        else if (axisUnit == 2 || axisUnit == 3)
+            format = "%s %.5f - %.5f";
+    } else if (scaleKind == 0) {
+        if (speedUnit == 1)
+            format = "%s %.1f - %.1f";
+        else if (axisUnit == 0)
+            format = "%s %.0f - %.0f";
+        else if (axisUnit == 1)
+            format = "%s %.2f - %.2f";
+        else if (axisUnit == 2 || axisUnit == 3)
+            format = "%s %.3f - %.3f";
+    } else {
+        format = "%s %.0f - %.0f";
+    }
+    if (format == nullptr)
+        return CString();
+    CString text;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    text.Format(format, label.GetString(), *pMin, *pMax);
+#pragma GCC diagnostic pop
+    return text;
+}
+
+CString CGridWndHandler::FormatDoubleRangeText(const double* pMin, const double* pMax, DWORD, DWORD) {
+    const CString label = RangeLabel();
+    if (pMin == nullptr || pMax == nullptr || (*pMin == 0.0 && *pMax == 0.0))
+        return CString();
+    return Printed("%s %.15lg - %.15lg", label.GetString(), *pMin, *pMax);
+}
+
+CString CGridWndHandler::FormatUnsignedValue(DWORD value, int scaleKind, DWORD unitCode) {
+    const double v = static_cast<double>(value);
+    if (scaleKind == 1) {
+        if (HIWORD(unitCode) == 1)
+            return Printed("%.1f", v / 10);
+        switch (unitCode) {
+        case 0: return Printed("%u", value);
+        case 1: return Printed("%.2f", v / 100);
+        case 2:
+        case 3: return Printed("%.3f", v / 1000);
+        default: return CString();
+        }
+    }
+    if (scaleKind == 2) {
+        switch (LOWORD(unitCode)) {
+        case 0: return Printed("%d", static_cast<int>(value));
+        case 1: return Printed("%.1f", v / 10);
+        case 2:
+        case 3: return Printed("%.5f", v / 100000);
+        default: return CString();
+        }
+    }
+    return CString();
+}
+
+CString CGridWndHandler::FormatSignedValue(int value, int scaleKind, DWORD unitCode) {
+    const double v = static_cast<double>(value);
+    if (scaleKind == 1) {
+        if (HIWORD(unitCode) == 1)
+            return Printed("%.1f", v / 10);
+        switch (unitCode) {
+        case 0: return Printed("%d", value);
+        case 1: return Printed("%.2f", v / 100);
+        case 2:
+        case 3: return Printed("%.3f", v / 1000);
+        default: return CString();
+        }
+    }
+    if (scaleKind == 2) {
+        switch (LOWORD(unitCode)) {
+        case 0: return Printed("%d", value);
+        case 1: return Printed("%.1f", v / 10);
+        case 2:
+        case 3: return Printed("%.5f", v / 100000);
+        default: return CString();
+        }
+    }
+    return CString();
+}
+
+CString CGridWndHandler::GetUnitText(int quantity, int axisUnit, int speedUnit) {
+    if (axisUnit < 0 || axisUnit > 3)
+        return CString();
+    static const char* const speed[] = {"pls/s", "mm/s", "inch/s", "deg/s"};
+    static const char* const position[] = {"pls", "mm", "inch", "deg"};
+    static const char* const acceleration[] = {"pls/s2", "mm/s2", "inch/s2", "deg/s2"};
+    static const char* const jerk[] = {"pls/s3", "mm/s3", "inch/s3", "deg/s3"};
+    switch (quantity) {
+    case 1: return speedUnit == 1 ? CString("rpm") : CString(speed[axisUnit]);
+    case 2: return CString(position[axisUnit]);
+    case 3: return CString(acceleration[axisUnit]);
+    case 4: return CString(jerk[axisUnit]);
+    default: return CString();
+    }
+}
+
+CString CGridWndHandler::FormatDoubleValue(double value, int quantity, int axisUnit, int speedUnit) {
+    // The general format: 15 significant digits, fixed or exponent notation, whichever is shorter.
+    const CString general = Printed("%%.%dlg", 15);
+    bool whole = false;
+    switch (quantity) {
+    case 1: whole = speedUnit != 1 && axisUnit == 0; break;
+    case 2:
+    case 3:
+    case 4: whole = axisUnit == 0; break;
+    default: return CString();
+    }
+    if (whole)
+        return Printed("%.0f", value);
+    CString text;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    text.Format(general.GetString(), value);
+#pragma GCC diagnostic pop
+    return text;
+}
+
+// ---------------------------------------------------------------- parsing and scaling
+
+BOOL CGridWndHandler::ParseCellValue(ROWCOL, ROWCOL, const CString& text, DWORD* pValue, DWORD unitCode,
+                                     int scaleKind) {
+    const double d = _wtof(text.GetString());
+    DoubleToScaled(&d, pValue, scaleKind, unitCode);
+    return TRUE;
+}
+
+BOOL CGridWndHandler::ParseCellValue64(ROWCOL, ROWCOL, const CString& text, ULONGLONG* pValue, DWORD axisUnit,
+                                       int scaleKind, DWORD speedUnit) {
+    const double d = _wtof(text.GetString());
+    DoubleToScaled64(&d, pValue, scaleKind, axisUnit, speedUnit);
+    return TRUE;
+}
+
+void CGridWndHandler::DoubleToScaled(const double* pValue, DWORD* pResult, int scaleKind, DWORD unitCode) {
+    if (pValue == nullptr || pResult == nullptr)
+        return;
+    const double value = *pValue;
+    if (scaleKind == 1) {
+        const double factor = ClassAFactor(HIWORD(unitCode), unitCode);
+        if (factor == 0.0) {
+            *pResult = 0;
+            return;
+        }
+        // Through a 64-bit number, of which the low 32 bits are kept.
+        const int64_t r = factor == 1.0 ? TruncSaturated<int64_t>(value) : RoundScaled<int64_t>(value * factor);
+        *pResult = static_cast<DWORD>(static_cast<uint64_t>(r));
+        return;
+    }
+    if (scaleKind == 2) {
+        const DWORD axisUnit = LOWORD(unitCode);
+        const double factor = ClassBFactor(axisUnit);
+        if (factor == 0.0)
+            return;
+        const int32_t r = axisUnit == 0 ? TruncSaturated<int32_t>(value) : RoundScaled<int32_t>(value * factor);
+        *pResult = static_cast<DWORD>(r);
+    }
+}
+
+void CGridWndHandler::DoubleToScaled64(const double* pValue, ULONGLONG* pResult, int scaleKind, DWORD axisUnit,
+                                       DWORD speedUnit) {
+    if (pValue == nullptr || pResult == nullptr)
+        return;
+    const double value = *pValue;
+    if (scaleKind == 1) {
+        const double factor = ClassAFactor(speedUnit, axisUnit);
+        if (factor == 0.0) {
+            *pResult = 0;
+            return;
+        }
+        *pResult = factor == 1.0 ? RoundScaledUnsigned64(value, false) : RoundScaledUnsigned64(value * factor, true);
+        return;
+    }
+    if (scaleKind == 2) {
+        const double factor = ClassBFactor(axisUnit);
+        if (factor == 0.0)
+            return;
+        const int64_t r = axisUnit == 0 ? TruncSaturated<int64_t>(value) : RoundScaled<int64_t>(value * factor);
+        *pResult = static_cast<ULONGLONG>(r);
+    }
+}
+
+double CGridWndHandler::ScaledRangeToDouble(int scaleKind, const DWORD* pMin, const DWORD* pMax, DWORD unitCode,
+                                            BOOL bMin) {
+    double lo = 0.0, hi = 0.0;
+    if (pMin != nullptr && pMax != nullptr) {
+        if (scaleKind == 1) {
+            const double a = static_cast<double>(*pMin), b = static_cast<double>(*pMax);
+            if (HIWORD(unitCode) == 1) {
+                lo = a / 10;
+                hi = b / 10;
+            } else if (unitCode == 0) {
+                lo = a;
+                hi = b;
+            } else if (unitCode == 1) {
+                lo = a / 100;
+                hi = std::min(b / 100, 20000000.0);
+            } else if (unitCode == 2 || unitCode == 3) {
+                lo = a / 1000;
+                hi = std::min(b / 1000, 2000000.0);
+            }
+        } else if (scaleKind == 2) {
+            const double a = static_cast<double>(static_cast<int32_t>(*pMin));
+            const double b = static_cast<double>(static_cast<int32_t>(*pMax));
+            const double factor = ClassBFactor(LOWORD(unitCode));
+            if (factor != 0.0) {
+                lo = a / factor;
+                hi = b / factor;
+            }
+        }
+    }
+    return bMin == 1 ? lo : hi;
+}
+
+double CGridWndHandler::ScaledRangeToDouble64(int scaleKind, const ULONGLONG* pMin, const ULONGLONG* pMax,
+                                              DWORD unitCode, BOOL bMin) {
+    double lo = 0.0, hi = 0.0;
+    if (pMin != nullptr && pMax != nullptr) {
+        if (scaleKind == 1) {
+            const double a = static_cast<double>(*pMin), b = static_cast<double>(*pMax);
+            if (HIWORD(unitCode) == 1) {
+                lo = a / 10;
+                hi = b / 10;
+            } else if (unitCode == 0) {
+                lo = a;
+                hi = b;
+            } else if (unitCode == 1) {
+                lo = a / 100;
+                hi = std::min(b / 100, 20000000.0);
+            } else if (unitCode == 2 || unitCode == 3) {
+                lo = a / 1000;
+                hi = std::min(b / 1000, 2000000.0);
+            }
+        } else if (scaleKind == 2) {
+            const double a = static_cast<double>(static_cast<int64_t>(*pMin));
+            const double b = static_cast<double>(static_cast<int64_t>(*pMax));
+            // The whole unit code, not only its low word, selects the class-B factor here.
+            const double factor = unitCode <= 3 ? ClassBFactor(unitCode) : 0.0;
+            if (factor != 0.0) {
+                lo = a / factor;
+                hi = b / factor;
+            }
+        }
+    }
+    return bMin == 1 ? lo : hi;
+}
+
+// ---------------------------------------------------------------- grid-kit operations
+
+BOOL CGridWndHandler::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) {
+    if (mt == gxRemove || nType == GX_BASESTYLE)
+        return FALSE;
+    if (nRow != 0) {
+        const CString text = GetCellText(nRow, nCol);
+        style = GetCellStyle(nRow, nCol);
+        style.SetValue(GetCellText(nRow, nCol));
+        ModifyCellStyle(style, text, nRow, nCol);
+        return TRUE;
+    }
+
+    style.SetValue(GetColHeaderText(nCol));
+    auto highlight = [&style]() {
+        style.SetTextColor(kHighlightTextColor);
+        style.SetFont(CGXFont().SetBold(TRUE));
+        style.SetInterior(kHighlightInterior);
+    };
+    auto plain = [&style]() {
+        style.SetTextColor(kHeaderTextColor);
+        style.SetFont(CGXFont().SetBold(FALSE));
+    };
+    if (nCol == 0) {
+        if (IsKindOf(RUNTIME_CLASS(CProfileGridWnd)) || IsKindOf(RUNTIME_CLASS(CLumoProfileGridWnd)) ||
+            IsKindOf(RUNTIME_CLASS(CRivoProfileDataGridWnd))) {
+            style.SetControl(kHeaderControl);
+            highlight();
+        }
+        if (IsKindOf(RUNTIME_CLASS(CBasicParamGridWnd)) || IsKindOf(RUNTIME_CLASS(CLumoBasicParamGridWnd)) ||
+            IsKindOf(RUNTIME_CLASS(CMotionBasicParamGridWnd)) || IsKindOf(RUNTIME_CLASS(CRivoBasicParamGridWnd)))
+            style.SetEnabled(FALSE);
+        return TRUE;
+    }
+    if (nCol == 1) {
+        if (IsKindOf(RUNTIME_CLASS(CBasicParamGridWnd)) && static_cast<CBasicParamGridWnd*>(this)->GetHostMode() == 0)
+            style.SetControl(kHeaderControl);
+        if (IsKindOf(RUNTIME_CLASS(CLumoBasicParamGridWnd)) &&
+            static_cast<CLumoBasicParamGridWnd*>(this)->GetHostMode() == 0)
+            style.SetControl(kHeaderControl);
+        if (IsKindOf(RUNTIME_CLASS(CRivoBasicParamGridWnd)) &&
+            static_cast<CRivoBasicParamGridWnd*>(this)->GetHostMode() == 0)
+            style.SetControl(kHeaderControl);
+        plain();
+        return TRUE;
+    }
+
+    // Columns from 2: the first family grid class that matches decides the highlight.
+    LONG col = 0;
+    int hostMode = -1;
+    bool matched = true;
+    if (IsKindOf(RUNTIME_CLASS(CBasicParamGridWnd))) {
+        auto* grid = static_cast<CBasicParamGridWnd*>(this);
+        grid->GetHighlightCol(col);
+        hostMode = grid->GetHostMode();
+    } else if (IsKindOf(RUNTIME_CLASS(CAxisGroupParamGridWnd))) {
+        auto* grid = static_cast<CAxisGroupParamGridWnd*>(this);
+        grid->GetHighlightCol(col);
+        hostMode = grid->GetHostMode();
+    } else if (IsKindOf(RUNTIME_CLASS(CLumoBasicParamGridWnd))) {
+        auto* grid = static_cast<CLumoBasicParamGridWnd*>(this);
+        grid->GetHighlightCol(col);
+        hostMode = grid->GetHostMode();
+    } else if (IsKindOf(RUNTIME_CLASS(CRivoBasicParamGridWnd))) {
+        auto* grid = static_cast<CRivoBasicParamGridWnd*>(this);
+        grid->GetHighlightCol(col);
+        hostMode = grid->GetHostMode();
+    } else if (IsKindOf(RUNTIME_CLASS(CMotionBasicParamGridWnd))) {
+        auto* grid = static_cast<CMotionBasicParamGridWnd*>(this);
+        grid->GetHighlightCol(col);
+        hostMode = grid->GetHostMode();
+    } else {
+        matched = false;
+    }
+    if (matched && static_cast<long long>(col) == static_cast<long long>(nCol) && hostMode == 0)
+        highlight();
+    else
+        plain();
+    return TRUE;
+}
+
+BOOL CGridWndHandler::StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pStyle, GXModifyType mt, int nType) {
+    // Header cells are never stored.
+    if (mt == gxRemove || nType == GX_BASESTYLE || nRow == 0 || nCol == 0)
+        return FALSE;
+    if (pStyle != nullptr && pStyle->GetIncludeValue())
+        StoreCellText(nRow, nCol, pStyle->GetValue());
+    return TRUE;
+}
+
+BOOL CGridWndHandler::OnValidateCell(ROWCOL nRow, ROWCOL nCol) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    CString text;
+    if (CGXControl* control = GetControl(nRow, nCol))
+        control->GetCurrentText(text);
+    const double d = _wtof(text.GetString());
+
+    // The bounds start at 0 so that a grid that reports a comparison without setting them
+    // compares against (0, 0), never against what happened to be there.
+    double min = 0.0, max = 0.0;
+    BOOL reject = 0;
+    if (GetCellRange(nRow, nCol, &min, &max, &reject) != 1)
+        return TRUE;
+
+    bool refuse = false;
+    const bool positiveRange = min == DBL_MIN && max == DBL_MAX;
+    const bool anyRange = min == -DBL_MAX && max == DBL_MAX;
+    if (positiveRange || anyRange) {
+        if (d == 0.0)
+            refuse = false;
+        else if (anyRange)
+            refuse = d < -DBL_MAX || (d > -DBL_MIN && d < 0.0) || (d > 0.0 && d < DBL_MIN) || d > DBL_MAX;
+        else
+            refuse = d < min || d > max;
+    } else {
+        refuse = d < min || d > max || reject == 1;
+    }
+    if (!refuse)
+        return TRUE;
+
+    CString message;
+    message.LoadString(kOutOfRangeText);
+    CWinApp* app = AfxGetApp();
+    MessageBox(message, app ? app->m_pszAppName : nullptr, MB_ICONSTOP | MB_OK);
+    TransferCurrentCell(FALSE, GX_UPDATENOW, TRUE);
+    SetCurrentCell(nRow, nCol, GX_SCROLLINVIEW | GX_UPDATENOW);
+    return FALSE;
+}
+
+BOOL CGridWndHandler::OnStartSelection(ROWCOL, ROWCOL, UINT, CPoint) { return TRUE; }
+BOOL CGridWndHandler::ClearCells(const CGXRangeList&, BOOL) { return TRUE; }
+BOOL CGridWndHandler::Clear(BOOL) { return TRUE; }
+BOOL CGridWndHandler::PasteTextRowCol(ROWCOL, ROWCOL, const CString&, UINT, const CGXStyle*) { return TRUE; }
+CString CGridWndHandler::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) { return CGXGridWnd::GetCopyTextRowCol(nRow, nCol); }
+BOOL CGridWndHandler::Paste() { return CGXGridWnd::Paste(); }

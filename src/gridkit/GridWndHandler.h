@@ -1,0 +1,69 @@
+// The base of every parameter grid. It keeps no cell data: the grid kit asks it for each
+// cell's value and look, and it asks the family grid through the cell contract (the virtual
+// operations below, in slot order). It styles the column-header row by the family grid's
+// class, checks an edited value against the range the family grid reports, and offers the
+// value formatting, parsing and scaling the family grids share.
+#pragma once
+
+#include "grid/GridKit.h"
+#include "mfc/CString.h"
+
+class CGridWndHandler : public CGXGridWnd {
+public:
+    ~CGridWndHandler() override;
+
+    // ---- the cell contract and the shared helpers, in slot order
+    virtual CString GetDefaultCellText(ROWCOL nRow, ROWCOL nCol);
+    virtual CString GetColHeaderText(ROWCOL nCol);
+    virtual CString GetCellText(ROWCOL nRow, ROWCOL nCol);
+    virtual BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text);
+    virtual CGXStyle GetCellStyle(ROWCOL nRow, ROWCOL nCol);
+    virtual BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol);
+    // The index of `text` among the non-empty lines of a "\n"-separated list; -1 when absent.
+    virtual int FindChoiceIndex(const CString& choiceList, const CString& text);
+    // The status-bar range text of bounds in display units; scaleKind 0 class A, 1 class B.
+    virtual CString FormatRangeText(const double* pMin, const double* pMax, DWORD unitCode, int scaleKind);
+    virtual CString FormatDoubleRangeText(const double* pMin, const double* pMax, DWORD, DWORD);
+    // A stored integer as display text; scaleKind 1 class A, 2 class B.
+    virtual CString FormatUnsignedValue(DWORD value, int scaleKind, DWORD unitCode);
+    virtual CString FormatSignedValue(int value, int scaleKind, DWORD unitCode);
+    virtual CString GetUnitText(int quantity, int axisUnit, int speedUnit);
+    virtual CString FormatDoubleValue(double value, int quantity, int axisUnit, int speedUnit);
+    // Display text to stored integer; always TRUE.
+    virtual BOOL ParseCellValue(ROWCOL nRow, ROWCOL nCol, const CString& text, DWORD* pValue, DWORD unitCode,
+                                int scaleKind);
+    virtual BOOL ParseCellValue64(ROWCOL nRow, ROWCOL nCol, const CString& text, ULONGLONG* pValue, DWORD axisUnit,
+                                  int scaleKind, DWORD speedUnit);
+    // Display value to stored integer, rounded to the nearest stored unit (halfway toward
+    // zero); a value that does not fit saturates.
+    virtual void DoubleToScaled(const double* pValue, DWORD* pResult, int scaleKind, DWORD unitCode);
+    virtual void DoubleToScaled64(const double* pValue, ULONGLONG* pResult, int scaleKind, DWORD axisUnit,
+                                  DWORD speedUnit);
+    // The allowed range of a cell in display units; exactly TRUE asks for the comparison.
+    virtual BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject);
+    // One stored bound in display units: the lower when bMin is exactly 1, else the upper.
+    virtual double ScaledRangeToDouble(int scaleKind, const DWORD* pMin, const DWORD* pMax, DWORD unitCode,
+                                       BOOL bMin);
+    virtual double ScaledRangeToDouble64(int scaleKind, const ULONGLONG* pMin, const ULONGLONG* pMax,
+                                         DWORD unitCode, BOOL bMin);
+
+    // ---- grid-kit operations
+    BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) override;
+    BOOL StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pStyle, GXModifyType mt, int nType) override;
+    BOOL OnValidateCell(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
+    BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
+    BOOL Clear(BOOL bStyleOrValue) override;
+    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags, const CGXStyle* pOldStyle) override;
+    CString GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL Paste() override;
+
+    // Styling of the header row.
+    static constexpr COLORREF kHeaderTextColor = 0xFF0000;
+    static constexpr COLORREF kHighlightTextColor = 0xFFFFFF;
+    static constexpr COLORREF kHighlightInterior = 0xC56A31;
+    static constexpr WORD kHeaderControl = 6239;
+
+protected:
+    CGridWndHandler();
+};

@@ -1,0 +1,36 @@
+// The Rivo basic-parameter grid: one row per parameter item, one column per axis.
+// It keeps no cell data (the cell contract of CGridWndHandler); the header styling and the
+// column-header control recognise it by its run-time class.
+#pragma once
+
+#include "gridkit/GridWndHandler.h"
+
+class CRivoBasicParamGridWnd : public CGridWndHandler {
+    DECLARE_DYNCREATE(CRivoBasicParamGridWnd)
+public:
+    CRivoBasicParamGridWnd();
+    ~CRivoBasicParamGridWnd() override;
+
+    // A dialog owner (the detail dialog) gives host mode 1 and the module type the speed
+    // ranges use without a document; a view host mode 0; without an owner the host mode stays.
+    void SetOwner(CWnd* pOwner, int moduleType);
+    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
+    int GetHostMode() const { return m_nHostMode; }
+    // The column whose header is drawn highlighted; always TRUE.
+    BOOL GetHighlightCol(LONG& col) const {
+        col = m_nHighlightCol;
+        return TRUE;
+    }
+    // Moves the header highlight and redraws the old and the new column; TRUE.
+    BOOL SetHighlightCol(LONG col);
+    int IsShowAll() const { return m_bShowAll; }
+    void SetShowAll(BOOL bShowAll);
+
+private:
+    CWnd* m_pOwnerWnd = nullptr;
+    int m_nHostMode = 0;
+    int m_nModuleType = 0;
+    BOOL m_bShowAll = TRUE;
+    LONG m_nHighlightCol = 0;
+    LONG m_nPrevHighlightCol = 0;
+};
