@@ -1,6 +1,7 @@
 // What a host includes to use the library: start-up, exported records and the tool's classes.
 #pragma once
 
+#include "AbstractParamInterface.h"
 #include "HostServices.h"
 #include "ModuleConfig.h"
 #include "SlaveManager.h"
@@ -9,4 +10,9 @@
 #include "foundation/QuarnCommandType.h"
 #include "foundation/QuarnPLCCode.h"
 #include "foundation/ResourceHandleGuard.h"
+#include "lumo/LumoDuzozEvadModuleFactory.h"
+#include "lumo/docs/LumoAxisCommParamDoc.h"
+#include "lumo/docs/LumoAxisParameterDoc.h"
+#include "lumo/docs/LumoAxisProfileDataDoc.h"
+#include "lumo/views/LumoAxisProfileView.h"
 #include "mfc/Afx.h"

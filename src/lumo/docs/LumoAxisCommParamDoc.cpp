@@ -1,0 +1,200 @@
+#include "lumo/docs/LumoAxisCommParamDoc.h"
+
+#include "AbstractParamInterface.h"
+#include "ModuleConfig.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
+#include "lumo/docs/LumoPrintPages.h"
+#include "mfc/ModuleState.h"
+#include "mfc/Wnd.h"
+
+IMPLEMENT_DYNCREATE(CLumoAxisCommParamDoc, CDocument)
+
+namespace {
+
+constexpr UINT kUnversionedLimit = 0x301;
+constexpr UINT kNoConfigVersion = 0x300;
+constexpr UINT kNoConfigModuleType = 13;
+constexpr WORD kNoModuleClass = 0xFFFF;
+
+} // namespace
+
+CLumoAxisCommParamDoc::CLumoAxisCommParamDoc() : m_hPrevResource(AfxGetResourceHandle()) {
+    // The document's texts come from the resource library for as long as it lives.
+    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
+}
+
+CLumoAxisCommParamDoc::~CLumoAxisCommParamDoc() {
+    ReleaseParamMemory();
+    AfxSetResourceHandle(m_hPrevResource);
+}
+
+void CLumoAxisCommParamDoc::SetInterfacePtr(CLumoDuzozEvadModuleFactory* factory, CModuleConfig* config) {
+    m_pFactory = factory;
+    m_pConfig = config;
+    // The Bosk internal modules have no choice for this parameter.
+    if (config != nullptr && config->IsBoskInternalModule() == 1 && m_copies.Has()) {
+        m_copies.Saved()->SetCommonChoice2(0);
+        m_copies.Working()->SetCommonChoice2(0);
+    }
+}
+
+void CLumoAxisCommParamDoc::SetModuleName(CString name) {
+    m_strModuleName = name;
+}
+
+void CLumoAxisCommParamDoc::UpdateModuleName() {
+    if (m_pConfig == nullptr)
+        return;
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    const CString& title = GetTitle();
+    const int dot = title.ReverseFind('.');
+    const CString last = dot >= 0 ? title.Mid(dot + 1) : title;
+    const CString name = m_pConfig->GetModuleBasicInfo()->GetName();
+    SetTitle((name + "." + last).GetString());
+    m_strModuleName = name;
+}
+
+void CLumoAxisCommParamDoc::SetUpdateFlag(int modified) {
+    SetModifiedFlag(modified);
+    if (m_pConfig == nullptr)
+        return;
+    m_pConfig->GetModuleBasicInfo()->SetEditBit(modified);
+    UpdateCmdWndWithMsg();
+}
+
+void CLumoAxisCommParamDoc::UpdateCmdWndWithMsg() {
+    CWnd* main = AfxGetMainWnd();
+    if (main == nullptr || !m_copies.Has())
+        return;
+    main->SendMessage(WM_COMM_PARAM_CHANGED, reinterpret_cast<WPARAM>(m_pConfig),
+                      static_cast<LPARAM>(m_copies.Working()->GetCommonChoice6()));
+}
+
+void CLumoAxisCommParamDoc::OnRepaintView() {
+    SetModifiedFlag(FALSE);
+    UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CLumoAxisCommParamDoc::ReleaseParamMemory() {
+    m_copies.Release();
+}
+
+UINT CLumoAxisCommParamDoc::DataVersion() const {
+    return m_pConfig ? static_cast<UINT>(m_pConfig->GetModuleBasicInfo()->GetVersion()) : kNoConfigVersion;
+}
+
+UINT CLumoAxisCommParamDoc::GetModuleType() const {
+    return m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetModuleType() : kNoConfigModuleType;
+}
+
+void CLumoAxisCommParamDoc::WriteSaved(CArchive& ar, UINT version) {
+    m_copies.Commit();
+    if (version >= kUnversionedLimit)
+        m_copies.Saved()->Serialize(ar, version);
+    else
+        m_copies.Saved()->Serialize(ar);
+}
+
+void CLumoAxisCommParamDoc::ReadSaved(CArchive& ar, UINT version) {
+    // Fields the version does not carry keep the saved copy's values; a record that ends
+    // early leaves both copies as they were.
+    std::unique_ptr<CLumoAxisCommonParam> loaded = m_copies.LoadTarget();
+    if (version >= kUnversionedLimit)
+        loaded->Serialize(ar, version);
+    else
+        loaded->Serialize(ar);
+    m_copies.TakeLoaded(*loaded);
+}
+
+void CLumoAxisCommParamDoc::Serialize(CArchive& ar) {
+    if (!m_copies.Has())
+        return;
+    if (ar.IsStoring())
+        WriteSaved(ar, DataVersion());
+    else
+        ReadSaved(ar, DataVersion());
+}
+
+void CLumoAxisCommParamDoc::SerializeFileExportImport(CArchive& ar, int withType, int version) {
+    if (!m_copies.Has())
+        return;
+    if (withType != 1) {
+        Serialize(ar);
+        return;
+    }
+    if (ar.IsStoring()) {
+        WriteSaved(ar, static_cast<UINT>(version));
+        return;
+    }
+    WORD type = 0;
+    ar >> type;
+    if (type != GetModuleType()) {
+        const WORD moduleClass =
+            m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetModuleClassFromModuleType(type) : kNoModuleClass;
+        CopyLegacyData(ar, moduleClass, version);
+        return;
+    }
+    ReadSaved(ar, static_cast<UINT>(version));
+}
+
+BOOL CLumoAxisCommParamDoc::CopyLegacyData(CArchive& ar, WORD moduleClass, int /*version*/) {
+    if (!ar.IsLoading() || !m_copies.Has())
+        return FALSE;
+    switch (moduleClass) {
+    case 0: {
+        CLumoAxisCommonParam::LegacyRecord0 raw;
+        if (ar.Read(raw.bytes, raw.kSize) != raw.kSize)
+            return FALSE;
+        const CLumoAxisCommonParam converted(&raw);
+        m_copies.TakeLoaded(converted);
+        return TRUE;
+    }
+    case 1: {
+        CLumoAxisCommonParam::LegacyRecord1 raw;
+        if (ar.Read(raw.bytes, raw.kSize) != raw.kSize)
+            return FALSE;
+        const CLumoAxisCommonParam converted(&raw);
+        m_copies.TakeLoaded(converted);
+        return TRUE;
+    }
+    case 2:
+        try {
+            ReadSaved(ar, DataVersion());
+        } catch (const CArchiveException&) {
+            return FALSE;
+        }
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CLumoAxisCommParamDoc::SaveModified() {
+    return m_copies.SaveModified(*this);
+}
+
+BOOL CLumoAxisCommParamDoc::OnNewDocument() {
+    return CDocument::OnNewDocument();
+}
+
+void CLumoAxisCommParamDoc::SetAxisCommParameter(CLumoAxisCommonParam* data) {
+    if (data != nullptr && m_copies.Has())
+        m_copies.Working()->CopyFrom(*data);
+}
+
+// ---- Printing ----------------------------------------------------------------------------------
+// The common parameters print through the family's common grid, which is not built yet: until it
+// is, the document lays out no page and prints nothing.
+
+void CLumoAxisCommParamDoc::InitializePrinting() {}
+
+int CLumoAxisCommParamDoc::GetPageCount(CDC*, CPrintInfo*, int) {
+    InitializePrinting();
+    m_nPrintScale = lumoprint::ScreenPixelsPerInch();
+    return 0;
+}
+
+void CLumoAxisCommParamDoc::DoPrint(CDC*, CPrintInfo*, int) {}
+
+void CLumoAxisCommParamDoc::EndPrint(CDC*, CPrintInfo*) {}

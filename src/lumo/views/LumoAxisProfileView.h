@@ -1,0 +1,24 @@
+// The view of a Lumo profile document. For now it only takes the factory's request to redraw
+// its grid; the grid itself comes with the view's completion.
+#pragma once
+
+#include "mfc/Document.h"
+
+class CLumoAxisProfileDataDoc;
+
+class CLumoAxisProfileView : public CView {
+    DECLARE_DYNCREATE(CLumoAxisProfileView)
+  public:
+    CLumoAxisProfileView();
+    ~CLumoAxisProfileView() override;
+
+    CLumoAxisProfileDataDoc* GetDocument() const;
+
+    // The factory's REDRAW_PROFILE_GRIDS request.
+    void RedrawGridWindow();
+    int GetRedrawGridCount() const { return m_nRedrawGridCalls; }
+
+  private:
+    HINSTANCE m_hPrevResource;
+    int m_nRedrawGridCalls = 0;
+};
