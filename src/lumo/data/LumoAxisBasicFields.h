@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "foundation/BlockField.h"
 #include "win/WinTypes.h"
 
 namespace lumobasic {
@@ -91,16 +92,13 @@ enum Field : int {
 
 enum class Width { I32, U16 };
 
-// Where a field sits in the block. U16 also carries the low 16 bits of a 32-bit field.
-enum class BlockKind { None, I32, U16, Bits };
 // Which module types pack the field there; unpacking reads every entry.
 enum class ModuleTypes { All, Not256, Only256 };
 
+// Where a field sits in the block (a 16-bit word also carries the low 16 bits of a 32-bit
+// field), and which module types pack it there.
 struct BlockPlace {
-    BlockKind kind;
-    int offset;
-    int shift;
-    int bits;
+    blockfield::Place at;
     ModuleTypes packedFor;
 };
 
@@ -121,18 +119,12 @@ inline constexpr int kWordD = 136;
 inline constexpr UINT kModuleType256 = 256;
 
 namespace detail {
-constexpr BlockPlace At32(int offset) {
-    return {BlockKind::I32, offset, 0, 0, ModuleTypes::All};
-}
-constexpr BlockPlace At16(int offset) {
-    return {BlockKind::U16, offset, 0, 0, ModuleTypes::All};
-}
+constexpr BlockPlace At32(int offset) { return {blockfield::At32(offset), ModuleTypes::All}; }
+constexpr BlockPlace At16(int offset) { return {blockfield::At16(offset), ModuleTypes::All}; }
 constexpr BlockPlace InWord(int word, int shift, int bits, ModuleTypes types = ModuleTypes::All) {
-    return {BlockKind::Bits, word, shift, bits, types};
+    return {blockfield::InWord32(word, shift, bits), types};
 }
-constexpr BlockPlace NotInBlock() {
-    return {BlockKind::None, 0, 0, 0, ModuleTypes::All};
-}
+constexpr BlockPlace NotInBlock() { return {blockfield::Nowhere(), ModuleTypes::All}; }
 } // namespace detail
 
 using detail::At16;

@@ -16,6 +16,9 @@ namespace {
 
 BYTE s_basicBlock[kBlockSize];
 
+static_assert(blockfield::AllFit(kFields, kBlockSize, [](const FieldInfo& f) { return f.block.at; }),
+              "every field lies inside the basic block");
+
 constexpr bool LegacyFits(const LegacyEntry* entries, size_t count, UINT size) {
     for (size_t i = 0; i < count; ++i)
         if (entries[i].offset < 0 || static_cast<UINT>(entries[i].offset + entries[i].size) > size)
@@ -88,24 +91,10 @@ CLumoAxisBasicParam::CLumoAxisBasicParam(const BYTE* block) {
     SetDefaults();
     if (block == nullptr)
         return;
-    for (const FieldInfo& f : kFields) {
-        const BlockPlace& p = f.block;
-        switch (p.kind) {
-        case BlockKind::I32:
-            m_values[f.field] = bytes::GetI32(block + p.offset);
-            break;
-        case BlockKind::U16:
-            m_values[f.field] = bytes::GetU16(block + p.offset);
-            break;
-        case BlockKind::Bits:
-            // The block does not tell which module type wrote it, so shared bits fill both fields.
-            m_values[f.field] =
-                static_cast<int32_t>(bytes::GetBits(bytes::GetU32(block + p.offset), p.shift, p.bits));
-            break;
-        case BlockKind::None:
-            break;
-        }
-    }
+    // The block does not tell which module type wrote it, so shared bits fill both fields.
+    for (const FieldInfo& f : kFields)
+        if (f.block.at.kind != blockfield::Kind::None)
+            m_values[f.field] = blockfield::Read(block, f.block.at);
 }
 
 CLumoAxisBasicParam::CLumoAxisBasicParam(const LegacyBasicRecord0* record) {
@@ -171,26 +160,9 @@ void CLumoAxisBasicParam::SetIoItem(int item, int v) {
 
 BYTE* CLumoAxisBasicParam::GetPLCImage() const {
     std::memset(s_basicBlock, 0, sizeof s_basicBlock);
-    for (const FieldInfo& f : kFields) {
-        const BlockPlace& p = f.block;
-        if (!AppliesTo(p.packedFor, m_ModuleType))
-            continue;
-        const uint32_t v = static_cast<uint32_t>(m_values[f.field]);
-        BYTE* at = s_basicBlock + p.offset;
-        switch (p.kind) {
-        case BlockKind::I32:
-            bytes::PutU32(at, v);
-            break;
-        case BlockKind::U16:
-            bytes::PutU16(at, static_cast<uint16_t>(v & 0xFFFF));
-            break;
-        case BlockKind::Bits:
-            bytes::PutU32(at, bytes::SetBits(bytes::GetU32(at), p.shift, p.bits, v));
-            break;
-        case BlockKind::None:
-            break;
-        }
-    }
+    for (const FieldInfo& f : kFields)
+        if (AppliesTo(f.block.packedFor, m_ModuleType))
+            blockfield::Write(s_basicBlock, f.block.at, m_values[f.field]);
     return s_basicBlock;
 }
 

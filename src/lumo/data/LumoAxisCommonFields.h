@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "foundation/BlockField.h"
 #include "win/WinTypes.h"
 
 namespace lumocommon {
@@ -30,14 +31,7 @@ inline constexpr int kBlockSize = 12;
 // The bit fields all live in the 32-bit word at offset 0.
 inline constexpr int kFlagWord = 0;
 
-enum class BlockKind { I32, Bits };
-
-struct BlockPlace {
-    BlockKind kind;
-    int offset;
-    int shift;
-    int bits;
-};
+using BlockPlace = blockfield::Place;
 
 struct FieldSpec {
     Field field;
@@ -49,8 +43,8 @@ struct FieldSpec {
 };
 
 namespace detail {
-constexpr BlockPlace At32(int offset) { return {BlockKind::I32, offset, 0, 0}; }
-constexpr BlockPlace InFlags(int shift, int bits) { return {BlockKind::Bits, kFlagWord, shift, bits}; }
+constexpr BlockPlace At32(int offset) { return blockfield::At32(offset); }
+constexpr BlockPlace InFlags(int shift, int bits) { return blockfield::InWord32(kFlagWord, shift, bits); }
 } // namespace detail
 
 using detail::At32;

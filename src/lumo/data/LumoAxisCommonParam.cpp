@@ -14,32 +14,9 @@ namespace {
 
 BYTE s_commonBlock[kBlockSize];
 
-constexpr bool BlockFits() {
-    for (const FieldSpec& f : kFields) {
-        const BlockPlace& p = f.block;
-        if (p.offset < 0 || p.offset + 4 > kBlockSize || p.shift + p.bits > 32)
-            return false;
-    }
-    return true;
-}
-static_assert(BlockFits(), "every field lies inside the common block");
-
-constexpr int BytesOf(const BlockPlace&) { return 4; }
-constexpr uint32_t MaskOf(const BlockPlace& p) {
-    return p.kind == BlockKind::Bits ? (((1u << p.bits) - 1u) << p.shift) : 0xFFFFFFFFu;
-}
-constexpr bool NoFieldsOverlap() {
-    for (int i = 0; i < FieldCount; ++i)
-        for (int j = i + 1; j < FieldCount; ++j) {
-            const BlockPlace& a = kFields[i].block;
-            const BlockPlace& b = kFields[j].block;
-            const bool bytesMeet = a.offset < b.offset + BytesOf(b) && b.offset < a.offset + BytesOf(a);
-            if (bytesMeet && (a.offset != b.offset || (MaskOf(a) & MaskOf(b)) != 0))
-                return false;
-        }
-    return true;
-}
-static_assert(NoFieldsOverlap(), "no two fields share a bit of the common block");
+constexpr auto kPlaceOf = [](const FieldSpec& f) { return f.block; };
+static_assert(blockfield::AllFit(kFields, kBlockSize, kPlaceOf), "every field lies inside the common block");
+static_assert(blockfield::NoneCollide(kFields, kPlaceOf), "no two fields share a bit of the common block");
 
 template <size_t N> constexpr bool LegacyFits(const LegacyEntry (&entries)[N], UINT size) {
     for (const LegacyEntry& e : entries)
@@ -77,13 +54,8 @@ CLumoAxisCommonParam::CLumoAxisCommonParam(const BYTE* block) {
     SetDefaults();
     if (block == nullptr)
         return;
-    for (const FieldSpec& f : kFields) {
-        const BlockPlace& p = f.block;
-        if (p.kind == BlockKind::I32)
-            m_values[f.field] = bytes::GetI32(block + p.offset);
-        else
-            m_values[f.field] = static_cast<int32_t>(bytes::GetBits(bytes::GetU32(block + p.offset), p.shift, p.bits));
-    }
+    for (const FieldSpec& f : kFields)
+        m_values[f.field] = blockfield::Read(block, f.block);
 }
 
 CLumoAxisCommonParam::CLumoAxisCommonParam(const LegacyRecord0* record) {
@@ -123,15 +95,8 @@ CLumoAxisCommonParam* CLumoAxisCommonParam::Clone() const {
 
 BYTE* CLumoAxisCommonParam::GetPLCImage() const {
     std::memset(s_commonBlock, 0, sizeof s_commonBlock);
-    for (const FieldSpec& f : kFields) {
-        const BlockPlace& p = f.block;
-        BYTE* at = s_commonBlock + p.offset;
-        const uint32_t v = static_cast<uint32_t>(m_values[f.field]);
-        if (p.kind == BlockKind::I32)
-            bytes::PutU32(at, v);
-        else
-            bytes::PutU32(at, bytes::SetBits(bytes::GetU32(at), p.shift, p.bits, v));
-    }
+    for (const FieldSpec& f : kFields)
+        blockfield::Write(s_commonBlock, f.block, m_values[f.field]);
     return s_commonBlock;
 }
 

@@ -12,33 +12,16 @@ namespace {
 
 BYTE s_stepBlock[kBlockSize];
 
-constexpr bool BlockFits() {
-    for (const FieldSpec& f : kFields) {
-        const BlockPlace& p = f.block;
-        const int width = p.kind == BlockKind::Word32 ? 4 : 2;
-        if (p.offset < 0 || p.offset + width > kBlockSize || p.shift + p.bits > 15)
+constexpr auto kPlaceOf = [](const FieldSpec& f) { return f.block; };
+static_assert(blockfield::AllFit(kFields, kBlockSize, kPlaceOf), "every field lies inside the step block");
+static_assert(blockfield::NoneCollide(kFields, kPlaceOf), "no two fields share a bit of the step block");
+constexpr bool ClearOfBit15() {
+    for (const FieldSpec& f : kFields)
+        if (f.block.kind == blockfield::Kind::Bits16 && (blockfield::Mask(f.block) & 0x8000u) != 0)
             return false;
-    }
     return true;
 }
-static_assert(BlockFits(), "every field lies inside the step block, clear of bit 15 of the flag word");
-
-constexpr int BytesOf(const BlockPlace& p) { return p.kind == BlockKind::Word32 ? 4 : 2; }
-constexpr uint32_t MaskOf(const BlockPlace& p) {
-    return p.kind == BlockKind::Flags ? (((1u << p.bits) - 1u) << p.shift) : 0xFFFFFFFFu;
-}
-constexpr bool NoFieldsOverlap() {
-    for (int i = 0; i < FieldCount; ++i)
-        for (int j = i + 1; j < FieldCount; ++j) {
-            const BlockPlace& a = kFields[i].block;
-            const BlockPlace& b = kFields[j].block;
-            const bool bytesMeet = a.offset < b.offset + BytesOf(b) && b.offset < a.offset + BytesOf(a);
-            if (bytesMeet && (a.offset != b.offset || (MaskOf(a) & MaskOf(b)) != 0))
-                return false;
-        }
-    return true;
-}
-static_assert(NoFieldsOverlap(), "no two fields share a bit of the step block");
+static_assert(ClearOfBit15(), "bit 15 of the flag word stays unused");
 
 constexpr bool LegacyFits() {
     for (const LegacyEntry& e : kLegacyClass0)
@@ -65,20 +48,8 @@ CLumoAxisProfileStepData::CLumoAxisProfileStepData() { std::memset(m_values, 0, 
 CLumoAxisProfileStepData::CLumoAxisProfileStepData(const BYTE* block) : CLumoAxisProfileStepData() {
     if (block == nullptr)
         return;
-    for (const FieldSpec& f : kFields) {
-        const BlockPlace& p = f.block;
-        switch (p.kind) {
-        case BlockKind::Word32:
-            m_values[f.field] = bytes::GetI32(block + p.offset);
-            break;
-        case BlockKind::Word16:
-            m_values[f.field] = bytes::GetU16(block + p.offset);
-            break;
-        case BlockKind::Flags:
-            m_values[f.field] = static_cast<int32_t>(bytes::GetBits(bytes::GetU16(block + p.offset), p.shift, p.bits));
-            break;
-        }
-    }
+    for (const FieldSpec& f : kFields)
+        m_values[f.field] = blockfield::Read(block, f.block);
 }
 
 CLumoAxisProfileStepData::CLumoAxisProfileStepData(const LegacyRecord0* record) : CLumoAxisProfileStepData() {
@@ -123,22 +94,8 @@ CLumoAxisProfileStepData* CLumoAxisProfileStepData::Clone() const {
 
 BYTE* CLumoAxisProfileStepData::GetPLCImage() const {
     std::memset(s_stepBlock, 0, sizeof s_stepBlock);
-    for (const FieldSpec& f : kFields) {
-        const BlockPlace& p = f.block;
-        BYTE* at = s_stepBlock + p.offset;
-        const uint32_t v = static_cast<uint32_t>(m_values[f.field]);
-        switch (p.kind) {
-        case BlockKind::Word32:
-            bytes::PutU32(at, v);
-            break;
-        case BlockKind::Word16:
-            bytes::PutU16(at, static_cast<uint16_t>(v & 0xFFFF));
-            break;
-        case BlockKind::Flags:
-            bytes::PutU16(at, static_cast<uint16_t>(bytes::SetBits(bytes::GetU16(at), p.shift, p.bits, v)));
-            break;
-        }
-    }
+    for (const FieldSpec& f : kFields)
+        blockfield::Write(s_stepBlock, f.block, m_values[f.field]);
     return s_stepBlock;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "foundation/BlockField.h"
 #include "win/WinTypes.h"
 
 namespace lumostep {
@@ -43,14 +44,7 @@ inline constexpr int kBlockSize = 24;
 // The bit fields all live in the 16-bit flag word at offset 22; its bit 15 is unused.
 inline constexpr int kFlagWord = 22;
 
-enum class BlockKind { Word32, Word16, Flags };
-
-struct BlockPlace {
-    BlockKind kind;
-    int offset;
-    int shift;
-    int bits;
-};
+using BlockPlace = blockfield::Place;
 
 struct FieldSpec {
     Field field;
@@ -60,9 +54,9 @@ struct FieldSpec {
 };
 
 namespace detail {
-constexpr BlockPlace At32(int offset) { return {BlockKind::Word32, offset, 0, 0}; }
-constexpr BlockPlace At16(int offset) { return {BlockKind::Word16, offset, 0, 0}; }
-constexpr BlockPlace InFlags(int shift, int bits) { return {BlockKind::Flags, kFlagWord, shift, bits}; }
+constexpr BlockPlace At32(int offset) { return blockfield::At32(offset); }
+constexpr BlockPlace At16(int offset) { return blockfield::At16(offset); }
+constexpr BlockPlace InFlags(int shift, int bits) { return blockfield::InWord16(kFlagWord, shift, bits); }
 } // namespace detail
 
 using detail::At16;
