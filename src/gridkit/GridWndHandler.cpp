@@ -330,25 +330,32 @@ void CGridWndHandler::DoubleToScaled64(const double* pValue, ULONGLONG* pResult,
     }
 }
 
+namespace {
+// Class-A bounds are read unsigned; the upper bound of mm, inch and degree is capped.
+void ClassARange(double a, double b, DWORD unitCode, double& lo, double& hi) {
+    if (HIWORD(unitCode) == 1) {
+        lo = a / 10;
+        hi = b / 10;
+    } else if (unitCode == 0) {
+        lo = a;
+        hi = b;
+    } else if (unitCode == 1) {
+        lo = a / 100;
+        hi = std::min(b / 100, 20000000.0);
+    } else if (unitCode == 2 || unitCode == 3) {
+        lo = a / 1000;
+        hi = std::min(b / 1000, 2000000.0);
+    }
+}
+
+} // namespace
+
 double CGridWndHandler::ScaledRangeToDouble(int scaleKind, const DWORD* pMin, const DWORD* pMax, DWORD unitCode,
                                             BOOL bMin) {
     double lo = 0.0, hi = 0.0;
     if (pMin != nullptr && pMax != nullptr) {
         if (scaleKind == 1) {
-            const double a = static_cast<double>(*pMin), b = static_cast<double>(*pMax);
-            if (HIWORD(unitCode) == 1) {
-                lo = a / 10;
-                hi = b / 10;
-            } else if (unitCode == 0) {
-                lo = a;
-                hi = b;
-            } else if (unitCode == 1) {
-                lo = a / 100;
-                hi = std::min(b / 100, 20000000.0);
-            } else if (unitCode == 2 || unitCode == 3) {
-                lo = a / 1000;
-                hi = std::min(b / 1000, 2000000.0);
-            }
+            ClassARange(static_cast<double>(*pMin), static_cast<double>(*pMax), unitCode, lo, hi);
         } else if (scaleKind == 2) {
             const double a = static_cast<double>(static_cast<int32_t>(*pMin));
             const double b = static_cast<double>(static_cast<int32_t>(*pMax));
@@ -367,20 +374,7 @@ double CGridWndHandler::ScaledRangeToDouble64(int scaleKind, const ULONGLONG* pM
     double lo = 0.0, hi = 0.0;
     if (pMin != nullptr && pMax != nullptr) {
         if (scaleKind == 1) {
-            const double a = static_cast<double>(*pMin), b = static_cast<double>(*pMax);
-            if (HIWORD(unitCode) == 1) {
-                lo = a / 10;
-                hi = b / 10;
-            } else if (unitCode == 0) {
-                lo = a;
-                hi = b;
-            } else if (unitCode == 1) {
-                lo = a / 100;
-                hi = std::min(b / 100, 20000000.0);
-            } else if (unitCode == 2 || unitCode == 3) {
-                lo = a / 1000;
-                hi = std::min(b / 1000, 2000000.0);
-            }
+            ClassARange(static_cast<double>(*pMin), static_cast<double>(*pMax), unitCode, lo, hi);
         } else if (scaleKind == 2) {
             const double a = static_cast<double>(static_cast<int64_t>(*pMin));
             const double b = static_cast<double>(static_cast<int64_t>(*pMax));

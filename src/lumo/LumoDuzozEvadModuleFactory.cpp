@@ -45,6 +45,14 @@ template <class T> void RemoveBound(std::vector<T*>& list, const CString& name, 
                list.end());
 }
 
+// The working-copy record of `axis` in a registered parameter document, with that document.
+CLumoAxisBasicParam* FindAxisRecord(const std::vector<CLumoAxisParameterDoc*>& docs, CDocument* doc, int axis,
+                                    CLumoAxisParameterDoc*& owner) {
+    owner = FindRegistered(docs, doc);
+    CLumoMultiAxisBasicParam* data = owner ? owner->GetAxisParameterData() : nullptr;
+    return data ? data->GetAxis(axis) : nullptr;
+}
+
 CString HeaderLine(UINT formatId, const CString& moduleName, const CString& label, int axisFromOne) {
     CString format;
     format.LoadString(formatId);
@@ -358,9 +366,8 @@ BOOL CLumoDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* b
     if (buffer == nullptr)
         return FALSE;
     if (kind == PARAM_KIND_BASIC) {
-        CLumoAxisParameterDoc* d = FindRegistered(m_paramDocs, doc);
-        CLumoMultiAxisBasicParam* data = d ? d->GetAxisParameterData() : nullptr;
-        CLumoAxisBasicParam* rec = data ? data->GetAxis(axis) : nullptr;
+        CLumoAxisParameterDoc* d = nullptr;
+        CLumoAxisBasicParam* rec = FindAxisRecord(m_paramDocs, doc, axis, d);
         if (rec == nullptr)
             return FALSE;
         rec->SetModuleType(d->GetModuleType());
@@ -397,9 +404,8 @@ BOOL CLumoDuzozEvadModuleFactory::SetPLCParam(UINT kind, CDocument* doc, void* c
     if (block == nullptr)
         return FALSE;
     if (kind == PARAM_KIND_BASIC) {
-        CLumoAxisParameterDoc* d = FindRegistered(m_paramDocs, doc);
-        CLumoMultiAxisBasicParam* data = d ? d->GetAxisParameterData() : nullptr;
-        CLumoAxisBasicParam* rec = data ? data->GetAxis(axis) : nullptr;
+        CLumoAxisParameterDoc* d = nullptr;
+        CLumoAxisBasicParam* rec = FindAxisRecord(m_paramDocs, doc, axis, d);
         if (rec == nullptr)
             return FALSE;
         rec->SetModuleType(d->GetModuleType());
@@ -440,9 +446,8 @@ void CLumoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const 
         return;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     if (kind == PARAM_KIND_BASIC) {
-        CLumoAxisParameterDoc* d = FindRegistered(m_paramDocs, doc);
-        CLumoMultiAxisBasicParam* data = d ? d->GetAxisParameterData() : nullptr;
-        CLumoAxisBasicParam* rec = data ? data->GetAxis(axis) : nullptr;
+        CLumoAxisParameterDoc* d = nullptr;
+        CLumoAxisBasicParam* rec = FindAxisRecord(m_paramDocs, doc, axis, d);
         if (rec == nullptr)
             return;
         BYTE local[kBasicBlockSize];
