@@ -1,5 +1,7 @@
 #include "gridkit/GridWndHandler.h"
 
+#include "gridkit/ScaleClasses.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -83,29 +85,6 @@ ULONGLONG RoundScaledUnsigned64(double x, bool round) {
     if (round && x - static_cast<double>(r) > 0.5 && r < std::numeric_limits<ULONGLONG>::max())
         ++r;
     return r;
-}
-
-// Class-A factors by unit code: 10 for rpm, else by the whole code; 0 when the code has none.
-double ClassAFactor(DWORD speedUnit, DWORD wholeCode) {
-    if (speedUnit == 1)
-        return 10.0;
-    switch (wholeCode) {
-    case 0: return 1.0;
-    case 1: return 100.0;
-    case 2:
-    case 3: return 1000.0;
-    default: return 0.0;
-    }
-}
-
-double ClassBFactor(DWORD axisUnit) {
-    switch (axisUnit) {
-    case 0: return 1.0;
-    case 1: return 10.0;
-    case 2:
-    case 3: return 100000.0;
-    default: return 0.0;
-    }
 }
 
 } // namespace
@@ -287,7 +266,7 @@ void CGridWndHandler::DoubleToScaled(const double* pValue, DWORD* pResult, int s
         return;
     const double value = *pValue;
     if (scaleKind == 1) {
-        const double factor = ClassAFactor(HIWORD(unitCode), unitCode);
+        const double factor = scaleclass::ClassAFactor(HIWORD(unitCode), unitCode);
         if (factor == 0.0) {
             *pResult = 0;
             return;
@@ -299,7 +278,7 @@ void CGridWndHandler::DoubleToScaled(const double* pValue, DWORD* pResult, int s
     }
     if (scaleKind == 2) {
         const DWORD axisUnit = LOWORD(unitCode);
-        const double factor = ClassBFactor(axisUnit);
+        const double factor = scaleclass::ClassBFactor(axisUnit);
         if (factor == 0.0)
             return;
         const int32_t r = axisUnit == 0 ? TruncSaturated<int32_t>(value) : RoundScaled<int32_t>(value * factor);
@@ -313,7 +292,7 @@ void CGridWndHandler::DoubleToScaled64(const double* pValue, ULONGLONG* pResult,
         return;
     const double value = *pValue;
     if (scaleKind == 1) {
-        const double factor = ClassAFactor(speedUnit, axisUnit);
+        const double factor = scaleclass::ClassAFactor(speedUnit, axisUnit);
         if (factor == 0.0) {
             *pResult = 0;
             return;
@@ -322,7 +301,7 @@ void CGridWndHandler::DoubleToScaled64(const double* pValue, ULONGLONG* pResult,
         return;
     }
     if (scaleKind == 2) {
-        const double factor = ClassBFactor(axisUnit);
+        const double factor = scaleclass::ClassBFactor(axisUnit);
         if (factor == 0.0)
             return;
         const int64_t r = axisUnit == 0 ? TruncSaturated<int64_t>(value) : RoundScaled<int64_t>(value * factor);
@@ -330,36 +309,16 @@ void CGridWndHandler::DoubleToScaled64(const double* pValue, ULONGLONG* pResult,
     }
 }
 
-namespace {
-// Class-A bounds are read unsigned; the upper bound of mm, inch and degree is capped.
-void ClassARange(double a, double b, DWORD unitCode, double& lo, double& hi) {
-    if (HIWORD(unitCode) == 1) {
-        lo = a / 10;
-        hi = b / 10;
-    } else if (unitCode == 0) {
-        lo = a;
-        hi = b;
-    } else if (unitCode == 1) {
-        lo = a / 100;
-        hi = std::min(b / 100, 20000000.0);
-    } else if (unitCode == 2 || unitCode == 3) {
-        lo = a / 1000;
-        hi = std::min(b / 1000, 2000000.0);
-    }
-}
-
-} // namespace
-
 double CGridWndHandler::ScaledRangeToDouble(int scaleKind, const DWORD* pMin, const DWORD* pMax, DWORD unitCode,
                                             BOOL bMin) {
     double lo = 0.0, hi = 0.0;
     if (pMin != nullptr && pMax != nullptr) {
         if (scaleKind == 1) {
-            ClassARange(static_cast<double>(*pMin), static_cast<double>(*pMax), unitCode, lo, hi);
+            scaleclass::ClassARange(static_cast<double>(*pMin), static_cast<double>(*pMax), unitCode, lo, hi);
         } else if (scaleKind == 2) {
             const double a = static_cast<double>(static_cast<int32_t>(*pMin));
             const double b = static_cast<double>(static_cast<int32_t>(*pMax));
-            const double factor = ClassBFactor(LOWORD(unitCode));
+            const double factor = scaleclass::ClassBFactor(LOWORD(unitCode));
             if (factor != 0.0) {
                 lo = a / factor;
                 hi = b / factor;
@@ -374,12 +333,12 @@ double CGridWndHandler::ScaledRangeToDouble64(int scaleKind, const ULONGLONG* pM
     double lo = 0.0, hi = 0.0;
     if (pMin != nullptr && pMax != nullptr) {
         if (scaleKind == 1) {
-            ClassARange(static_cast<double>(*pMin), static_cast<double>(*pMax), unitCode, lo, hi);
+            scaleclass::ClassARange(static_cast<double>(*pMin), static_cast<double>(*pMax), unitCode, lo, hi);
         } else if (scaleKind == 2) {
             const double a = static_cast<double>(static_cast<int64_t>(*pMin));
             const double b = static_cast<double>(static_cast<int64_t>(*pMax));
             // The whole unit code, not only its low word, selects the class-B factor here.
-            const double factor = unitCode <= 3 ? ClassBFactor(unitCode) : 0.0;
+            const double factor = unitCode <= 3 ? scaleclass::ClassBFactor(unitCode) : 0.0;
             if (factor != 0.0) {
                 lo = a / factor;
                 hi = b / factor;

@@ -1,5 +1,7 @@
 #include "lumo/docs/LumoAxisParameterDoc.h"
 
+#include "gridkit/ScaleClasses.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -44,8 +46,6 @@ constexpr int kPositionKind = 2;
 constexpr int kWhichMin = 1;
 constexpr int kWhichMax = 0;
 
-constexpr double kMmSpeedCap = 2e7;
-constexpr double kInchSpeedCap = 2e6;
 constexpr double kRpmSpeedCap = 100000.0;
 
 constexpr lumoprint::Margins kPrintMargins = {30, 0, 90, 0};
@@ -59,10 +59,6 @@ LONG PulseRateLimit(UINT moduleType) {
 
 int AxisUnitOf(const CLumoAxisBasicParam& record) {
     return record.GetUnit() & 0xFFFF;
-}
-
-bool IsRpm(int unitCode) {
-    return (static_cast<DWORD>(unitCode) >> 16) == 1;
 }
 
 } // namespace
@@ -327,21 +323,8 @@ BOOL CLumoAxisParameterDoc::ParameterChanged(UINT axis) {
 double CLumoAxisParameterDoc::GetMinMax(int kind, LONG& min, LONG& max, int unitCode, int which) {
     double lo = 0.0, hi = 0.0;
     if (kind == kSpeedKind) {
-        const double umin = static_cast<double>(static_cast<uint32_t>(min));
-        const double umax = static_cast<double>(static_cast<uint32_t>(max));
-        if (IsRpm(unitCode)) {
-            lo = umin / 10;
-            hi = umax / 10;
-        } else if (unitCode == 0) {
-            lo = umin;
-            hi = umax;
-        } else if (unitCode == 1) {
-            lo = umin / 100;
-            hi = std::min(umax / 100, kMmSpeedCap);
-        } else if (unitCode == 2 || unitCode == 3) {
-            lo = umin / 1000;
-            hi = std::min(umax / 1000, kInchSpeedCap);
-        }
+        scaleclass::ClassARange(static_cast<double>(static_cast<uint32_t>(min)),
+                                static_cast<double>(static_cast<uint32_t>(max)), static_cast<DWORD>(unitCode), lo, hi);
     } else if (kind == kPositionKind) {
         const double smin = static_cast<double>(min), smax = static_cast<double>(max);
         switch (unitCode & 0xFFFF) {
@@ -370,21 +353,8 @@ double CLumoAxisParameterDoc::GetMinMax(int kind, LONG& min, LONG& max, int unit
 double CLumoAxisParameterDoc::GetMinMaxExt(int kind, LONGLONG& min, LONGLONG& max, int unitCode, int which) {
     double lo = 0.0, hi = 0.0;
     if (kind == kSpeedKind) {
-        const double umin = static_cast<double>(static_cast<uint64_t>(min));
-        const double umax = static_cast<double>(static_cast<uint64_t>(max));
-        if (IsRpm(unitCode)) {
-            lo = umin / 10;
-            hi = umax / 10;
-        } else if (unitCode == 0) {
-            lo = umin;
-            hi = umax;
-        } else if (unitCode == 1) {
-            lo = umin / 100;
-            hi = std::min(umax / 100, kMmSpeedCap);
-        } else if (unitCode == 2 || unitCode == 3) {
-            lo = umin / 1000;
-            hi = std::min(umax / 1000, kInchSpeedCap);
-        }
+        scaleclass::ClassARange(static_cast<double>(static_cast<uint64_t>(min)),
+                                static_cast<double>(static_cast<uint64_t>(max)), static_cast<DWORD>(unitCode), lo, hi);
     } else if (kind == kPositionKind) {
         const double smin = static_cast<double>(min), smax = static_cast<double>(max);
         switch (unitCode) {
@@ -412,16 +382,8 @@ double CLumoAxisParameterDoc::GetMinMaxExt(int kind, LONGLONG& min, LONGLONG& ma
 
 void CLumoAxisParameterDoc::MakeInteger(double& value, LONG& stored, int kind, int unitCode) {
     if (kind == kSpeedKind) {
-        double factor;
-        if (IsRpm(unitCode))
-            factor = 10;
-        else if (unitCode == 0)
-            factor = 1;
-        else if (unitCode == 1)
-            factor = 100;
-        else if (unitCode == 2 || unitCode == 3)
-            factor = 1000;
-        else {
+        const double factor = scaleclass::ClassAFactor(HIWORD(unitCode), static_cast<DWORD>(unitCode));
+        if (factor == 0.0) {
             stored = 0;
             return;
         }
@@ -431,21 +393,14 @@ void CLumoAxisParameterDoc::MakeInteger(double& value, LONG& stored, int kind, i
             ++n;
         stored = static_cast<LONG>(n);
     } else if (kind == kPositionKind) {
-        double factor;
-        switch (unitCode & 0xFFFF) {
-        case 0:
+        const DWORD axisUnit = static_cast<DWORD>(unitCode) & 0xFFFF;
+        if (axisUnit == 0) {
             stored = lumolimits::TruncToI32(value);
             return;
-        case 1:
-            factor = 10;
-            break;
-        case 2:
-        case 3:
-            factor = 100000;
-            break;
-        default:
-            return;
         }
+        const double factor = scaleclass::ClassBFactor(axisUnit);
+        if (factor == 0.0)
+            return;
         const double x = value * factor;
         int32_t n = lumolimits::TruncToI32(x);
         // Nearest stored unit on both sides of zero; exactly half a unit goes toward zero.
