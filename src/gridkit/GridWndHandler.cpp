@@ -1,6 +1,8 @@
 #include "gridkit/GridWndHandler.h"
 
 #include "gridkit/ScaleClasses.h"
+#include "mfc/Dialog.h"
+#include "mfc/Document.h"
 
 #include <cfloat>
 #include <cmath>
@@ -483,3 +485,25 @@ BOOL CGridWndHandler::Clear(BOOL) { return TRUE; }
 BOOL CGridWndHandler::PasteTextRowCol(ROWCOL, ROWCOL, const CString&, UINT, const CGXStyle*) { return TRUE; }
 CString CGridWndHandler::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) { return CGXGridWnd::GetCopyTextRowCol(nRow, nCol); }
 BOOL CGridWndHandler::Paste() { return CGXGridWnd::Paste(); }
+
+void CGridWndHandler::TakeHostModeFrom(const CWnd* owner, int& hostMode) {
+    if (owner == nullptr)
+        return;
+    if (owner->IsKindOf(RUNTIME_CLASS(CDialog)))
+        hostMode = 1;
+    else if (owner->IsKindOf(RUNTIME_CLASS(CView)))
+        hostMode = 0;
+}
+
+BOOL CGridWndHandler::MoveHighlightCol(LONG& current, LONG& previous, LONG col) {
+    if (col == current)
+        return TRUE;
+    previous = current;
+    current = col;
+    const ROWCOL last = GetRowCount();
+    if (previous >= 0)
+        RedrawRowCol(0, static_cast<ROWCOL>(previous), last, static_cast<ROWCOL>(previous), GX_INVALIDATE, TRUE);
+    if (col >= 0)
+        RedrawRowCol(0, static_cast<ROWCOL>(col), last, static_cast<ROWCOL>(col), GX_INVALIDATE, TRUE);
+    return TRUE;
+}

@@ -66,4 +66,10 @@ public:
 
 protected:
     CGridWndHandler();
+
+    // The host mode an owner gives a grid: 1 in a dialog (the detail dialog), 0 in a view;
+    // any other owner, or none, leaves `hostMode` as it is.
+    static void TakeHostModeFrom(const CWnd* owner, int& hostMode);
+    // Moves the highlighted header column to `col`, redrawing the old and the new column; TRUE.
+    BOOL MoveHighlightCol(LONG& current, LONG& previous, LONG col);
 };

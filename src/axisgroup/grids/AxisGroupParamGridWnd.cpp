@@ -1,6 +1,5 @@
 #include "axisgroup/grids/AxisGroupParamGridWnd.h"
 
-#include "mfc/Dialog.h"
 #include "mfc/Document.h"
 
 IMPLEMENT_DYNCREATE(CAxisGroupParamGridWnd, CGXGridWnd)
@@ -18,17 +17,7 @@ void CAxisGroupParamGridWnd::SetOwner(CWnd* pOwner) {
 }
 
 BOOL CAxisGroupParamGridWnd::SetHighlightCol(LONG col) {
-    if (col == m_nHighlightCol)
-        return TRUE;
-    m_nPrevHighlightCol = m_nHighlightCol;
-    m_nHighlightCol = col;
-    const ROWCOL last = GetRowCount();
-    if (m_nPrevHighlightCol >= 0)
-        RedrawRowCol(0, static_cast<ROWCOL>(m_nPrevHighlightCol), last, static_cast<ROWCOL>(m_nPrevHighlightCol),
-                     GX_INVALIDATE, TRUE);
-    if (col >= 0)
-        RedrawRowCol(0, static_cast<ROWCOL>(col), last, static_cast<ROWCOL>(col), GX_INVALIDATE, TRUE);
-    return TRUE;
+    return MoveHighlightCol(m_nHighlightCol, m_nPrevHighlightCol, col);
 }
 
 void CAxisGroupParamGridWnd::SetShowAll(BOOL bShowAll) {

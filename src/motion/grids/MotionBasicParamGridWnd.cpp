@@ -1,8 +1,5 @@
 #include "motion/grids/MotionBasicParamGridWnd.h"
 
-#include "mfc/Dialog.h"
-#include "mfc/Document.h"
-
 IMPLEMENT_DYNCREATE(CMotionBasicParamGridWnd, CGXGridWnd)
 
 CMotionBasicParamGridWnd::CMotionBasicParamGridWnd() = default;
@@ -11,26 +8,11 @@ CMotionBasicParamGridWnd::~CMotionBasicParamGridWnd() = default;
 
 void CMotionBasicParamGridWnd::SetOwner(CWnd* pOwner) {
     m_pOwnerWnd = pOwner;
-    if (pOwner == nullptr)
-        return;
-    if (pOwner->IsKindOf(RUNTIME_CLASS(CDialog)))
-        m_nHostMode = 1;
-    else if (pOwner->IsKindOf(RUNTIME_CLASS(CView)))
-        m_nHostMode = 0;
+    TakeHostModeFrom(pOwner, m_nHostMode);
 }
 
 BOOL CMotionBasicParamGridWnd::SetHighlightCol(LONG col) {
-    if (col == m_nHighlightCol)
-        return TRUE;
-    m_nPrevHighlightCol = m_nHighlightCol;
-    m_nHighlightCol = col;
-    const ROWCOL last = GetRowCount();
-    if (m_nPrevHighlightCol >= 0)
-        RedrawRowCol(0, static_cast<ROWCOL>(m_nPrevHighlightCol), last, static_cast<ROWCOL>(m_nPrevHighlightCol),
-                     GX_INVALIDATE, TRUE);
-    if (col >= 0)
-        RedrawRowCol(0, static_cast<ROWCOL>(col), last, static_cast<ROWCOL>(col), GX_INVALIDATE, TRUE);
-    return TRUE;
+    return MoveHighlightCol(m_nHighlightCol, m_nPrevHighlightCol, col);
 }
 
 void CMotionBasicParamGridWnd::SetShowAll(BOOL bShowAll) {

@@ -22,17 +22,7 @@ void CRivoBasicParamGridWnd::SetOwner(CWnd* pOwner, int moduleType) {
 }
 
 BOOL CRivoBasicParamGridWnd::SetHighlightCol(LONG col) {
-    if (col == m_nHighlightCol)
-        return TRUE;
-    m_nPrevHighlightCol = m_nHighlightCol;
-    m_nHighlightCol = col;
-    const ROWCOL last = GetRowCount();
-    if (m_nPrevHighlightCol >= 0)
-        RedrawRowCol(0, static_cast<ROWCOL>(m_nPrevHighlightCol), last, static_cast<ROWCOL>(m_nPrevHighlightCol),
-                     GX_INVALIDATE, TRUE);
-    if (col >= 0)
-        RedrawRowCol(0, static_cast<ROWCOL>(col), last, static_cast<ROWCOL>(col), GX_INVALIDATE, TRUE);
-    return TRUE;
+    return MoveHighlightCol(m_nHighlightCol, m_nPrevHighlightCol, col);
 }
 
 void CRivoBasicParamGridWnd::SetShowAll(BOOL bShowAll) {
