@@ -293,7 +293,9 @@ TEST_F(LumoParamDocTest, ImportConvertsTheRecordsOfTheOtherModuleClasses) {
 TEST_F(LumoParamDocTest, ClassOneRecordLengthFollowsTheFilesVersion) {
     const std::pair<int, ULONGLONG> cases[] = {{0x303, 238}, {0x305, 246}, {0x306, 250}, {0x307, 254},
                                                {0x30F, 250}, {0x310, 254}, {0x314, 258}, {0x315, 262}};
-    for (const auto& [version, length] : cases) {
+    for (const auto& c : cases) {
+        const int version = c.first;
+        const ULONGLONG length = c.second;
         CLumoAxisParameterDoc doc;
         doc.SetInterfacePtr(nullptr, &config);
         const std::vector<BYTE> bytes(300, 0);

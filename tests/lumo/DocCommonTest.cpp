@@ -233,7 +233,9 @@ TEST_F(LumoCommDocTest, ImportThatCannotBeReadLeavesTheDataAsTheyWere) {
     const std::vector<BYTE> before = Store(doc);
 
     const std::pair<WORD, size_t> cases[] = {{0, 43}, {1, 55}, {2, 20}, {9, 100}};
-    for (const auto& [moduleClass, size] : cases) {
+    for (const auto& c : cases) {
+        const WORD moduleClass = c.first;
+        const size_t size = c.second;
         BOOL ok = TRUE;
         testsupport::Load(std::vector<BYTE>(size, 0x5A),
                           [&](CArchive& ar) { ok = doc.CopyLegacyData(ar, moduleClass, 0x300); });

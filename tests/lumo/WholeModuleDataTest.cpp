@@ -70,7 +70,7 @@ void ExpectSameData(const Module& a, const Module& b) {
 TEST(LumoWholeModule, ImageOfADefaultAxisBeginsWithTheDefaultCommonBlock) {
     const std::vector<BYTE> image = Image(Module(1));
     const std::vector<BYTE> common = {0x03, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0x00, 0x80};
-    EXPECT_EQ(Slice(image, 0, 12), common);
+    EXPECT_EQ(Slice(image, kCommonAt, 12), common);
     // Axis 0's basic block follows: SpeedLimit 100000 at its offset 0, word C with bit 3 set.
     EXPECT_EQ(Slice(image, 12, 4), (std::vector<BYTE>{0xA0, 0x86, 0x01, 0x00}));
     EXPECT_EQ(image[12 + 132], 0x08);
