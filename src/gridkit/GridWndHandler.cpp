@@ -160,13 +160,15 @@ CString CGridWndHandler::FormatDoubleRangeText(const double* pMin, const double*
     return Printed("%s %.15lg - %.15lg", label.GetString(), *pMin, *pMax);
 }
 
-CString CGridWndHandler::FormatUnsignedValue(DWORD value, int scaleKind, DWORD unitCode) {
-    const double v = static_cast<double>(value);
+namespace {
+// A stored value as display text; only the pulse texts differ between the unsigned and the
+// signed reading, so the caller passes them made.
+CString FormatScaled(double v, const CString& pulsesA, const CString& pulsesB, int scaleKind, DWORD unitCode) {
     if (scaleKind == 1) {
         if (HIWORD(unitCode) == 1)
             return Printed("%.1f", v / 10);
         switch (unitCode) {
-        case 0: return Printed("%u", value);
+        case 0: return pulsesA;
         case 1: return Printed("%.2f", v / 100);
         case 2:
         case 3: return Printed("%.3f", v / 1000);
@@ -175,7 +177,7 @@ CString CGridWndHandler::FormatUnsignedValue(DWORD value, int scaleKind, DWORD u
     }
     if (scaleKind == 2) {
         switch (LOWORD(unitCode)) {
-        case 0: return Printed("%d", static_cast<int>(value));
+        case 0: return pulsesB;
         case 1: return Printed("%.1f", v / 10);
         case 2:
         case 3: return Printed("%.5f", v / 100000);
@@ -184,30 +186,16 @@ CString CGridWndHandler::FormatUnsignedValue(DWORD value, int scaleKind, DWORD u
     }
     return CString();
 }
+} // namespace
+
+CString CGridWndHandler::FormatUnsignedValue(DWORD value, int scaleKind, DWORD unitCode) {
+    return FormatScaled(static_cast<double>(value), Printed("%u", value), Printed("%d", static_cast<int>(value)),
+                        scaleKind, unitCode);
+}
 
 CString CGridWndHandler::FormatSignedValue(int value, int scaleKind, DWORD unitCode) {
-    const double v = static_cast<double>(value);
-    if (scaleKind == 1) {
-        if (HIWORD(unitCode) == 1)
-            return Printed("%.1f", v / 10);
-        switch (unitCode) {
-        case 0: return Printed("%d", value);
-        case 1: return Printed("%.2f", v / 100);
-        case 2:
-        case 3: return Printed("%.3f", v / 1000);
-        default: return CString();
-        }
-    }
-    if (scaleKind == 2) {
-        switch (LOWORD(unitCode)) {
-        case 0: return Printed("%d", value);
-        case 1: return Printed("%.1f", v / 10);
-        case 2:
-        case 3: return Printed("%.5f", v / 100000);
-        default: return CString();
-        }
-    }
-    return CString();
+    const CString pulses = Printed("%d", value);
+    return FormatScaled(static_cast<double>(value), pulses, pulses, scaleKind, unitCode);
 }
 
 CString CGridWndHandler::GetUnitText(int quantity, int axisUnit, int speedUnit) {
