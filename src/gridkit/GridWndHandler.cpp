@@ -306,13 +306,8 @@ double CGridWndHandler::ScaledRangeToDouble(int scaleKind, const DWORD* pMin, co
         if (scaleKind == 1) {
             scaleclass::ClassARange(static_cast<double>(*pMin), static_cast<double>(*pMax), unitCode, lo, hi);
         } else if (scaleKind == 2) {
-            const double a = static_cast<double>(static_cast<int32_t>(*pMin));
-            const double b = static_cast<double>(static_cast<int32_t>(*pMax));
-            const double factor = scaleclass::ClassBFactor(LOWORD(unitCode));
-            if (factor != 0.0) {
-                lo = a / factor;
-                hi = b / factor;
-            }
+            scaleclass::ClassBRange(static_cast<double>(static_cast<int32_t>(*pMin)),
+                                    static_cast<double>(static_cast<int32_t>(*pMax)), LOWORD(unitCode), lo, hi);
         }
     }
     return bMin == 1 ? lo : hi;
@@ -325,14 +320,9 @@ double CGridWndHandler::ScaledRangeToDouble64(int scaleKind, const ULONGLONG* pM
         if (scaleKind == 1) {
             scaleclass::ClassARange(static_cast<double>(*pMin), static_cast<double>(*pMax), unitCode, lo, hi);
         } else if (scaleKind == 2) {
-            const double a = static_cast<double>(static_cast<int64_t>(*pMin));
-            const double b = static_cast<double>(static_cast<int64_t>(*pMax));
             // The whole unit code, not only its low word, selects the class-B factor here.
-            const double factor = unitCode <= 3 ? scaleclass::ClassBFactor(unitCode) : 0.0;
-            if (factor != 0.0) {
-                lo = a / factor;
-                hi = b / factor;
-            }
+            scaleclass::ClassBRange(static_cast<double>(static_cast<int64_t>(*pMin)),
+                                    static_cast<double>(static_cast<int64_t>(*pMax)), unitCode, lo, hi);
         }
     }
     return bMin == 1 ? lo : hi;

@@ -42,4 +42,12 @@ void ClassARange(double a, double b, DWORD unitCode, double& lo, double& hi) {
     }
 }
 
+void ClassBRange(double a, double b, DWORD axisUnit, double& lo, double& hi) {
+    const double factor = ClassBFactor(axisUnit);
+    if (factor != 0.0) {
+        lo = a / factor;
+        hi = b / factor;
+    }
+}
+
 } // namespace scaleclass

@@ -14,5 +14,7 @@ double ClassBFactor(DWORD axisUnit);
 // Class-A bounds in display units; the upper bound of mm is capped at 20000000.0 and that of
 // inch and degree at 2000000.0. An unknown unit leaves lo and hi as they are.
 void ClassARange(double storedMin, double storedMax, DWORD unitCode, double& lo, double& hi);
+// Class-B bounds in display units for an axis unit; an unknown unit leaves lo and hi as they are.
+void ClassBRange(double storedMin, double storedMax, DWORD axisUnit, double& lo, double& hi);
 
 } // namespace scaleclass

@@ -326,24 +326,7 @@ double CLumoAxisParameterDoc::GetMinMax(int kind, LONG& min, LONG& max, int unit
         scaleclass::ClassARange(static_cast<double>(static_cast<uint32_t>(min)),
                                 static_cast<double>(static_cast<uint32_t>(max)), static_cast<DWORD>(unitCode), lo, hi);
     } else if (kind == kPositionKind) {
-        const double smin = static_cast<double>(min), smax = static_cast<double>(max);
-        switch (unitCode & 0xFFFF) {
-        case 0:
-            lo = smin;
-            hi = smax;
-            break;
-        case 1:
-            lo = smin / 10;
-            hi = smax / 10;
-            break;
-        case 2:
-        case 3:
-            lo = smin / 100000;
-            hi = smax / 100000;
-            break;
-        default:
-            break;
-        }
+        scaleclass::ClassBRange(static_cast<double>(min), static_cast<double>(max), static_cast<DWORD>(unitCode) & 0xFFFF, lo, hi);
     } else {
         return 0.0;
     }
@@ -356,24 +339,7 @@ double CLumoAxisParameterDoc::GetMinMaxExt(int kind, LONGLONG& min, LONGLONG& ma
         scaleclass::ClassARange(static_cast<double>(static_cast<uint64_t>(min)),
                                 static_cast<double>(static_cast<uint64_t>(max)), static_cast<DWORD>(unitCode), lo, hi);
     } else if (kind == kPositionKind) {
-        const double smin = static_cast<double>(min), smax = static_cast<double>(max);
-        switch (unitCode) {
-        case 0:
-            lo = smin;
-            hi = smax;
-            break;
-        case 1:
-            lo = smin / 10;
-            hi = smax / 10;
-            break;
-        case 2:
-        case 3:
-            lo = smin / 100000;
-            hi = smax / 100000;
-            break;
-        default:
-            break;
-        }
+        scaleclass::ClassBRange(static_cast<double>(min), static_cast<double>(max), static_cast<DWORD>(unitCode), lo, hi);
     } else {
         return 0.0;
     }
