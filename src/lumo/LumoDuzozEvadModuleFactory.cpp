@@ -45,6 +45,12 @@ template <class T> void RemoveBound(std::vector<T*>& list, const CString& name, 
                list.end());
 }
 
+// A packed block leaves its static pack buffer at once, through a copy of its own.
+void CopyBlockOut(const BYTE* packed, int size, void* buffer) {
+    const std::vector<BYTE> block(packed, packed + size);
+    std::memcpy(buffer, block.data(), block.size());
+}
+
 // The working-copy record of `axis` in a registered parameter document, with that document.
 CLumoAxisBasicParam* FindAxisRecord(const std::vector<CLumoAxisParameterDoc*>& docs, CDocument* doc, int axis,
                                     CLumoAxisParameterDoc*& owner) {
@@ -371,9 +377,7 @@ BOOL CLumoDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* b
         if (rec == nullptr)
             return FALSE;
         rec->SetModuleType(d->GetModuleType());
-        BYTE block[kBasicBlockSize];
-        std::memcpy(block, rec->GetPLCImage(), sizeof block);
-        std::memcpy(buffer, block, sizeof block);
+        CopyBlockOut(rec->GetPLCImage(), kBasicBlockSize, buffer);
         return TRUE;
     }
     if (kind == PARAM_KIND_COMMON) {
@@ -381,9 +385,7 @@ BOOL CLumoDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* b
         CLumoAxisCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
         if (data == nullptr)
             return FALSE;
-        BYTE block[kCommonBlockSize];
-        std::memcpy(block, data->GetPLCImage(), sizeof block);
-        std::memcpy(buffer, block, sizeof block);
+        CopyBlockOut(data->GetPLCImage(), kCommonBlockSize, buffer);
         return TRUE;
     }
     if (kind == PARAM_KIND_PROFILE) {
@@ -391,9 +393,7 @@ BOOL CLumoDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* b
         CLumoAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
         if (data == nullptr)
             return FALSE;
-        std::vector<BYTE> block(kProfileBlockSize);
-        std::memcpy(block.data(), data->GetPLCImage(), block.size());
-        std::memcpy(buffer, block.data(), block.size());
+        CopyBlockOut(data->GetPLCImage(), kProfileBlockSize, buffer);
         return TRUE;
     }
     return FALSE;
