@@ -433,19 +433,43 @@ TEST(LumoBasicLegacy, ShorterClassOneRecordsLeaveTheLastValuesZero) {
     }
 }
 
-TEST(LumoBasicLegacy, RecordThatEndsEarlyFailsWithAnArchiveException) {
-    LegacyBasicRecord0 raw0;
-    EXPECT_THROW(testsupport::Load(std::vector<BYTE>(175, 1), [&](CArchive& ar) { raw0.Load(ar); }),
-                 CArchiveException);
-    EXPECT_NO_THROW(testsupport::Load(std::vector<BYTE>(176, 1), [&](CArchive& ar) { raw0.Load(ar); }));
-
-    LegacyBasicRecord1 raw1;
-    EXPECT_THROW(testsupport::Load(std::vector<BYTE>(261, 1), [&](CArchive& ar) { raw1.Load(ar, 0x315); }),
-                 CArchiveException);
-    EXPECT_THROW(testsupport::Load(std::vector<BYTE>(237, 1), [&](CArchive& ar) { raw1.Load(ar, 0x300); }),
-                 CArchiveException);
-    EXPECT_THROW(testsupport::Load(std::vector<BYTE>(), [&](CArchive& ar) { raw1.Load(ar, 0x310); }),
-                 CArchiveException);
+// Export files of other module classes can hold less than the record's full length: a record
+// loads as long as the file reaches the last byte its conversion reads, and fails before that.
+TEST(LumoBasicLegacy, RecordLoadsWhenTheFileReachesTheLastConvertedByte) {
+    struct Case {
+        int moduleClass;
+        UINT version;
+        UINT used; // one past the last converted byte, from the conversion tables
+    };
+    const Case cases[] = {
+        {0, 0, 144},     // class 0: the last value is the 32-bit one at 140 (a 148-byte record loads)
+        {1, 0x315, 262}, // class 1, full length: values 18 and 19 at 254 and 258
+        {1, 0x311, 258}, // stored 258 bytes: value 18 ends at 258
+        {1, 0x310, 220}, // stored 254 bytes: value 18 lies past it, so ExtChoice37 at 216 is the last
+        {1, 0x300, 220}, // stored 238 bytes
+    };
+    for (const Case& c : cases) {
+        const auto load = [&](UINT length) {
+            std::vector<BYTE> file(length, 0x11);
+            if (c.moduleClass == 0) {
+                LegacyBasicRecord0 raw;
+                testsupport::Load(file, [&](CArchive& ar) { raw.Load(ar); });
+                for (UINT i = length; i < LegacyBasicRecord0::kSize; ++i)
+                    ASSERT_EQ(raw.bytes[i], 0) << i;
+            } else {
+                LegacyBasicRecord1 raw;
+                testsupport::Load(file, [&](CArchive& ar) { raw.Load(ar, c.version); });
+                for (UINT i = length; i < LegacyBasicRecord1::kSize; ++i)
+                    ASSERT_EQ(raw.bytes[i], 0) << i;
+            }
+        };
+        SCOPED_TRACE(testing::Message() << "class " << c.moduleClass << " version " << std::hex << c.version);
+        EXPECT_NO_THROW(load(c.used));
+        EXPECT_THROW(load(c.used - 1), CArchiveException);
+        EXPECT_THROW(load(0), CArchiveException);
+    }
+    EXPECT_EQ(LegacyBasicRecord0::kUsed, 144u);
+    EXPECT_EQ(LegacyBasicRecord1::UsedLength(0x300), 220u);
 }
 
 TEST(LumoBasicLegacy, LegacyRecordsWithNoBytesGiveTheDefaults) {

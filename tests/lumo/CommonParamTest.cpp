@@ -22,17 +22,22 @@ struct Access {
     std::function<int(const Common&)> get;
     std::function<void(Common&, int)> set;
 };
-#define COMMON_FIELD(Name, def)                                                                                   \
-    Access {                                                                                                      \
-        #Name, def, [](const Common& c) { return c.Get##Name(); }, [](Common& c, int v) { c.Set##Name(v); }       \
+#define COMMON_FIELD(Name, def)                                                                              \
+    Access {                                                                                                 \
+#Name, def, [](const Common& c) { return c.Get##Name(); }, [](Common & c, int v) { c.Set##Name(v); } \
     }
 const std::vector<Access>& Fields() {
     static const std::vector<Access> fields = {
-        COMMON_FIELD(CommonChoice1, 0),       COMMON_FIELD(CommonChoice2, 3),
-        COMMON_FIELD(CommonChoice3, 0),       COMMON_FIELD(CommonUpperLimit, INT32_MAX),
-        COMMON_FIELD(CommonLowerLimit, INT32_MIN), COMMON_FIELD(CommonChoice6, 0),
-        COMMON_FIELD(CommonChoice7, 0),       COMMON_FIELD(CommonChoice8, 0),
-        COMMON_FIELD(CommonChoice9, 0),       COMMON_FIELD(CommonChoice10, 0),
+        COMMON_FIELD(CommonChoice1, 0),
+        COMMON_FIELD(CommonChoice2, 3),
+        COMMON_FIELD(CommonChoice3, 0),
+        COMMON_FIELD(CommonUpperLimit, INT32_MAX),
+        COMMON_FIELD(CommonLowerLimit, INT32_MIN),
+        COMMON_FIELD(CommonChoice6, 0),
+        COMMON_FIELD(CommonChoice7, 0),
+        COMMON_FIELD(CommonChoice8, 0),
+        COMMON_FIELD(CommonChoice9, 0),
+        COMMON_FIELD(CommonChoice10, 0),
     };
     return fields;
 }
@@ -71,8 +76,8 @@ Block Pack(const Common& c) {
 }
 
 uint32_t Word0(const Block& b) {
-    return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
-           (static_cast<uint32_t>(b[3]) << 24);
+    return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+           (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
 }
 
 // Bits 0-3, 7-12 and 15 of word 0 carry fields; the rest are reserved.
@@ -155,10 +160,10 @@ TEST(LumoCommonBlock, EachChoiceIsMaskedToItsBits) {
         uint32_t word;
     };
     const Case cases[] = {
-        {"CommonChoice2", 9, 0x0001},  {"CommonChoice2", 7, 0x0007},  {"CommonChoice3", 3, 0x0008},
-        {"CommonChoice10", 1, 0x0080}, {"CommonChoice6", 1, 0x0100},  {"CommonChoice7", 1, 0x0200},
-        {"CommonChoice8", 1, 0x0400},  {"CommonChoice9", 3, 0x1800},  {"CommonChoice9", 5, 0x0800},
-        {"CommonChoice1", 1, 0x8000},  {"CommonChoice1", 2, 0x0000},  {"CommonChoice6", -1, 0x0100},
+        {"CommonChoice2", 9, 0x0001},  {"CommonChoice2", 7, 0x0007}, {"CommonChoice3", 3, 0x0008},
+        {"CommonChoice10", 1, 0x0080}, {"CommonChoice6", 1, 0x0100}, {"CommonChoice7", 1, 0x0200},
+        {"CommonChoice8", 1, 0x0400},  {"CommonChoice9", 3, 0x1800}, {"CommonChoice9", 5, 0x0800},
+        {"CommonChoice1", 1, 0x8000},  {"CommonChoice1", 2, 0x0000}, {"CommonChoice6", -1, 0x0100},
     };
     for (const Case& c : cases) {
         Common r;
@@ -207,7 +212,9 @@ TEST(LumoCommonBlock, UnpackThenPackKeepsEveryDefinedBit) {
     }
 }
 
-TEST(LumoCommonBlock, NullBlockGivesDefaults) { ExpectSame(Common(static_cast<const BYTE*>(nullptr)), Common()); }
+TEST(LumoCommonBlock, NullBlockGivesDefaults) {
+    ExpectSame(Common(static_cast<const BYTE*>(nullptr)), Common());
+}
 
 TEST(LumoCommonArchive, UnversionedRecordHoldsSixValuesInItsOrder) {
     Common c = Distinct();
@@ -230,9 +237,15 @@ TEST(LumoCommonArchive, VersionedRecordAddsEachFieldAtItsGate) {
         std::vector<BYTE> bytes;
     };
     const Case cases[] = {
-        {0x000, base},          {0x301, base},           {0x31F, base},
-        {0x320, with({1})},     {0x321, with({1, 1})},   {0x425, with({1, 1})},
-        {0x426, with({1, 1, 1})}, {0x427, with({1, 1, 1, 3})}, {0x456, with({1, 1, 1, 3})},
+        {0x000, base},
+        {0x301, base},
+        {0x31F, base},
+        {0x320, with({1})},
+        {0x321, with({1, 1})},
+        {0x425, with({1, 1})},
+        {0x426, with({1, 1, 1})},
+        {0x427, with({1, 1, 1, 3})},
+        {0x456, with({1, 1, 1, 3})},
         {0xFFFFFFFE, with({1, 1, 1, 3})},
     };
     for (const Case& k : cases)
@@ -248,8 +261,8 @@ TEST(LumoCommonArchive, RoundTripUnderEveryGateKeepsWhatTheGateDoesNotReach) {
         UINT version;
         int carried;
     };
-    for (const Case& k : {Case{kUnversioned, 0}, Case{0x300, 0}, Case{0x320, 1}, Case{0x321, 2}, Case{0x426, 3},
-                          Case{0x427, 4}, Case{0x500, 4}}) {
+    for (const Case& k : {Case{kUnversioned, 0}, Case{0x300, 0}, Case{0x320, 1}, Case{0x321, 2},
+                          Case{0x426, 3}, Case{0x427, 4}, Case{0x500, 4}}) {
         const std::vector<BYTE> bytes = StoreAt(source, k.version);
         EXPECT_EQ(bytes.size(), 24u + 4u * static_cast<size_t>(k.carried)) << std::hex << k.version;
         // A target whose gated fields hold other values keeps those the version does not carry.
@@ -285,7 +298,8 @@ TEST(LumoCommonLegacy, ClassZeroRecordGivesChoiceOneAndChoiceTwoLessOne) {
         uint16_t choice1, w;
         int choice2;
     };
-    for (const Case& k : {Case{0, 0, 0}, Case{1, 4, 3}, Case{1, 1, 0}, Case{0, 8, 7}, Case{0, 0xFFFF, 0xFFFE}}) {
+    for (const Case& k :
+         {Case{0, 0, 0}, Case{1, 4, 3}, Case{1, 1, 0}, Case{0, 8, 7}, Case{0, 0xFFFF, 0xFFFE}}) {
         Common::LegacyRecord0 record;
         std::memset(record.bytes, 0xAB, sizeof record.bytes); // the rest of the record is ignored
         record.bytes[0] = static_cast<BYTE>(k.choice1);
@@ -324,9 +338,13 @@ TEST(LumoCommonLegacy, ClassOneRecordGivesSixFieldsFromTheirOffsets) {
     ExpectSame(c, expected);
 }
 
-TEST(LumoCommonLegacy, RecordsReadTheirWholeLengthOrFail) {
+// A record reads up to its whole length, and fails only when the file ends before the last
+// byte its conversion reads: class 0 converts bytes 0..3, class 1 bytes up to 39.
+TEST(LumoCommonLegacy, RecordsReadUpToTheirLengthAndNeedTheirConvertedBytes) {
     EXPECT_EQ(Common::LegacyRecord0::kSize, 44u);
     EXPECT_EQ(Common::LegacyRecord1::kSize, 56u);
+    EXPECT_EQ(Common::LegacyRecord0::kUsed, 4u);
+    EXPECT_EQ(Common::LegacyRecord1::kUsed, 40u);
     std::vector<BYTE> bytes(60, 0x22);
     testsupport::Load(bytes, [](CArchive& ar) {
         Common::LegacyRecord1 r1;
@@ -335,8 +353,17 @@ TEST(LumoCommonLegacy, RecordsReadTheirWholeLengthOrFail) {
     });
     testsupport::Load(std::vector<BYTE>(43, 0x22), [](CArchive& ar) {
         Common::LegacyRecord0 r0;
-        EXPECT_THROW(r0.Load(ar), CArchiveException);
+        EXPECT_NO_THROW(r0.Load(ar));
+        EXPECT_EQ(r0.bytes[42], 0x22);
         EXPECT_EQ(r0.bytes[43], 0);
+    });
+    testsupport::Load(std::vector<BYTE>(3, 0x22), [](CArchive& ar) {
+        Common::LegacyRecord0 r0;
+        EXPECT_THROW(r0.Load(ar), CArchiveException);
+    });
+    testsupport::Load(std::vector<BYTE>(39, 0x22), [](CArchive& ar) {
+        Common::LegacyRecord1 r1;
+        EXPECT_THROW(r1.Load(ar), CArchiveException);
     });
     ExpectSame(Common(static_cast<const Common::LegacyRecord0*>(nullptr)), Common());
 }

@@ -1,9 +1,10 @@
 #include "lumo/data/LegacyBasicRecord0.h"
 
-#include <cstring>
+#include "foundation/FieldTable.h"
+#include "lumo/data/LumoAxisBasicFields.h"
+
+const UINT LegacyBasicRecord0::kUsed = fieldtable::LastByteUsed(lumobasic::kLegacyClass0);
 
 void LegacyBasicRecord0::Load(CArchive& ar) {
-    std::memset(bytes, 0, sizeof bytes);
-    if (ar.Read(bytes, kSize) != kSize)
-        AfxThrowArchiveException(CArchiveException::endOfFile);
+    fieldtable::LoadLegacyBytes(ar, bytes, kSize, kUsed);
 }

@@ -5,10 +5,12 @@
 
 struct LegacyBasicRecord0 {
     static constexpr UINT kSize = 176;
+    // One past the last byte the conversion reads; the rest of the record is not used.
+    static const UINT kUsed;
 
     BYTE bytes[kSize] = {};
 
-    // Reads one whole record; a record that ends early fails with CArchiveException
-    // (end of file), leaving the bytes not delivered zero.
+    // Reads up to a whole record into a zeroed buffer; a record that ends before kUsed fails
+    // with CArchiveException (end of file).
     void Load(CArchive& ar);
 };

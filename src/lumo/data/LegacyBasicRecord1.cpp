@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "foundation/FieldTable.h"
+#include "lumo/data/LumoAxisBasicFields.h"
+
 UINT LegacyBasicRecord1::StoredLength(UINT version) {
     UINT shortBy;
     if (version < 0x304)
@@ -21,9 +24,11 @@ UINT LegacyBasicRecord1::StoredLength(UINT version) {
     return kSize - shortBy;
 }
 
+UINT LegacyBasicRecord1::UsedLength(UINT version) {
+    return fieldtable::LastByteUsedWithin(lumobasic::kLegacyClass1, StoredLength(version));
+}
+
 void LegacyBasicRecord1::Load(CArchive& ar, UINT version) {
     std::memset(bytes, 0, sizeof bytes);
-    const UINT length = StoredLength(version);
-    if (ar.Read(bytes, length) != length)
-        AfxThrowArchiveException(CArchiveException::endOfFile);
+    fieldtable::LoadLegacyBytes(ar, bytes, StoredLength(version), UsedLength(version));
 }

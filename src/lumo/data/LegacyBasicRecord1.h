@@ -13,7 +13,10 @@ struct LegacyBasicRecord1 {
     // The number of bytes a record occupies in a file of `version`.
     static UINT StoredLength(UINT version);
 
-    // Zero-fills the buffer and reads StoredLength(version) bytes; a record that ends early
-    // fails with CArchiveException (end of file).
+    // One past the last byte the conversion reads from a record of `version`.
+    static UINT UsedLength(UINT version);
+
+    // Zero-fills the buffer and reads up to StoredLength(version) bytes; a record that ends
+    // before UsedLength(version) fails with CArchiveException (end of file).
     void Load(CArchive& ar, UINT version);
 };

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "foundation/BlockField.h"
+#include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
 namespace lumobasic {
@@ -90,7 +91,7 @@ enum Field : int {
     NoField = FieldCount
 };
 
-enum class Width { I32, U16 };
+using Width = fieldtable::Width;
 
 // Which module types pack the field there; unpacking reads every entry.
 enum class ModuleTypes { All, Not256, Only256 };
@@ -119,12 +120,18 @@ inline constexpr int kWordD = 136;
 inline constexpr UINT kModuleType256 = 256;
 
 namespace detail {
-constexpr BlockPlace At32(int offset) { return {blockfield::At32(offset), ModuleTypes::All}; }
-constexpr BlockPlace At16(int offset) { return {blockfield::At16(offset), ModuleTypes::All}; }
+constexpr BlockPlace At32(int offset) {
+    return {blockfield::At32(offset), ModuleTypes::All};
+}
+constexpr BlockPlace At16(int offset) {
+    return {blockfield::At16(offset), ModuleTypes::All};
+}
 constexpr BlockPlace InWord(int word, int shift, int bits, ModuleTypes types = ModuleTypes::All) {
     return {blockfield::InWord32(word, shift, bits), types};
 }
-constexpr BlockPlace NotInBlock() { return {blockfield::Nowhere(), ModuleTypes::All}; }
+constexpr BlockPlace NotInBlock() {
+    return {blockfield::Nowhere(), ModuleTypes::All};
+}
 } // namespace detail
 
 using detail::At16;
@@ -217,11 +224,7 @@ static_assert(FieldsInOrder(), "kFields is indexed by Field");
 // Archive record: the base layout, then the versioned groups in their order. `since` 0 marks
 // the base layout, present in the unversioned record and at every version; a versioned entry
 // is present from `since` on, and also at exactly `alsoAt` when that is not 0.
-struct ArchiveEntry {
-    Field field;
-    UINT since;
-    UINT alsoAt;
-};
+using ArchiveEntry = fieldtable::ArchiveEntry;
 
 inline constexpr ArchiveEntry kArchiveOrder[] = {
     {Unit, 0, 0},
@@ -389,116 +392,122 @@ inline constexpr UINT kNoDifferenceLine = 13165;
 // Legacy records of the other module classes: `size` bytes at `offset` (2-byte entries
 // unsigned) go into `field`, and also into `alsoInto` where one value fills two fields.
 // The fields a legacy record lacks keep their defaults.
-struct LegacyEntry {
-    int offset;
-    int size;
-    Field field;
-    Field alsoInto;
-};
+using LegacyEntry = fieldtable::LegacyEntry;
+using fieldtable::Conversion;
 
 inline constexpr LegacyEntry kLegacyClass0[] = {
-    {0, 2, Unit, NoField},
-    {2, 2, UnitMultiplier, NoField},
-    {4, 2, BasicChoice6, NoField},
-    {6, 2, AccTime0, DecTime0},
-    {8, 2, AccTime1, DecTime1},
-    {10, 2, AccTime2, DecTime2},
-    {12, 2, AccTime3, DecTime3},
-    {14, 2, PulsePerRev, NoField},
-    {16, 2, TravelPerRev, NoField},
-    {18, 4, BiasSpeed, NoField},
-    {22, 4, SpeedLimit, NoField},
-    {26, 4, UpperLimit, NoField},
-    {30, 4, LowerLimit, NoField},
-    {34, 2, ExtPosition24, NoField},
-    {36, 2, ExtTime25, NoField},
-    {38, 2, ExtPercent26, NoField},
-    {42, 2, ExtChoice28, NoField},
-    {44, 2, ExtChoice29, NoField},
-    {46, 2, ExtChoice30, NoField},
-    {50, 2, ExtChoice32, NoField},
-    {52, 2, ExtChoice33, NoField},
-    {54, 2, ExtChoice34, NoField},
-    {60, 2, ExtChoice35, NoField},
-    {64, 2, ManualTime46, ManualTime47},
-    {66, 2, ManualSpeed48, NoField},
-    {68, 4, ManualHighSpeed, NoField},
-    {72, 4, ManualLowSpeed, NoField},
-    {76, 4, OriginPosition49, NoField},
-    {80, 4, OriginPosition55, NoField},
-    {84, 4, OriginHighSpeed, NoField},
-    {88, 4, OriginLowSpeed, NoField},
-    {92, 2, OriginTime54, NoField},
-    {96, 2, OriginTime52, OriginTime53},
-    {98, 2, OriginTime56, NoField},
-    {100, 2, OriginChoice57, NoField},
-    {102, 2, OriginChoice58, NoField},
-    {104, 4, IoChoice63, NoField},
-    {108, 4, IoChoice59, NoField},
-    {112, 4, IoChoice60, NoField},
-    {116, 4, IoChoice61, NoField},
-    {120, 4, IoChoice62, NoField},
-    {136, 4, IoChoice64, NoField},
-    {140, 4, IoChoice65, NoField},
+    {0, 2, Unit, NoField, Conversion::Plain},
+    {2, 2, UnitMultiplier, NoField, Conversion::Plain},
+    {4, 2, BasicChoice6, NoField, Conversion::Plain},
+    {6, 2, AccTime0, DecTime0, Conversion::Plain},
+    {8, 2, AccTime1, DecTime1, Conversion::Plain},
+    {10, 2, AccTime2, DecTime2, Conversion::Plain},
+    {12, 2, AccTime3, DecTime3, Conversion::Plain},
+    {14, 2, PulsePerRev, NoField, Conversion::Plain},
+    {16, 2, TravelPerRev, NoField, Conversion::Plain},
+    {18, 4, BiasSpeed, NoField, Conversion::Plain},
+    {22, 4, SpeedLimit, NoField, Conversion::Plain},
+    {26, 4, UpperLimit, NoField, Conversion::Plain},
+    {30, 4, LowerLimit, NoField, Conversion::Plain},
+    {34, 2, ExtPosition24, NoField, Conversion::Plain},
+    {36, 2, ExtTime25, NoField, Conversion::Plain},
+    {38, 2, ExtPercent26, NoField, Conversion::Plain},
+    {42, 2, ExtChoice28, NoField, Conversion::Plain},
+    {44, 2, ExtChoice29, NoField, Conversion::Plain},
+    {46, 2, ExtChoice30, NoField, Conversion::Plain},
+    {50, 2, ExtChoice32, NoField, Conversion::Plain},
+    {52, 2, ExtChoice33, NoField, Conversion::Plain},
+    {54, 2, ExtChoice34, NoField, Conversion::Plain},
+    {60, 2, ExtChoice35, NoField, Conversion::Plain},
+    {64, 2, ManualTime46, ManualTime47, Conversion::Plain},
+    {66, 2, ManualSpeed48, NoField, Conversion::Plain},
+    {68, 4, ManualHighSpeed, NoField, Conversion::Plain},
+    {72, 4, ManualLowSpeed, NoField, Conversion::Plain},
+    {76, 4, OriginPosition49, NoField, Conversion::Plain},
+    {80, 4, OriginPosition55, NoField, Conversion::Plain},
+    {84, 4, OriginHighSpeed, NoField, Conversion::Plain},
+    {88, 4, OriginLowSpeed, NoField, Conversion::Plain},
+    {92, 2, OriginTime54, NoField, Conversion::Plain},
+    {96, 2, OriginTime52, OriginTime53, Conversion::Plain},
+    {98, 2, OriginTime56, NoField, Conversion::Plain},
+    {100, 2, OriginChoice57, NoField, Conversion::Plain},
+    {102, 2, OriginChoice58, NoField, Conversion::Plain},
+    {104, 4, IoChoice63, NoField, Conversion::Plain},
+    {108, 4, IoChoice59, NoField, Conversion::Plain},
+    {112, 4, IoChoice60, NoField, Conversion::Plain},
+    {116, 4, IoChoice61, NoField, Conversion::Plain},
+    {120, 4, IoChoice62, NoField, Conversion::Plain},
+    {136, 4, IoChoice64, NoField, Conversion::Plain},
+    {140, 4, IoChoice65, NoField, Conversion::Plain},
 };
 
 inline constexpr LegacyEntry kLegacyClass1[] = {
-    {0, 4, Unit, NoField},
-    {4, 4, UnitMultiplier, NoField},
-    {8, 4, SpeedUnit, NoField},
-    {12, 4, AccTime0, NoField},
-    {16, 4, AccTime1, NoField},
-    {20, 4, AccTime2, NoField},
-    {24, 4, AccTime3, NoField},
-    {28, 4, DecTime0, NoField},
-    {32, 4, DecTime1, NoField},
-    {36, 4, DecTime2, NoField},
-    {40, 4, DecTime3, NoField},
-    {44, 4, BasicTime17, NoField},
-    {48, 4, PulsePerRev, NoField},
-    {52, 4, TravelPerRev, NoField},
-    {56, 4, SpeedLimit, NoField},
-    {60, 4, ExtPercent26, NoField},
-    {64, 4, ExtChoice29, NoField},
-    {68, 4, ExtChoice30, NoField},
-    {72, 4, ExtChoice32, NoField},
-    {84, 4, ExtChoice35, NoField},
-    {88, 4, ExtChoice36, NoField},
-    {92, 4, ExtChoice39, NoField},
-    {96, 2, ExtPosition24, NoField},
-    {98, 2, ExtTime25, NoField},
-    {100, 4, UpperLimit, NoField},
-    {104, 4, LowerLimit, NoField},
-    {108, 4, ExtValue27, NoField},
-    {112, 4, ExtPosition38, NoField},
-    {116, 4, ExtChoice40, NoField},
-    {120, 4, ManualTime46, NoField},
-    {124, 4, ManualTime47, NoField},
-    {128, 4, ManualSpeed48, NoField},
-    {132, 4, ManualHighSpeed, NoField},
-    {136, 4, ManualLowSpeed, NoField},
-    {140, 4, OriginChoice57, NoField},
-    {144, 4, OriginChoice58, NoField},
-    {148, 2, OriginTime54, NoField},
-    {150, 4, OriginTime52, NoField},
-    {154, 4, OriginTime53, NoField},
-    {158, 2, OriginTime56, NoField},
-    {160, 4, OriginHighSpeed, NoField},
-    {164, 4, OriginLowSpeed, NoField},
-    {168, 4, OriginPosition55, NoField},
-    {172, 4, OriginPosition49, NoField},
-    {176, 4, IoChoice59, NoField},
-    {180, 4, IoChoice60, NoField},
-    {184, 4, IoChoice61, NoField},
-    {188, 4, IoChoice62, NoField},
-    {192, 4, IoChoice63, NoField},
-    {196, 4, IoChoice64, NoField},
-    {200, 4, ExtPosition22, NoField},
-    {204, 4, ExtChoice23, NoField},
-    {208, 4, ExtChoice41, NoField},
-    {216, 4, ExtChoice37, NoField},
-    {254, 4, BasicValue18, NoField},
-    {258, 4, BasicValue19, NoField},
+    {0, 4, Unit, NoField, Conversion::Plain},
+    {4, 4, UnitMultiplier, NoField, Conversion::Plain},
+    {8, 4, SpeedUnit, NoField, Conversion::Plain},
+    {12, 4, AccTime0, NoField, Conversion::Plain},
+    {16, 4, AccTime1, NoField, Conversion::Plain},
+    {20, 4, AccTime2, NoField, Conversion::Plain},
+    {24, 4, AccTime3, NoField, Conversion::Plain},
+    {28, 4, DecTime0, NoField, Conversion::Plain},
+    {32, 4, DecTime1, NoField, Conversion::Plain},
+    {36, 4, DecTime2, NoField, Conversion::Plain},
+    {40, 4, DecTime3, NoField, Conversion::Plain},
+    {44, 4, BasicTime17, NoField, Conversion::Plain},
+    {48, 4, PulsePerRev, NoField, Conversion::Plain},
+    {52, 4, TravelPerRev, NoField, Conversion::Plain},
+    {56, 4, SpeedLimit, NoField, Conversion::Plain},
+    {60, 4, ExtPercent26, NoField, Conversion::Plain},
+    {64, 4, ExtChoice29, NoField, Conversion::Plain},
+    {68, 4, ExtChoice30, NoField, Conversion::Plain},
+    {72, 4, ExtChoice32, NoField, Conversion::Plain},
+    {84, 4, ExtChoice35, NoField, Conversion::Plain},
+    {88, 4, ExtChoice36, NoField, Conversion::Plain},
+    {92, 4, ExtChoice39, NoField, Conversion::Plain},
+    {96, 2, ExtPosition24, NoField, Conversion::Plain},
+    {98, 2, ExtTime25, NoField, Conversion::Plain},
+    {100, 4, UpperLimit, NoField, Conversion::Plain},
+    {104, 4, LowerLimit, NoField, Conversion::Plain},
+    {108, 4, ExtValue27, NoField, Conversion::Plain},
+    {112, 4, ExtPosition38, NoField, Conversion::Plain},
+    {116, 4, ExtChoice40, NoField, Conversion::Plain},
+    {120, 4, ManualTime46, NoField, Conversion::Plain},
+    {124, 4, ManualTime47, NoField, Conversion::Plain},
+    {128, 4, ManualSpeed48, NoField, Conversion::Plain},
+    {132, 4, ManualHighSpeed, NoField, Conversion::Plain},
+    {136, 4, ManualLowSpeed, NoField, Conversion::Plain},
+    {140, 4, OriginChoice57, NoField, Conversion::Plain},
+    {144, 4, OriginChoice58, NoField, Conversion::Plain},
+    {148, 2, OriginTime54, NoField, Conversion::Plain},
+    {150, 4, OriginTime52, NoField, Conversion::Plain},
+    {154, 4, OriginTime53, NoField, Conversion::Plain},
+    {158, 2, OriginTime56, NoField, Conversion::Plain},
+    {160, 4, OriginHighSpeed, NoField, Conversion::Plain},
+    {164, 4, OriginLowSpeed, NoField, Conversion::Plain},
+    {168, 4, OriginPosition55, NoField, Conversion::Plain},
+    {172, 4, OriginPosition49, NoField, Conversion::Plain},
+    {176, 4, IoChoice59, NoField, Conversion::Plain},
+    {180, 4, IoChoice60, NoField, Conversion::Plain},
+    {184, 4, IoChoice61, NoField, Conversion::Plain},
+    {188, 4, IoChoice62, NoField, Conversion::Plain},
+    {192, 4, IoChoice63, NoField, Conversion::Plain},
+    {196, 4, IoChoice64, NoField, Conversion::Plain},
+    {200, 4, ExtPosition22, NoField, Conversion::Plain},
+    {204, 4, ExtChoice23, NoField, Conversion::Plain},
+    {208, 4, ExtChoice41, NoField, Conversion::Plain},
+    {216, 4, ExtChoice37, NoField, Conversion::Plain},
+    {254, 4, BasicValue18, NoField, Conversion::Plain},
+    {258, 4, BasicValue19, NoField, Conversion::Plain},
+};
+
+// The table as the shared record routines walk it.
+struct Traits {
+    using Value = int32_t;
+    static constexpr int kFieldCount = FieldCount;
+    static constexpr Width WidthOf(int f) { return kFields[f].width; }
+    static constexpr Value DefaultOf(int f) { return kFields[f].def; }
+    static constexpr blockfield::Place PlaceOf(int f) { return kFields[f].block.at; }
+    static constexpr const auto& ArchiveOrder() { return kArchiveOrder; }
 };
 
 } // namespace lumobasic

@@ -16,17 +16,11 @@ namespace {
 
 BYTE s_basicBlock[kBlockSize];
 
-static_assert(blockfield::AllFit(kFields, kBlockSize, [](const FieldInfo& f) { return f.block.at; }),
-              "every field lies inside the basic block");
-
-constexpr bool LegacyFits(const LegacyEntry* entries, size_t count, UINT size) {
-    for (size_t i = 0; i < count; ++i)
-        if (entries[i].offset < 0 || static_cast<UINT>(entries[i].offset + entries[i].size) > size)
-            return false;
-    return true;
-}
-static_assert(LegacyFits(kLegacyClass0, std::size(kLegacyClass0), LegacyBasicRecord0::kSize));
-static_assert(LegacyFits(kLegacyClass1, std::size(kLegacyClass1), LegacyBasicRecord1::kSize));
+using Values = fieldtable::FieldValues<Traits>;
+static_assert(Values::AllFit(kBlockSize), "every field lies inside the basic block");
+static_assert(Values::InOrder());
+static_assert(fieldtable::LegacyFits(kLegacyClass0, LegacyBasicRecord0::kSize, FieldCount));
+static_assert(fieldtable::LegacyFits(kLegacyClass1, LegacyBasicRecord1::kSize, FieldCount));
 
 bool AppliesTo(ModuleTypes types, UINT moduleType) {
     switch (types) {
@@ -38,20 +32,6 @@ bool AppliesTo(ModuleTypes types, UINT moduleType) {
         break;
     }
     return true;
-}
-
-int32_t Narrowed(Field f, int32_t v) {
-    return kFields[f].width == Width::U16 ? (v & 0xFFFF) : v;
-}
-
-template <size_t N> void ApplyLegacy(int32_t* values, const LegacyEntry (&entries)[N], const BYTE* bytes) {
-    for (const LegacyEntry& e : entries) {
-        const int32_t v = e.size == 2 ? static_cast<int32_t>(bytes::GetU16(bytes + e.offset))
-                                      : bytes::GetI32(bytes + e.offset);
-        values[e.field] = Narrowed(e.field, v);
-        if (e.alsoInto != NoField)
-            values[e.alsoInto] = Narrowed(e.alsoInto, v);
-    }
 }
 
 DWORD UnitCodeOf(int speedUnit, int unit) {
@@ -92,34 +72,30 @@ CLumoAxisBasicParam::CLumoAxisBasicParam(const BYTE* block) {
     if (block == nullptr)
         return;
     // The block does not tell which module type wrote it, so shared bits fill both fields.
-    for (const FieldInfo& f : kFields)
-        if (f.block.at.kind != blockfield::Kind::None)
-            m_values[f.field] = blockfield::Read(block, f.block.at);
+    m_fields.Unpack(block);
 }
 
 CLumoAxisBasicParam::CLumoAxisBasicParam(const LegacyBasicRecord0* record) {
     SetDefaults();
     if (record != nullptr)
-        ApplyLegacy(m_values, kLegacyClass0, record->bytes);
+        m_fields.ApplyLegacy(kLegacyClass0, record->bytes);
 }
 
 CLumoAxisBasicParam::CLumoAxisBasicParam(const LegacyBasicRecord1* record) {
     SetDefaults();
     if (record != nullptr)
-        ApplyLegacy(m_values, kLegacyClass1, record->bytes);
+        m_fields.ApplyLegacy(kLegacyClass1, record->bytes);
 }
 
 CLumoAxisBasicParam::~CLumoAxisBasicParam() = default;
 
 void CLumoAxisBasicParam::SetDefaults() {
-    for (const FieldInfo& f : kFields)
-        m_values[f.field] = f.def;
+    m_fields.SetDefaults();
     m_ModuleType = 13;
 }
 
 void CLumoAxisBasicParam::CopyFrom(const CLumoAxisBasicParam& other) {
-    for (const FieldInfo& f : kFields)
-        m_values[f.field] = other.m_values[f.field];
+    m_fields.CopyFrom(other.m_fields);
 }
 
 CLumoAxisBasicParam& CLumoAxisBasicParam::operator=(const CLumoAxisBasicParam& other) {
@@ -132,74 +108,45 @@ CLumoAxisBasicParam* CLumoAxisBasicParam::Clone() const {
 }
 
 int CLumoAxisBasicParam::GetAccTime(int index) const {
-    return index >= 0 && index < 4 ? m_values[AccTime0 + index] : 0;
+    return index >= 0 && index < 4 ? m_fields.Get(AccTime0 + index) : 0;
 }
 
 void CLumoAxisBasicParam::SetAccTime(int index, int v) {
     if (index >= 0 && index < 4)
-        m_values[AccTime0 + index] = v;
+        m_fields.Set(AccTime0 + index, v);
 }
 
 int CLumoAxisBasicParam::GetDecTime(int index) const {
-    return index >= 0 && index < 4 ? m_values[DecTime0 + index] : 0;
+    return index >= 0 && index < 4 ? m_fields.Get(DecTime0 + index) : 0;
 }
 
 void CLumoAxisBasicParam::SetDecTime(int index, int v) {
     if (index >= 0 && index < 4)
-        m_values[DecTime0 + index] = v;
+        m_fields.Set(DecTime0 + index, v);
 }
 
 int CLumoAxisBasicParam::GetIoItem(int item) const {
-    return item >= 59 && item <= 70 ? m_values[IoChoice59 + (item - 59)] : 0;
+    return item >= 59 && item <= 70 ? m_fields.Get(IoChoice59 + (item - 59)) : 0;
 }
 
 void CLumoAxisBasicParam::SetIoItem(int item, int v) {
     if (item >= 59 && item <= 70)
-        m_values[IoChoice59 + (item - 59)] = v;
+        m_fields.Set(IoChoice59 + (item - 59), v);
 }
 
 BYTE* CLumoAxisBasicParam::GetPLCImage() const {
     std::memset(s_basicBlock, 0, sizeof s_basicBlock);
-    for (const FieldInfo& f : kFields)
-        if (AppliesTo(f.block.packedFor, m_ModuleType))
-            blockfield::Write(s_basicBlock, f.block.at, m_values[f.field]);
+    m_fields.Pack(s_basicBlock,
+                  [this](int f) { return AppliesTo(kFields[f].block.packedFor, m_ModuleType); });
     return s_basicBlock;
 }
 
 void CLumoAxisBasicParam::Serialize(CArchive& ar) {
-    SerializeEntries(ar, false, 0);
+    m_fields.Serialize(ar, false, 0);
 }
 
 void CLumoAxisBasicParam::Serialize(CArchive& ar, UINT version) {
-    SerializeEntries(ar, true, version);
-}
-
-void CLumoAxisBasicParam::SerializeEntries(CArchive& ar, bool versioned, UINT version) {
-    const bool loading = ar.IsLoading() != 0;
-    for (const ArchiveEntry& e : kArchiveOrder) {
-        const bool present =
-            e.since == 0 || (versioned && (version >= e.since || (e.alsoAt != 0 && version == e.alsoAt)));
-        if (!present)
-            continue;
-        int32_t& value = m_values[e.field];
-        if (kFields[e.field].width == Width::U16) {
-            if (loading) {
-                WORD w;
-                ar >> w;
-                value = w;
-            } else {
-                ar << static_cast<WORD>(value);
-            }
-        } else {
-            if (loading) {
-                int v;
-                ar >> v;
-                value = v;
-            } else {
-                ar << static_cast<int>(value);
-            }
-        }
-    }
+    m_fields.Serialize(ar, true, version);
 }
 
 BOOL CLumoAxisBasicParam::Compare(int, const CLumoAxisBasicParam* other, std::vector<CString>& lines,
@@ -213,8 +160,8 @@ BOOL CLumoAxisBasicParam::Compare(int, const CLumoAxisBasicParam* other, std::ve
     for (const CompareEntry& e : kCompareOrder) {
         if (!AppliesTo(e.comparedFor, moduleType))
             continue;
-        int a = m_values[e.field];
-        int b = other->m_values[e.field];
+        int a = m_fields.Get(e.field);
+        int b = other->m_fields.Get(e.field);
         if (e.low16) {
             a &= 0xFFFF;
             b &= 0xFFFF;

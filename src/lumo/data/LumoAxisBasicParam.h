@@ -14,6 +14,8 @@ struct LegacyBasicRecord1;
 class CLumoAxisBasicParam {
   public:
     static constexpr int kBlockSize = lumobasic::kBlockSize;
+    // Data versions from this one on store the versioned record.
+    static constexpr UINT kFirstVersioned = 0x301;
 
     CLumoAxisBasicParam();
     // From a 140-byte PLC block; NULL gives the defaults.
@@ -159,12 +161,11 @@ class CLumoAxisBasicParam {
     void SetIoItem(int item, int v);
 
   private:
-    int Get(lumobasic::Field f) const { return m_values[f]; }
-    WORD GetWord(lumobasic::Field f) const { return static_cast<WORD>(m_values[f]); }
-    void Set(lumobasic::Field f, int v) { m_values[f] = v; }
+    int Get(lumobasic::Field f) const { return m_fields.Get(f); }
+    WORD GetWord(lumobasic::Field f) const { return static_cast<WORD>(m_fields.Get(f)); }
+    void Set(lumobasic::Field f, int v) { m_fields.Set(f, v); }
     void SetDefaults();
-    void SerializeEntries(CArchive& ar, bool versioned, UINT version);
 
-    int32_t m_values[lumobasic::FieldCount];
+    fieldtable::FieldValues<lumobasic::Traits> m_fields;
     UINT m_ModuleType;
 };

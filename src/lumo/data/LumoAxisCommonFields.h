@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "foundation/BlockField.h"
+#include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
 namespace lumocommon {
@@ -24,7 +25,8 @@ enum Field : int {
     CommonChoice8,
     CommonChoice10,
     CommonChoice9,
-    FieldCount
+    FieldCount,
+    NoField = FieldCount
 };
 
 inline constexpr int kBlockSize = 12;
@@ -43,8 +45,12 @@ struct FieldSpec {
 };
 
 namespace detail {
-constexpr BlockPlace At32(int offset) { return blockfield::At32(offset); }
-constexpr BlockPlace InFlags(int shift, int bits) { return blockfield::InWord32(kFlagWord, shift, bits); }
+constexpr BlockPlace At32(int offset) {
+    return blockfield::At32(offset);
+}
+constexpr BlockPlace InFlags(int shift, int bits) {
+    return blockfield::InWord32(kFlagWord, shift, bits);
+}
 } // namespace detail
 
 using detail::At32;
@@ -73,21 +79,19 @@ static_assert(FieldsInOrder(), "kFields is indexed by Field");
 
 // Archive record. `since` 0 marks the six values of the unversioned record, which the
 // versioned record holds too; a versioned entry is present from `since` on.
-struct ArchiveEntry {
-    Field field;
-    UINT since;
-};
+using ArchiveEntry = fieldtable::ArchiveEntry;
 
 inline constexpr ArchiveEntry kArchiveOrder[] = {
-    {CommonChoice2, 0},      {CommonChoice3, 0},      {CommonUpperLimit, 0}, {CommonLowerLimit, 0},
-    {CommonChoice6, 0},      {CommonChoice1, 0},      {CommonChoice7, 0x320}, {CommonChoice8, 0x321},
-    {CommonChoice10, 0x426}, {CommonChoice9, 0x427},
+    {CommonChoice2, 0, 0},     {CommonChoice3, 0, 0},     {CommonUpperLimit, 0, 0},
+    {CommonLowerLimit, 0, 0},  {CommonChoice6, 0, 0},     {CommonChoice1, 0, 0},
+    {CommonChoice7, 0x320, 0}, {CommonChoice8, 0x321, 0}, {CommonChoice10, 0x426, 0},
+    {CommonChoice9, 0x427, 0},
 };
 
 // Verify report: every field, in the report's order.
 inline constexpr Field kCompareOrder[] = {
-    CommonChoice1,    CommonChoice2, CommonChoice3, CommonUpperLimit, CommonLowerLimit,
-    CommonChoice6,    CommonChoice7, CommonChoice8, CommonChoice10,   CommonChoice9,
+    CommonChoice1, CommonChoice2, CommonChoice3, CommonUpperLimit, CommonLowerLimit,
+    CommonChoice6, CommonChoice7, CommonChoice8, CommonChoice10,   CommonChoice9,
 };
 
 inline constexpr UINT kCountLineFormat = 13158;
@@ -96,30 +100,33 @@ inline constexpr UINT kNoDifferenceLine = 13166;
 // Legacy records of the other module classes: `size` bytes at `offset` (2-byte values
 // unsigned) go into `field`, converted as `conversion` says. Fields a record lacks keep
 // their defaults.
-enum class Conversion {
-    Plain,
-    // The other class counts this choice from 1, with 0 for "not set".
-    LessOneUnlessZero
-};
-
-struct LegacyEntry {
-    int offset;
-    int size;
-    Field field;
-    Conversion conversion;
-};
+using fieldtable::Conversion;
+using LegacyEntry = fieldtable::LegacyEntry;
 
 inline constexpr UINT kLegacySize0 = 44;
 inline constexpr LegacyEntry kLegacyClass0[] = {
-    {0, 2, CommonChoice1, Conversion::Plain},
-    {2, 2, CommonChoice2, Conversion::LessOneUnlessZero},
+    {0, 2, CommonChoice1, NoField, Conversion::Plain},
+    {2, 2, CommonChoice2, NoField, Conversion::LessOneUnlessZero},
 };
 
 inline constexpr UINT kLegacySize1 = 56;
 inline constexpr LegacyEntry kLegacyClass1[] = {
-    {0, 4, CommonChoice2, Conversion::Plain},     {4, 4, CommonChoice3, Conversion::Plain},
-    {16, 4, CommonUpperLimit, Conversion::Plain}, {20, 4, CommonLowerLimit, Conversion::Plain},
-    {32, 4, CommonChoice6, Conversion::Plain},    {36, 4, CommonChoice8, Conversion::Plain},
+    {0, 4, CommonChoice2, NoField, Conversion::Plain},
+    {4, 4, CommonChoice3, NoField, Conversion::Plain},
+    {16, 4, CommonUpperLimit, NoField, Conversion::Plain},
+    {20, 4, CommonLowerLimit, NoField, Conversion::Plain},
+    {32, 4, CommonChoice6, NoField, Conversion::Plain},
+    {36, 4, CommonChoice8, NoField, Conversion::Plain},
+};
+
+// The table as the shared record routines walk it; every field is a 32-bit value.
+struct Traits {
+    using Value = int32_t;
+    static constexpr int kFieldCount = FieldCount;
+    static constexpr fieldtable::Width WidthOf(int) { return fieldtable::Width::I32; }
+    static constexpr Value DefaultOf(int f) { return kFields[f].def; }
+    static constexpr blockfield::Place PlaceOf(int f) { return kFields[f].block; }
+    static constexpr const auto& ArchiveOrder() { return kArchiveOrder; }
 };
 
 } // namespace lumocommon

@@ -1,9 +1,7 @@
 #include "lumo/data/LumoAxisCommonParam.h"
 
 #include <cstring>
-#include <iterator>
 
-#include "foundation/ByteOrder.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/VerifyLines.h"
@@ -14,72 +12,52 @@ namespace {
 
 BYTE s_commonBlock[kBlockSize];
 
-constexpr auto kPlaceOf = [](const FieldSpec& f) { return f.block; };
-static_assert(blockfield::AllFit(kFields, kBlockSize, kPlaceOf), "every field lies inside the common block");
-static_assert(blockfield::NoneCollide(kFields, kPlaceOf), "no two fields share a bit of the common block");
-
-template <size_t N> constexpr bool LegacyFits(const LegacyEntry (&entries)[N], UINT size) {
-    for (const LegacyEntry& e : entries)
-        if (e.offset < 0 || static_cast<UINT>(e.offset + e.size) > size)
-            return false;
-    return true;
-}
-static_assert(LegacyFits(kLegacyClass0, kLegacySize0));
-static_assert(LegacyFits(kLegacyClass1, kLegacySize1));
-
-template <size_t N> void ApplyLegacy(int32_t* values, const LegacyEntry (&entries)[N], const BYTE* bytes) {
-    for (const LegacyEntry& e : entries) {
-        int32_t v = e.size == 2 ? static_cast<int32_t>(bytes::GetU16(bytes + e.offset)) : bytes::GetI32(bytes + e.offset);
-        if (e.conversion == Conversion::LessOneUnlessZero && v != 0)
-            v -= 1;
-        values[e.field] = v;
-    }
-}
-
-void LoadRaw(CArchive& ar, BYTE* bytes, UINT size) {
-    std::memset(bytes, 0, size);
-    if (ar.Read(bytes, size) != size)
-        AfxThrowArchiveException(CArchiveException::endOfFile);
-}
+using Values = fieldtable::FieldValues<Traits>;
+static_assert(Values::AllFit(kBlockSize), "every field lies inside the common block");
+static_assert(Values::NoneCollide(), "no two fields share a bit of the common block");
+static_assert(Values::InOrder());
+static_assert(fieldtable::LegacyFits(kLegacyClass0, kLegacySize0, FieldCount));
+static_assert(fieldtable::LegacyFits(kLegacyClass1, kLegacySize1, FieldCount));
 
 } // namespace
 
-void CLumoAxisCommonParam::LegacyRecord0::Load(CArchive& ar) { LoadRaw(ar, bytes, kSize); }
+const UINT CLumoAxisCommonParam::LegacyRecord0::kUsed = fieldtable::LastByteUsed(kLegacyClass0);
+const UINT CLumoAxisCommonParam::LegacyRecord1::kUsed = fieldtable::LastByteUsed(kLegacyClass1);
 
-void CLumoAxisCommonParam::LegacyRecord1::Load(CArchive& ar) { LoadRaw(ar, bytes, kSize); }
+void CLumoAxisCommonParam::LegacyRecord0::Load(CArchive& ar) {
+    fieldtable::LoadLegacyBytes(ar, bytes, kSize, kUsed);
+}
 
-CLumoAxisCommonParam::CLumoAxisCommonParam() { SetDefaults(); }
+void CLumoAxisCommonParam::LegacyRecord1::Load(CArchive& ar) {
+    fieldtable::LoadLegacyBytes(ar, bytes, kSize, kUsed);
+}
+
+CLumoAxisCommonParam::CLumoAxisCommonParam() {
+    m_fields.SetDefaults();
+}
 
 CLumoAxisCommonParam::CLumoAxisCommonParam(const BYTE* block) {
-    SetDefaults();
-    if (block == nullptr)
-        return;
-    for (const FieldSpec& f : kFields)
-        m_values[f.field] = blockfield::Read(block, f.block);
+    m_fields.SetDefaults();
+    if (block != nullptr)
+        m_fields.Unpack(block);
 }
 
 CLumoAxisCommonParam::CLumoAxisCommonParam(const LegacyRecord0* record) {
-    SetDefaults();
+    m_fields.SetDefaults();
     if (record != nullptr)
-        ApplyLegacy(m_values, kLegacyClass0, record->bytes);
+        m_fields.ApplyLegacy(kLegacyClass0, record->bytes);
 }
 
 CLumoAxisCommonParam::CLumoAxisCommonParam(const LegacyRecord1* record) {
-    SetDefaults();
+    m_fields.SetDefaults();
     if (record != nullptr)
-        ApplyLegacy(m_values, kLegacyClass1, record->bytes);
+        m_fields.ApplyLegacy(kLegacyClass1, record->bytes);
 }
 
 CLumoAxisCommonParam::~CLumoAxisCommonParam() = default;
 
-void CLumoAxisCommonParam::SetDefaults() {
-    for (const FieldSpec& f : kFields)
-        m_values[f.field] = f.def;
-}
-
 void CLumoAxisCommonParam::CopyFrom(const CLumoAxisCommonParam& other) {
-    for (const FieldSpec& f : kFields)
-        m_values[f.field] = other.m_values[f.field];
+    m_fields.CopyFrom(other.m_fields);
 }
 
 CLumoAxisCommonParam& CLumoAxisCommonParam::operator=(const CLumoAxisCommonParam& other) {
@@ -95,29 +73,16 @@ CLumoAxisCommonParam* CLumoAxisCommonParam::Clone() const {
 
 BYTE* CLumoAxisCommonParam::GetPLCImage() const {
     std::memset(s_commonBlock, 0, sizeof s_commonBlock);
-    for (const FieldSpec& f : kFields)
-        blockfield::Write(s_commonBlock, f.block, m_values[f.field]);
+    m_fields.Pack(s_commonBlock);
     return s_commonBlock;
 }
 
-void CLumoAxisCommonParam::Serialize(CArchive& ar) { SerializeEntries(ar, false, 0); }
+void CLumoAxisCommonParam::Serialize(CArchive& ar) {
+    m_fields.Serialize(ar, false, 0);
+}
 
-void CLumoAxisCommonParam::Serialize(CArchive& ar, UINT version) { SerializeEntries(ar, true, version); }
-
-void CLumoAxisCommonParam::SerializeEntries(CArchive& ar, bool versioned, UINT version) {
-    const bool loading = ar.IsLoading() != 0;
-    for (const ArchiveEntry& e : kArchiveOrder) {
-        const bool present = e.since == 0 || (versioned && version >= e.since);
-        if (!present)
-            continue;
-        if (loading) {
-            int v;
-            ar >> v;
-            m_values[e.field] = v;
-        } else {
-            ar << static_cast<int>(m_values[e.field]);
-        }
-    }
+void CLumoAxisCommonParam::Serialize(CArchive& ar, UINT version) {
+    m_fields.Serialize(ar, true, version);
 }
 
 BOOL CLumoAxisCommonParam::Compare(const CLumoAxisCommonParam* other, std::vector<CString>& lines) const {
@@ -127,8 +92,8 @@ BOOL CLumoAxisCommonParam::Compare(const CLumoAxisCommonParam* other, std::vecto
     const CString noPrefix;
     int count = 0;
     for (Field field : kCompareOrder) {
-        const int a = m_values[field];
-        const int b = other->m_values[field];
+        const int a = m_fields.Get(field);
+        const int b = other->m_fields.Get(field);
         if (a == b)
             continue;
         const FieldSpec& f = kFields[field];

@@ -8,19 +8,24 @@
 #include "mfc/CString.h"
 
 class CLumoAxisCommonParam {
-public:
+  public:
     static constexpr int kBlockSize = lumocommon::kBlockSize;
+    // Data versions from this one on store the versioned record.
+    static constexpr UINT kFirstVersioned = 0x301;
 
     // The raw common records of module classes 0 and 1, as their export files hold them.
     struct LegacyRecord0 {
         static constexpr UINT kSize = lumocommon::kLegacySize0;
+        // One past the last byte the conversion reads.
+        static const UINT kUsed;
         BYTE bytes[kSize] = {};
-        // Reads one whole record; a record that ends early fails with CArchiveException
-        // (end of file), the bytes not delivered left zero.
+        // Reads up to a whole record into a zeroed buffer; a record that ends before kUsed
+        // fails with CArchiveException (end of file).
         void Load(CArchive& ar);
     };
     struct LegacyRecord1 {
         static constexpr UINT kSize = lumocommon::kLegacySize1;
+        static const UINT kUsed;
         BYTE bytes[kSize] = {};
         void Load(CArchive& ar);
     };
@@ -74,11 +79,9 @@ public:
     int GetCommonChoice10() const { return Get(lumocommon::CommonChoice10); }
     void SetCommonChoice10(int v) { Set(lumocommon::CommonChoice10, v); }
 
-private:
-    int Get(lumocommon::Field f) const { return m_values[f]; }
-    void Set(lumocommon::Field f, int v) { m_values[f] = v; }
-    void SetDefaults();
-    void SerializeEntries(CArchive& ar, bool versioned, UINT version);
+  private:
+    int Get(lumocommon::Field f) const { return m_fields.Get(f); }
+    void Set(lumocommon::Field f, int v) { m_fields.Set(f, v); }
 
-    int32_t m_values[lumocommon::FieldCount];
+    fieldtable::FieldValues<lumocommon::Traits> m_fields;
 };

@@ -13,11 +13,15 @@ constexpr int kStepSize = CLumoAxisProfileStepData::kBlockSize;
 
 BYTE s_profileBlock[CLumoAxisProfileData::kBlockSize];
 
-int HeldToStepLimit(int count) { return std::clamp(count, 0, CLumoAxisProfileData::kMaxStepCount); }
+int HeldToStepLimit(int count) {
+    return std::clamp(count, 0, CLumoAxisProfileData::kMaxStepCount);
+}
 
 } // namespace
 
-CLumoAxisProfileData::CLumoAxisProfileData() : m_nStepCount(kMaxStepCount) { CreateSteps(); }
+CLumoAxisProfileData::CLumoAxisProfileData() : m_nStepCount(kMaxStepCount) {
+    CreateSteps();
+}
 
 CLumoAxisProfileData::CLumoAxisProfileData(const BYTE* block) : CLumoAxisProfileData() {
     if (block == nullptr)
@@ -26,7 +30,9 @@ CLumoAxisProfileData::CLumoAxisProfileData(const BYTE* block) : CLumoAxisProfile
         m_steps[n]->CopyFrom(CLumoAxisProfileStepData(block + kStepSize * n));
 }
 
-CLumoAxisProfileData::~CLumoAxisProfileData() { DeleteSteps(); }
+CLumoAxisProfileData::~CLumoAxisProfileData() {
+    DeleteSteps();
+}
 
 void CLumoAxisProfileData::SetStepCount(int count) {
     count = HeldToStepLimit(count);
@@ -134,7 +140,8 @@ void CLumoAxisProfileData::SerializeSteps(CArchive& ar, int legacy, WORD moduleC
     m_nStepCount = static_cast<int>(m_steps.size());
 }
 
-BOOL CLumoAxisProfileData::Compare(int, const CLumoAxisProfileData* other, std::vector<CString>& lines) const {
+BOOL CLumoAxisProfileData::Compare(int, const CLumoAxisProfileData* other,
+                                   std::vector<CString>& lines) const {
     if (other == nullptr)
         return FALSE;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
@@ -158,4 +165,6 @@ void CLumoAxisProfileData::CreateSteps() {
         m_steps.push_back(std::make_unique<CLumoAxisProfileStepData>());
 }
 
-void CLumoAxisProfileData::DeleteSteps() { m_steps.clear(); }
+void CLumoAxisProfileData::DeleteSteps() {
+    m_steps.clear();
+}

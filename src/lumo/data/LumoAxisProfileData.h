@@ -8,7 +8,7 @@
 #include "lumo/data/LumoAxisProfileStepData.h"
 
 class CLumoAxisProfileData {
-public:
+  public:
     static constexpr int kMaxStepCount = 400;
     static constexpr int kBlockSize = kMaxStepCount * CLumoAxisProfileStepData::kBlockSize;
 
@@ -55,7 +55,7 @@ public:
     // Deletes every step; the step count stays.
     void DeleteSteps();
 
-private:
+  private:
     void SerializeSteps(CArchive& ar, int legacy, WORD moduleClass, bool versioned, UINT version);
 
     int m_nStepCount;

@@ -9,19 +9,22 @@
 #include "mfc/CString.h"
 
 class CLumoAxisProfileStepData {
-public:
+  public:
     static constexpr int kBlockSize = lumostep::kBlockSize;
 
     // The raw step records of module classes 0 and 1, as their export files hold them.
     struct LegacyRecord0 {
         static constexpr UINT kSize = lumostep::kLegacySize0;
+        // One past the last byte the conversion reads.
+        static const UINT kUsed;
         BYTE bytes[kSize] = {};
-        // Reads one whole record; a record that ends early fails with CArchiveException
-        // (end of file), the bytes not delivered left zero.
+        // Reads up to a whole record into a zeroed buffer; a record that ends before kUsed
+        // fails with CArchiveException (end of file).
         void Load(CArchive& ar);
     };
     struct LegacyRecord1 {
         static constexpr UINT kSize = lumostep::kLegacySize1;
+        static const UINT kUsed;
         BYTE bytes[kSize] = {};
         void Load(CArchive& ar);
     };
@@ -52,43 +55,43 @@ public:
     // step `step` and returns FALSE. FALSE, with nothing appended, when there is no other step.
     BOOL Compare(int step, const CLumoAxisProfileStepData* other, std::vector<CString>& lines) const;
 
-    LONG GetPosition() const { return m_values[lumostep::Position]; }
-    void SetPosition(LONG v) { m_values[lumostep::Position] = v; }
-    LONG GetPosition10() const { return m_values[lumostep::Position10]; }
-    void SetPosition10(LONG v) { m_values[lumostep::Position10] = v; }
-    DWORD GetSpeed() const { return static_cast<DWORD>(m_values[lumostep::Speed]); }
-    void SetSpeed(DWORD v) { m_values[lumostep::Speed] = static_cast<int32_t>(v); }
+    LONG GetPosition() const { return m_fields.Get(lumostep::Position); }
+    void SetPosition(LONG v) { m_fields.Set(lumostep::Position, v); }
+    LONG GetPosition10() const { return m_fields.Get(lumostep::Position10); }
+    void SetPosition10(LONG v) { m_fields.Set(lumostep::Position10, v); }
+    DWORD GetSpeed() const { return static_cast<DWORD>(m_fields.Get(lumostep::Speed)); }
+    void SetSpeed(DWORD v) { m_fields.Set(lumostep::Speed, static_cast<int32_t>(v)); }
     WORD GetValue8() const { return GetWord(lumostep::Value8); }
-    void SetValue8(WORD v) { m_values[lumostep::Value8] = v; }
+    void SetValue8(WORD v) { m_fields.Set(lumostep::Value8, v); }
     WORD GetValue7() const { return GetWord(lumostep::Value7); }
-    void SetValue7(WORD v) { m_values[lumostep::Value7] = v; }
+    void SetValue7(WORD v) { m_fields.Set(lumostep::Value7, v); }
     WORD GetAxisMask() const { return GetWord(lumostep::AxisMask); }
-    void SetAxisMask(WORD v) { m_values[lumostep::AxisMask] = v; }
+    void SetAxisMask(WORD v) { m_fields.Set(lumostep::AxisMask, v); }
     WORD GetChoice13() const { return GetWord(lumostep::Choice13); }
-    void SetChoice13(WORD v) { m_values[lumostep::Choice13] = v; }
+    void SetChoice13(WORD v) { m_fields.Set(lumostep::Choice13, v); }
     WORD GetValue12() const { return GetWord(lumostep::Value12); }
-    void SetValue12(WORD v) { m_values[lumostep::Value12] = v; }
-    int GetChoice1B() const { return m_values[lumostep::Choice1B]; }
-    void SetChoice1B(int v) { m_values[lumostep::Choice1B] = v; }
-    int GetChoice2A() const { return m_values[lumostep::Choice2A]; }
-    void SetChoice2A(int v) { m_values[lumostep::Choice2A] = v; }
-    int GetChoice2B() const { return m_values[lumostep::Choice2B]; }
-    void SetChoice2B(int v) { m_values[lumostep::Choice2B] = v; }
-    int GetChoice1A() const { return m_values[lumostep::Choice1A]; }
-    void SetChoice1A(int v) { m_values[lumostep::Choice1A] = v; }
-    int GetChoice11B() const { return m_values[lumostep::Choice11B]; }
-    void SetChoice11B(int v) { m_values[lumostep::Choice11B] = v; }
-    int GetChoice5() const { return m_values[lumostep::Choice5]; }
-    void SetChoice5(int v) { m_values[lumostep::Choice5] = v; }
-    int GetChoice6() const { return m_values[lumostep::Choice6]; }
-    void SetChoice6(int v) { m_values[lumostep::Choice6] = v; }
-    int GetChoice11A() const { return m_values[lumostep::Choice11A]; }
-    void SetChoice11A(int v) { m_values[lumostep::Choice11A] = v; }
-    int GetChoice11C() const { return m_values[lumostep::Choice11C]; }
-    void SetChoice11C(int v) { m_values[lumostep::Choice11C] = v; }
+    void SetValue12(WORD v) { m_fields.Set(lumostep::Value12, v); }
+    int GetChoice1B() const { return m_fields.Get(lumostep::Choice1B); }
+    void SetChoice1B(int v) { m_fields.Set(lumostep::Choice1B, v); }
+    int GetChoice2A() const { return m_fields.Get(lumostep::Choice2A); }
+    void SetChoice2A(int v) { m_fields.Set(lumostep::Choice2A, v); }
+    int GetChoice2B() const { return m_fields.Get(lumostep::Choice2B); }
+    void SetChoice2B(int v) { m_fields.Set(lumostep::Choice2B, v); }
+    int GetChoice1A() const { return m_fields.Get(lumostep::Choice1A); }
+    void SetChoice1A(int v) { m_fields.Set(lumostep::Choice1A, v); }
+    int GetChoice11B() const { return m_fields.Get(lumostep::Choice11B); }
+    void SetChoice11B(int v) { m_fields.Set(lumostep::Choice11B, v); }
+    int GetChoice5() const { return m_fields.Get(lumostep::Choice5); }
+    void SetChoice5(int v) { m_fields.Set(lumostep::Choice5, v); }
+    int GetChoice6() const { return m_fields.Get(lumostep::Choice6); }
+    void SetChoice6(int v) { m_fields.Set(lumostep::Choice6, v); }
+    int GetChoice11A() const { return m_fields.Get(lumostep::Choice11A); }
+    void SetChoice11A(int v) { m_fields.Set(lumostep::Choice11A, v); }
+    int GetChoice11C() const { return m_fields.Get(lumostep::Choice11C); }
+    void SetChoice11C(int v) { m_fields.Set(lumostep::Choice11C, v); }
 
-private:
-    WORD GetWord(lumostep::Field f) const { return static_cast<WORD>(m_values[f]); }
+  private:
+    WORD GetWord(lumostep::Field f) const { return static_cast<WORD>(m_fields.Get(f)); }
 
-    int32_t m_values[lumostep::FieldCount];
+    fieldtable::FieldValues<lumostep::Traits> m_fields;
 };

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "foundation/BlockField.h"
+#include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
 namespace lumostep {
@@ -38,7 +39,7 @@ enum Field : int {
     NoField = FieldCount
 };
 
-enum class Width { I32, U32, U16 };
+using Width = fieldtable::Width;
 
 inline constexpr int kBlockSize = 24;
 // The bit fields all live in the 16-bit flag word at offset 22; its bit 15 is unused.
@@ -54,9 +55,15 @@ struct FieldSpec {
 };
 
 namespace detail {
-constexpr BlockPlace At32(int offset) { return blockfield::At32(offset); }
-constexpr BlockPlace At16(int offset) { return blockfield::At16(offset); }
-constexpr BlockPlace InFlags(int shift, int bits) { return blockfield::InWord16(kFlagWord, shift, bits); }
+constexpr BlockPlace At32(int offset) {
+    return blockfield::At32(offset);
+}
+constexpr BlockPlace At16(int offset) {
+    return blockfield::At16(offset);
+}
+constexpr BlockPlace InFlags(int shift, int bits) {
+    return blockfield::InWord16(kFlagWord, shift, bits);
+}
 } // namespace detail
 
 using detail::At16;
@@ -91,29 +98,21 @@ constexpr bool FieldsInOrder() {
 }
 static_assert(FieldsInOrder(), "kFields is indexed by Field");
 
-constexpr int ArchiveWidth(Field f) { return kFields[f].width == Width::U16 ? 2 : 4; }
-
 // Archive record, 58 bytes, each field at its own width; it has no version gates.
-inline constexpr Field kArchiveOrder[] = {
-    Position, Position10, Speed,     Value8,  Value7,  AxisMask,  Choice13,  Value12,   Choice1A,
-    Choice1B, Choice2A,   Choice2B,  Choice5, Choice6, Choice11A, Choice11B, Choice11C,
+inline constexpr fieldtable::ArchiveEntry kArchiveOrder[] = {
+    {Position, 0, 0},  {Position10, 0, 0}, {Speed, 0, 0},   {Value8, 0, 0},   {Value7, 0, 0},
+    {AxisMask, 0, 0},  {Choice13, 0, 0},   {Value12, 0, 0}, {Choice1A, 0, 0}, {Choice1B, 0, 0},
+    {Choice2A, 0, 0},  {Choice2B, 0, 0},   {Choice5, 0, 0}, {Choice6, 0, 0},  {Choice11A, 0, 0},
+    {Choice11B, 0, 0}, {Choice11C, 0, 0},
 };
 
 inline constexpr UINT kArchiveSize = 58;
 
-constexpr UINT ArchiveOrderSize() {
-    UINT size = 0;
-    for (Field f : kArchiveOrder)
-        size += static_cast<UINT>(ArchiveWidth(f));
-    return size;
-}
-static_assert(ArchiveOrderSize() == kArchiveSize, "the archive record is 58 bytes");
-
 // Verify report: the compared fields in the report's order. Choice2B, Choice1A, Choice11B
 // and Choice11C are not compared.
 inline constexpr Field kCompareOrder[] = {
-    Choice1B, Choice2A, Position, Speed, Choice5, Choice6, Value7, Value8, AxisMask, Position10, Choice11A,
-    Value12,  Choice13,
+    Choice1B, Choice2A, Position,   Speed,     Choice5, Choice6,  Value7,
+    Value8,   AxisMask, Position10, Choice11A, Value12, Choice13,
 };
 
 inline constexpr UINT kStepLineFormat = 13160;
@@ -123,21 +122,29 @@ inline constexpr UINT kNoDifferenceLine = 13167;
 // Module class 0's step record: `size` bytes at `offset` (2-byte values unsigned) go into
 // `field`, and also into `alsoInto` where one value fills two fields. Module class 1's record
 // is the archive record.
-struct LegacyEntry {
-    int offset;
-    int size;
-    Field field;
-    Field alsoInto;
-};
+using LegacyEntry = fieldtable::LegacyEntry;
+using fieldtable::Conversion;
 
 inline constexpr UINT kLegacySize0 = 40;
 inline constexpr LegacyEntry kLegacyClass0[] = {
-    {0, 4, Position, NoField},   {4, 4, Position10, NoField}, {8, 4, Speed, NoField},
-    {12, 2, Value8, NoField},    {14, 2, Value7, NoField},    {16, 4, Choice1B, NoField},
-    {20, 4, Choice2A, NoField},  {24, 4, Choice2B, NoField},  {28, 4, Choice1A, NoField},
-    {32, 4, Choice11B, NoField}, {36, 4, Choice5, Choice6},
+    {0, 4, Position, NoField, Conversion::Plain},  {4, 4, Position10, NoField, Conversion::Plain},
+    {8, 4, Speed, NoField, Conversion::Plain},     {12, 2, Value8, NoField, Conversion::Plain},
+    {14, 2, Value7, NoField, Conversion::Plain},   {16, 4, Choice1B, NoField, Conversion::Plain},
+    {20, 4, Choice2A, NoField, Conversion::Plain}, {24, 4, Choice2B, NoField, Conversion::Plain},
+    {28, 4, Choice1A, NoField, Conversion::Plain}, {32, 4, Choice11B, NoField, Conversion::Plain},
+    {36, 4, Choice5, Choice6, Conversion::Plain},
 };
 
 inline constexpr UINT kLegacySize1 = kArchiveSize;
+
+// The table as the shared record routines walk it.
+struct Traits {
+    using Value = int32_t;
+    static constexpr int kFieldCount = FieldCount;
+    static constexpr Width WidthOf(int f) { return kFields[f].width; }
+    static constexpr Value DefaultOf(int) { return 0; }
+    static constexpr blockfield::Place PlaceOf(int f) { return kFields[f].block; }
+    static constexpr const auto& ArchiveOrder() { return kArchiveOrder; }
+};
 
 } // namespace lumostep

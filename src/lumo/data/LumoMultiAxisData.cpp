@@ -17,11 +17,15 @@ constexpr WORD kOwnModuleClass = 2;
 
 BYTE s_moduleImage[CLumoMultiAxisData::kImageSize];
 
-int HeldToAxisLimit(int count) { return std::clamp(count, 0, CLumoMultiAxisData::kMaxAxisCount); }
+int HeldToAxisLimit(int count) {
+    return std::clamp(count, 0, CLumoMultiAxisData::kMaxAxisCount);
+}
 
 } // namespace
 
-CLumoMultiAxisData::CLumoMultiAxisData(int count) : m_nAxisCount(HeldToAxisLimit(count)) { CreateAxes(); }
+CLumoMultiAxisData::CLumoMultiAxisData(int count) : m_nAxisCount(HeldToAxisLimit(count)) {
+    CreateAxes();
+}
 
 CLumoMultiAxisData::CLumoMultiAxisData(const BYTE* image, int count) : CLumoMultiAxisData(count) {
     if (image == nullptr)
@@ -139,7 +143,8 @@ BYTE* CLumoMultiAxisData::GetPLCImage() const {
     std::memset(s_moduleImage, 0, sizeof s_moduleImage);
     const size_t axes = std::min(m_axes.size(), static_cast<size_t>(kMaxAxisCount));
     for (size_t i = 0; i < std::min(m_profiles.size(), axes); ++i)
-        std::memcpy(s_moduleImage + kProfileOffset + kProfileSize * i, m_profiles[i]->GetPLCImage(), kProfileSize);
+        std::memcpy(s_moduleImage + kProfileOffset + kProfileSize * i, m_profiles[i]->GetPLCImage(),
+                    kProfileSize);
     for (size_t i = 0; i < axes; ++i)
         std::memcpy(s_moduleImage + kBasicOffset + kBasicSize * i, m_axes[i]->GetPLCImage(), kBasicSize);
     std::memcpy(s_moduleImage + kCommonOffset, m_pCommon->GetPLCImage(), CLumoAxisCommonParam::kBlockSize);

@@ -11,7 +11,7 @@
 #include "lumo/data/LumoAxisProfileData.h"
 
 class CLumoMultiAxisData {
-public:
+  public:
     static constexpr int kMaxAxisCount = 4;
     static constexpr int kCommonOffset = 0;
     static constexpr int kBasicOffset = kCommonOffset + CLumoAxisCommonParam::kBlockSize;
@@ -61,7 +61,7 @@ public:
     // Deletes every profile and basic record; the axis count and the common record stay.
     void DeleteAxes();
 
-private:
+  private:
     void AppendAxis();
 
     int m_nAxisCount;

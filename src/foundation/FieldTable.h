@@ -1,0 +1,243 @@
+// A record whose fields are described once, as a table, and the routines that walk it.
+//
+// A family describes a record by a traits class:
+//   using Value = int32_t (or double);        how every field is held
+//   static constexpr int kFieldCount;         fields are numbered 0 .. kFieldCount - 1
+//   static constexpr Width WidthOf(int f);    the field's width in archive records
+//   static constexpr Value DefaultOf(int f);
+//   static constexpr blockfield::Place PlaceOf(int f);   where the field sits in the PLC block
+//   static constexpr const ArchiveEntry (&ArchiveOrder())[N];   the archive record's order
+// FieldValues<Traits> holds the values and gives them defaults, copying, packing into and
+// unpacking from the block, the archive record at a data version, and conversion from the
+// fixed-offset records of other module classes. What a family shows, compares or labels stays
+// in its own table beside these.
+//
+// Archive records: each entry is written at its field's width, little-endian; a U16 field
+// keeps its low 16 bits, and an entry appears only at the data versions its gate names.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "foundation/BlockField.h"
+#include "foundation/ByteOrder.h"
+#include "mfc/Archive.h"
+
+namespace fieldtable {
+
+enum class Width : uint8_t { I32, U32, U16, F64 };
+
+constexpr int ArchiveBytes(Width w) {
+    return w == Width::U16 ? 2 : w == Width::F64 ? 8 : 4;
+}
+
+// One value of an archive record. `since` 0 marks the base layout, present in the unversioned
+// record and at every version; a versioned entry is present from `since` on, and also at
+// exactly `alsoAt` when that is not 0.
+struct ArchiveEntry {
+    int field;
+    UINT since;
+    UINT alsoAt;
+};
+
+constexpr bool Present(const ArchiveEntry& e, bool versioned, UINT version) {
+    return e.since == 0 || (versioned && (version >= e.since || (e.alsoAt != 0 && version == e.alsoAt)));
+}
+
+// How a value of another module class's record becomes this family's value.
+enum class Conversion : uint8_t {
+    Plain,
+    // The other class counts this choice from 1, with 0 for "not set".
+    LessOneUnlessZero
+};
+
+// `size` bytes (2: unsigned, 4: signed) at `offset` of another module class's record go into
+// `field`, and also into `alsoInto` when that names a field.
+struct LegacyEntry {
+    int offset;
+    int size;
+    int field;
+    int alsoInto;
+    Conversion conversion;
+};
+
+// One past the last byte a conversion reads: a shorter record cannot be converted.
+template <size_t N> constexpr UINT LastByteUsed(const LegacyEntry (&entries)[N]) {
+    UINT last = 0;
+    for (const LegacyEntry& e : entries)
+        last = std::max(last, static_cast<UINT>(e.offset + e.size));
+    return last;
+}
+
+// The same for a record stored `length` bytes long: entries past its end read zeros, not the file.
+template <size_t N> constexpr UINT LastByteUsedWithin(const LegacyEntry (&entries)[N], UINT length) {
+    UINT last = 0;
+    for (const LegacyEntry& e : entries)
+        if (static_cast<UINT>(e.offset + e.size) <= length)
+            last = std::max(last, static_cast<UINT>(e.offset + e.size));
+    return last;
+}
+
+template <size_t N>
+constexpr bool LegacyFits(const LegacyEntry (&entries)[N], UINT recordSize, int fieldCount) {
+    for (const LegacyEntry& e : entries)
+        if (e.offset < 0 || (e.size != 2 && e.size != 4) ||
+            static_cast<UINT>(e.offset + e.size) > recordSize || e.field < 0 || e.field >= fieldCount)
+            return false;
+    return true;
+}
+
+// Reads another module class's record as its export file holds it: up to `size` bytes into a
+// zeroed buffer, for a file can hold less than the record's full length. The record fails
+// with CArchiveException (end of file) only when the bytes end before `used`, the end of the
+// last byte its conversion reads.
+void LoadLegacyBytes(CArchive& ar, BYTE* bytes, UINT size, UINT used);
+
+template <class Traits> class FieldValues {
+  public:
+    using Value = typename Traits::Value;
+    static constexpr int kCount = Traits::kFieldCount;
+    static constexpr bool kDoubles = std::is_same_v<Value, double>;
+    static_assert(kDoubles || std::is_same_v<Value, int32_t>, "fields are held as int32_t or double");
+
+    void SetDefaults() {
+        for (int f = 0; f < kCount; ++f)
+            m_v[f] = Traits::DefaultOf(f);
+    }
+    void CopyFrom(const FieldValues& other) { std::copy(other.m_v, other.m_v + kCount, m_v); }
+
+    Value Get(int f) const { return m_v[f]; }
+    void Set(int f, Value v) { m_v[f] = v; }
+
+    // Writes every field that `keep` accepts into `block`; the caller zeroed it.
+    template <class Keep> void Pack(uint8_t* block, Keep keep) const {
+        for (int f = 0; f < kCount; ++f) {
+            const blockfield::Place p = Traits::PlaceOf(f);
+            if (p.kind == blockfield::Kind::None || !keep(f))
+                continue;
+            if constexpr (kDoubles)
+                blockfield::WriteF64(block, p, m_v[f]);
+            else
+                blockfield::Write(block, p, m_v[f]);
+        }
+    }
+    void Pack(uint8_t* block) const {
+        Pack(block, [](int) { return true; });
+    }
+
+    // Every field that has a place in the block takes its value from there.
+    void Unpack(const uint8_t* block) {
+        for (int f = 0; f < kCount; ++f) {
+            const blockfield::Place p = Traits::PlaceOf(f);
+            if (p.kind == blockfield::Kind::None)
+                continue;
+            if constexpr (kDoubles)
+                m_v[f] = blockfield::ReadF64(block, p);
+            else
+                m_v[f] = blockfield::Read(block, p);
+        }
+    }
+
+    // The archive record: the unversioned one, or the one at `version`.
+    void Serialize(CArchive& ar, bool versioned, UINT version) {
+        if (ar.IsLoading()) {
+            for (const ArchiveEntry& e : Traits::ArchiveOrder())
+                if (Present(e, versioned, version))
+                    m_v[e.field] = ReadValue(ar, Traits::WidthOf(e.field));
+        } else {
+            for (const ArchiveEntry& e : Traits::ArchiveOrder())
+                if (Present(e, versioned, version))
+                    WriteValue(ar, Traits::WidthOf(e.field), m_v[e.field]);
+        }
+    }
+
+    // Converts another module class's record; fields it lacks keep their values.
+    template <size_t N> void ApplyLegacy(const LegacyEntry (&entries)[N], const BYTE* record) {
+        static_assert(!kDoubles, "legacy records hold integers");
+        for (const LegacyEntry& e : entries) {
+            int32_t v = e.size == 2 ? static_cast<int32_t>(bytes::GetU16(record + e.offset))
+                                    : bytes::GetI32(record + e.offset);
+            if (e.conversion == Conversion::LessOneUnlessZero && v != 0)
+                v -= 1;
+            m_v[e.field] = Narrowed(e.field, v);
+            if (e.alsoInto >= 0 && e.alsoInto < kCount)
+                m_v[e.alsoInto] = Narrowed(e.alsoInto, v);
+        }
+    }
+
+    // Reads a record laid out as the unversioned archive record.
+    void ApplyArchiveLayout(const BYTE* record) {
+        static_assert(!kDoubles, "legacy records hold integers");
+        for (const ArchiveEntry& e : Traits::ArchiveOrder()) {
+            if (!Present(e, false, 0))
+                continue;
+            const Width w = Traits::WidthOf(e.field);
+            m_v[e.field] =
+                w == Width::U16 ? static_cast<int32_t>(bytes::GetU16(record)) : bytes::GetI32(record);
+            record += ArchiveBytes(w);
+        }
+    }
+
+    // The size of the unversioned archive record.
+    static constexpr UINT ArchiveLayoutSize() {
+        UINT size = 0;
+        for (const ArchiveEntry& e : Traits::ArchiveOrder())
+            if (Present(e, false, 0))
+                size += static_cast<UINT>(ArchiveBytes(Traits::WidthOf(e.field)));
+        return size;
+    }
+
+    // Table checks a record states at compile time.
+    static constexpr bool InOrder() {
+        for (const ArchiveEntry& e : Traits::ArchiveOrder())
+            if (e.field < 0 || e.field >= kCount)
+                return false;
+        return true;
+    }
+    static constexpr bool AllFit(int blockSize) {
+        for (int f = 0; f < kCount; ++f)
+            if (!blockfield::Fits(Traits::PlaceOf(f), blockSize))
+                return false;
+        return true;
+    }
+    static constexpr bool NoneCollide() {
+        for (int i = 0; i < kCount; ++i)
+            for (int j = i + 1; j < kCount; ++j)
+                if (blockfield::Collide(Traits::PlaceOf(i), Traits::PlaceOf(j)))
+                    return false;
+        return true;
+    }
+
+  private:
+    static int32_t Narrowed(int f, int32_t v) { return Traits::WidthOf(f) == Width::U16 ? (v & 0xFFFF) : v; }
+
+    static Value ReadValue(CArchive& ar, Width w) {
+        if constexpr (kDoubles) {
+            double v;
+            ar >> v;
+            return v;
+        } else if (w == Width::U16) {
+            WORD v;
+            ar >> v;
+            return v;
+        } else {
+            int v;
+            ar >> v;
+            return v;
+        }
+    }
+    static void WriteValue(CArchive& ar, Width w, Value v) {
+        if constexpr (kDoubles)
+            ar << v;
+        else if (w == Width::U16)
+            ar << static_cast<WORD>(v);
+        else
+            ar << static_cast<int>(v);
+    }
+
+    Value m_v[kCount];
+};
+
+} // namespace fieldtable
