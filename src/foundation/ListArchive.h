@@ -13,10 +13,10 @@ namespace listarchive {
 
 int ReadCount(CArchive& ar, int limit);
 
-template <class List, class WriteOne> void Store(CArchive& ar, const List& list, WriteOne writeOne) {
+template <class List, class WriteOne> void Store(CArchive& ar, List& list, WriteOne writeOne) {
     // The list's real length: a record never claims more elements than follow it.
     ar << static_cast<int>(list.size());
-    for (const auto& element : list)
+    for (auto& element : list)
         writeOne(element);
 }
 

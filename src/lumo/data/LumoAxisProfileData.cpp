@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/LibraryStartup.h"
+#include "foundation/ListArchive.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/VerifyLines.h"
 
@@ -23,11 +24,14 @@ CLumoAxisProfileData::CLumoAxisProfileData() : m_nStepCount(kMaxStepCount) {
     CreateSteps();
 }
 
-CLumoAxisProfileData::CLumoAxisProfileData(const BYTE* block) : CLumoAxisProfileData() {
-    if (block == nullptr)
+CLumoAxisProfileData::CLumoAxisProfileData(const BYTE* block) : m_nStepCount(kMaxStepCount) {
+    if (block == nullptr) {
+        CreateSteps();
         return;
+    }
+    m_steps.reserve(kMaxStepCount);
     for (int n = 0; n < kMaxStepCount; ++n)
-        m_steps[n]->CopyFrom(CLumoAxisProfileStepData(block + kStepSize * n));
+        m_steps.emplace_back(block + kStepSize * n);
 }
 
 CLumoAxisProfileData::~CLumoAxisProfileData() {
@@ -45,7 +49,8 @@ void CLumoAxisProfileData::SetStepCount(int count) {
 CLumoAxisProfileStepData* CLumoAxisProfileData::GetStep(int index) const {
     if (index < 0 || index >= m_nStepCount || static_cast<size_t>(index) >= m_steps.size())
         return nullptr;
-    return m_steps[index].get();
+    // The table hands out its own steps for editing, as the grids and transfers expect.
+    return const_cast<CLumoAxisProfileStepData*>(&m_steps[static_cast<size_t>(index)]);
 }
 
 BOOL CLumoAxisProfileData::SetStep(int index, const CLumoAxisProfileStepData& step) {
@@ -61,8 +66,8 @@ void CLumoAxisProfileData::CopyFrom(const CLumoAxisProfileData& other) {
         return;
     SetStepCount(other.m_nStepCount);
     const size_t common = std::min(m_steps.size(), other.m_steps.size());
-    for (size_t i = 0; i < common; ++i)
-        m_steps[i]->CopyFrom(*other.m_steps[i]);
+    std::copy(other.m_steps.begin(), other.m_steps.begin() + static_cast<std::ptrdiff_t>(common),
+              m_steps.begin());
 }
 
 CLumoAxisProfileData& CLumoAxisProfileData::operator=(const CLumoAxisProfileData& other) {
@@ -80,7 +85,7 @@ BYTE* CLumoAxisProfileData::GetPLCImage() const {
     std::memset(s_profileBlock, 0, sizeof s_profileBlock);
     const size_t packed = std::min(m_steps.size(), static_cast<size_t>(kMaxStepCount));
     for (size_t n = 0; n < packed; ++n)
-        std::memcpy(s_profileBlock + kStepSize * n, m_steps[n]->GetPLCImage(), kStepSize);
+        std::memcpy(s_profileBlock + kStepSize * n, m_steps[n].GetPLCImage(), kStepSize);
     return s_profileBlock;
 }
 
@@ -95,47 +100,42 @@ void CLumoAxisProfileData::Serialize(CArchive& ar, int legacy, WORD moduleClass,
 void CLumoAxisProfileData::SerializeSteps(CArchive& ar, int legacy, WORD moduleClass, bool versioned,
                                           UINT version) {
     if (ar.IsStoring()) {
-        // The list's length, which equals the count except after DeleteSteps: a record never
-        // claims more steps than follow it.
-        ar << static_cast<int>(m_steps.size());
-        for (const auto& step : m_steps) {
+        listarchive::Store(ar, m_steps, [&](CLumoAxisProfileStepData& step) {
             if (versioned)
-                step->Serialize(ar, version);
+                step.Serialize(ar, version);
             else
-                step->Serialize(ar);
-        }
+                step.Serialize(ar);
+        });
         return;
     }
 
-    int count;
-    ar >> count;
-    // The count from the file decides how many records follow; refuse it before making any.
-    if (count < 0 || count > kMaxStepCount)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    // Only module classes 0 and 1 have step records to convert.
-    const bool readsRecords = legacy == 0 || moduleClass == 0 || moduleClass == 1;
-    std::vector<std::unique_ptr<CLumoAxisProfileStepData>> loaded;
-    if (readsRecords)
-        loaded.reserve(static_cast<size_t>(count));
-    for (int i = 0; readsRecords && i < count; ++i) {
-        auto step = std::make_unique<CLumoAxisProfileStepData>();
-        if (legacy == 0) {
-            if (versioned)
-                step->Serialize(ar, version);
-            else
-                step->Serialize(ar);
-        } else if (moduleClass == 0) {
-            CLumoAxisProfileStepData::LegacyRecord0 record;
-            record.Load(ar);
-            step->CopyFrom(CLumoAxisProfileStepData(&record));
-        } else {
-            CLumoAxisProfileStepData::LegacyRecord1 record;
-            record.Load(ar);
-            step->CopyFrom(CLumoAxisProfileStepData(&record));
-        }
-        loaded.push_back(std::move(step));
+    // Only module classes 0 and 1 have step records to convert; for another class the count
+    // is read and no step follows.
+    if (legacy != 0 && moduleClass != 0 && moduleClass != 1) {
+        listarchive::ReadCount(ar, kMaxStepCount);
+        m_steps.clear();
+        m_nStepCount = 0;
+        return;
     }
-    DeleteSteps();
+    std::vector<CLumoAxisProfileStepData> loaded =
+        listarchive::Load<CLumoAxisProfileStepData>(ar, kMaxStepCount, [&](CArchive& in) {
+            if (legacy == 0) {
+                CLumoAxisProfileStepData step;
+                if (versioned)
+                    step.Serialize(in, version);
+                else
+                    step.Serialize(in);
+                return step;
+            }
+            if (moduleClass == 0) {
+                CLumoAxisProfileStepData::LegacyRecord0 record;
+                record.Load(in);
+                return CLumoAxisProfileStepData(&record);
+            }
+            CLumoAxisProfileStepData::LegacyRecord1 record;
+            record.Load(in);
+            return CLumoAxisProfileStepData(&record);
+        });
     m_steps = std::move(loaded);
     m_nStepCount = static_cast<int>(m_steps.size());
 }
@@ -147,22 +147,16 @@ BOOL CLumoAxisProfileData::Compare(int, const CLumoAxisProfileData* other,
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     int count = 0;
     const size_t pairs = std::min(m_steps.size(), other->m_steps.size());
-    for (size_t i = 0; i < pairs; ++i) {
-        std::vector<CString> stepLines;
-        if (!m_steps[i]->Compare(static_cast<int>(i) + 1, other->m_steps[i].get(), stepLines)) {
-            lines.insert(lines.end(), stepLines.begin(), stepLines.end());
+    for (size_t i = 0; i < pairs; ++i)
+        if (!m_steps[i].Compare(static_cast<int>(i) + 1, &other->m_steps[i], lines))
             ++count;
-        }
-    }
     verify::CloseSection(lines, count, lumostep::kCountLineFormat, lumostep::kNoDifferenceLine);
     return TRUE;
 }
 
 void CLumoAxisProfileData::CreateSteps() {
     DeleteSteps();
-    m_steps.reserve(static_cast<size_t>(m_nStepCount));
-    for (int i = 0; i < m_nStepCount; ++i)
-        m_steps.push_back(std::make_unique<CLumoAxisProfileStepData>());
+    m_steps.resize(static_cast<size_t>(HeldToStepLimit(m_nStepCount)));
 }
 
 void CLumoAxisProfileData::DeleteSteps() {

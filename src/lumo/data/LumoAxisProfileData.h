@@ -2,7 +2,6 @@
 // SetStepCount says otherwise.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "lumo/data/LumoAxisProfileStepData.h"
@@ -59,5 +58,6 @@ class CLumoAxisProfileData {
     void SerializeSteps(CArchive& ar, int legacy, WORD moduleClass, bool versioned, UINT version);
 
     int m_nStepCount;
-    std::vector<std::unique_ptr<CLumoAxisProfileStepData>> m_steps;
+    // Held by value: a table is 400 steps, read and copied whole.
+    std::vector<CLumoAxisProfileStepData> m_steps;
 };

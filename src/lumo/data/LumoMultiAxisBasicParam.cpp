@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/ListArchive.h"
+
 namespace {
 
 BYTE s_basicImage[CLumoMultiAxisBasicParam::kImageSize];
@@ -85,25 +87,24 @@ void CLumoMultiAxisBasicParam::Serialize(CArchive& ar, int version) {
 }
 
 void CLumoMultiAxisBasicParam::SerializeAxes(CArchive& ar, bool versioned, UINT version) {
-    if (ar.IsLoading()) {
-        int count;
-        ar >> count;
-        // A count from the file decides how many records follow; refuse it before making any.
-        if (count < 0 || count > kMaxAxisCount)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        m_nAxisCount = count;
-        CreateAxes();
-    } else {
-        // The list's length, which equals the count except after DeleteAxes: a record never
-        // claims more axes than follow it.
-        ar << static_cast<int>(m_axes.size());
-    }
-    for (const auto& axis : m_axes) {
+    const auto serializeOne = [&](CLumoAxisBasicParam& axis) {
         if (versioned)
-            axis->Serialize(ar, version);
+            axis.Serialize(ar, version);
         else
-            axis->Serialize(ar);
+            axis.Serialize(ar);
+    };
+    if (ar.IsStoring()) {
+        listarchive::Store(ar, m_axes,
+                           [&](std::unique_ptr<CLumoAxisBasicParam>& axis) { serializeOne(*axis); });
+        return;
     }
+    auto loaded = listarchive::Load<std::unique_ptr<CLumoAxisBasicParam>>(ar, kMaxAxisCount, [&](CArchive&) {
+        auto axis = std::make_unique<CLumoAxisBasicParam>();
+        serializeOne(*axis);
+        return axis;
+    });
+    m_axes = std::move(loaded);
+    m_nAxisCount = static_cast<int>(m_axes.size());
 }
 
 BYTE* CLumoMultiAxisBasicParam::GetPLCImage() const {
