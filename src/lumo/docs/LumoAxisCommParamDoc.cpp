@@ -99,12 +99,12 @@ void CLumoAxisCommParamDoc::WriteSaved(CArchive& ar, UINT version) {
 void CLumoAxisCommParamDoc::ReadSaved(CArchive& ar, UINT version) {
     // Fields the version does not carry keep the saved copy's values; a record that ends
     // early leaves both copies as they were.
-    std::unique_ptr<CLumoAxisCommonParam> loaded = m_copies.LoadTarget();
-    if (version >= kUnversionedLimit)
-        loaded->Serialize(ar, version);
-    else
-        loaded->Serialize(ar);
-    m_copies.TakeLoaded(*loaded);
+    m_copies.Load([&](CLumoAxisCommonParam& loaded) {
+        if (version >= kUnversionedLimit)
+            loaded.Serialize(ar, version);
+        else
+            loaded.Serialize(ar);
+    });
 }
 
 void CLumoAxisCommParamDoc::Serialize(CArchive& ar) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "lumo/data/LumoAxisCommonParam.h"
-#include "lumo/docs/DocumentCopies.h"
+#include "foundation/DocumentCopies.h"
 #include "mfc/Document.h"
 
 class CModuleConfig;

@@ -143,12 +143,13 @@ void CLumoAxisParameterDoc::Serialize(CArchive& ar) {
             m_copies.Saved()->Serialize(ar);
         return;
     }
-    std::unique_ptr<CLumoMultiAxisBasicParam> loaded = m_copies.LoadTarget();
-    if (version >= kUnversionedLimit)
-        loaded->Serialize(ar, static_cast<int>(version));
-    else
-        loaded->Serialize(ar);
-    m_copies.TakeLoaded(*loaded);
+    // The record carries its axis list whole.
+    m_copies.LoadWhole([&](CLumoMultiAxisBasicParam& loaded) {
+        if (version >= kUnversionedLimit)
+            loaded.Serialize(ar, static_cast<int>(version));
+        else
+            loaded.Serialize(ar);
+    });
 }
 
 void CLumoAxisParameterDoc::SerializeFileExportImport(CArchive& ar, int axis, int withType, int version) {

@@ -4,6 +4,7 @@
 
 #include "ModuleConfig.h"
 #include "foundation/LibraryStartup.h"
+#include "foundation/ListArchive.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
@@ -93,11 +94,7 @@ void CLumoAxisProfileDataDoc::SetAxisStepNum(LONG steps) {
 }
 
 int CLumoAxisProfileDataDoc::ReadStepCount(CArchive& ar) {
-    int steps = 0;
-    ar >> steps;
-    if (steps < 0 || steps > kMaxSteps)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    return steps;
+    return listarchive::ReadCount(ar, kMaxSteps);
 }
 
 void CLumoAxisProfileDataDoc::ReadProfile(CArchive& ar, CLumoAxisProfileData& target, int legacy,
@@ -122,10 +119,9 @@ void CLumoAxisProfileDataDoc::Serialize(CArchive& ar) {
         return;
     }
     const int steps = ReadStepCount(ar);
-    std::unique_ptr<CLumoAxisProfileData> loaded = m_copies.LoadTarget();
-    ReadProfile(ar, *loaded, 0, kOwnModuleClass, version);
+    // The record carries its step list whole.
+    m_copies.LoadWhole([&](CLumoAxisProfileData& loaded) { ReadProfile(ar, loaded, 0, kOwnModuleClass, version); });
     m_nStepNum = steps;
-    m_copies.TakeLoaded(*loaded);
 }
 
 void CLumoAxisProfileDataDoc::SerializeFileExportImport(CArchive& ar, int withType, int version) {
@@ -151,16 +147,16 @@ BOOL CLumoAxisProfileDataDoc::CopyLegacyData(CArchive& ar, WORD moduleClass, int
     if (!m_copies.Has() || !HasLayout(moduleClass))
         return FALSE;
     int steps = 0;
-    std::unique_ptr<CLumoAxisProfileData> loaded = m_copies.LoadTarget();
     try {
         steps = ReadStepCount(ar);
         const int legacy = moduleClass == kOwnModuleClass ? 0 : 1;
-        ReadProfile(ar, *loaded, legacy, moduleClass, static_cast<UINT>(version));
+        m_copies.LoadWhole([&](CLumoAxisProfileData& loaded) {
+            ReadProfile(ar, loaded, legacy, moduleClass, static_cast<UINT>(version));
+        });
     } catch (const CArchiveException&) {
         return FALSE;
     }
     m_nStepNum = steps;
-    m_copies.TakeLoaded(*loaded);
     return TRUE;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lumo/data/LumoAxisProfileData.h"
-#include "lumo/docs/DocumentCopies.h"
+#include "foundation/DocumentCopies.h"
 #include "mfc/Document.h"
 
 class CModuleConfig;

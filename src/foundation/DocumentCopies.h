@@ -2,6 +2,8 @@
 // the project archive holds the saved copy. Storing commits the working copy first, loading
 // refreshes it afterwards, and the save-changes question moves data between the two.
 // After Release a document has no data: Has() is false and every move does nothing.
+//
+// T is a family's data object; Copy is its own copy operation (each family names it).
 #pragma once
 
 #include <memory>
@@ -10,7 +12,7 @@
 #include "mfc/Document.h"
 #include "mfc/MessageBox.h"
 
-template <class T> class CDocumentCopies {
+template <class T, void (T::*Copy)(const T&) = &T::CopyFrom> class CDocumentCopies {
   public:
     // The save-changes question (Yes, No and Cancel).
     static constexpr UINT kSaveQuestionId = 13123;
@@ -33,22 +35,36 @@ template <class T> class CDocumentCopies {
 
     void Commit() {
         if (Has())
-            m_pSaved->CopyFrom(*m_pWorking);
+            (m_pSaved->*Copy)(*m_pWorking);
     }
     void Restore() {
         if (Has())
-            m_pWorking->CopyFrom(*m_pSaved);
+            (m_pWorking->*Copy)(*m_pSaved);
     }
     // A loaded object becomes the saved copy and then the working copy.
     void TakeLoaded(const T& loaded) {
         if (!Has())
             return;
-        m_pSaved->CopyFrom(loaded);
-        m_pWorking->CopyFrom(*m_pSaved);
+        (m_pSaved->*Copy)(loaded);
+        (m_pWorking->*Copy)(*m_pSaved);
     }
-    // A copy of the saved copy to load into, so that a record that fails part-way leaves
-    // both copies as they were.
-    std::unique_ptr<T> LoadTarget() const { return std::unique_ptr<T>(m_pSaved->Clone()); }
+
+    // Loads through `read(T&)` into an object of its own, so that a record that fails part-way
+    // leaves both copies as they were; the loaded object then becomes the saved copy and the
+    // working copy follows it. The object starts as a copy of the saved data, for a record that
+    // does not carry every field keeps the others.
+    template <class Read> void Load(Read read) {
+        if (!Has())
+            return;
+        auto loaded = std::make_unique<T>();
+        ((*loaded).*Copy)(*m_pSaved);
+        TakeRead(std::move(loaded), read);
+    }
+    // The same for a record that replaces the data whole: nothing of the saved copy is needed.
+    template <class Read> void LoadWhole(Read read) {
+        if (Has())
+            TakeRead(std::make_unique<T>(), read);
+    }
 
     // Asks whether to keep the changes of a modified document. Yes commits the working copy,
     // No restores it from the saved copy; both clear MFC's flag only, not the tool's edit bit.
@@ -72,6 +88,13 @@ template <class T> class CDocumentCopies {
     }
 
   private:
+    template <class Read> void TakeRead(std::unique_ptr<T> loaded, Read read) {
+        read(*loaded);
+        delete m_pSaved;
+        m_pSaved = loaded.release();
+        (m_pWorking->*Copy)(*m_pSaved);
+    }
+
     T* m_pSaved;
     T* m_pWorking;
 };
