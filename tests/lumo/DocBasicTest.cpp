@@ -256,11 +256,83 @@ TEST_F(LumoParamDocTest, ImportOfTheOwnTypeReadsTheFamilysLayoutWithTheCallersVe
     EXPECT_EQ(Import(plain, record, 0, 0, 0x301), 0u) << "without a type the caller's version still decides";
     EXPECT_EQ(Axis(plain, 0).GetExtChoice28(), 1);
 
-    // The import goes into the working copy only.
+    // The import is saved data as well: "No" to the save question keeps it.
     plain.SetModifiedFlag(TRUE);
     afxstandin::ScriptMessageBoxAnswer(IDNO);
     plain.SaveModified();
-    EXPECT_EQ(Axis(plain, 0).GetSpeedLimit(), 100000);
+    EXPECT_EQ(Axis(plain, 0).GetSpeedLimit(), 3131);
+}
+
+// Export files hold the record lengths of the module class that wrote them, which can be
+// shorter than the record a reader asks for: a Rivo axis record is 148 bytes where the class-0
+// reader asks for 176 and converts the first 144. Each imports when the file reaches the last
+// byte its conversion reads, and fails, changing nothing, when it ends before that.
+TEST_F(LumoParamDocTest, ShortRecordsOfOtherClassesImportWhenTheyHoldEveryConvertedByte) {
+    struct Case {
+        const char* what;
+        WORD moduleClass;
+        int version;
+        size_t length;
+        int speedLimitOffset; // where the record keeps the speed limit
+    };
+    const Case cases[] = {
+        {"class 0, 148 bytes", 0, 0x300, 148, 22},
+        {"class 1 at 0x303, its 238 bytes", 1, 0x303, 238, 56},
+        {"class 1 at 0x311, its 258 bytes", 1, 0x311, 258, 56},
+        {"class 2, the unversioned 220-byte record", 2, 0x300, 220, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLumoAxisParameterDoc doc;
+        doc.SetInterfacePtr(nullptr, &config);
+        std::vector<BYTE> record(c.length, 0);
+        if (c.moduleClass == 2)
+            record = testsupport::Store([&](CArchive& ar) {
+                CLumoAxisBasicParam r;
+                r.SetSpeedLimit(4242);
+                r.Serialize(ar);
+            });
+        else
+            PutI32(record, c.speedLimitOffset, 4242);
+        ASSERT_EQ(record.size(), c.length);
+        BOOL ok = FALSE;
+        testsupport::Load(record,
+                          [&](CArchive& ar) { ok = doc.CopyLegacyData(ar, c.moduleClass, 1, c.version); });
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(Axis(doc, 1).GetSpeedLimit(), 4242);
+
+        // One byte short of the last converted byte: nothing changes.
+        CLumoAxisParameterDoc other;
+        other.SetInterfacePtr(nullptr, &config);
+        const std::vector<BYTE> before = Export(other, 1);
+        const size_t used = c.moduleClass == 0   ? 144
+                            : c.moduleClass == 2 ? c.length
+                                                 : 220; // class 1 converts nothing between 220 and 254
+        std::vector<BYTE> cut(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(used - 1));
+        testsupport::Load(cut,
+                          [&](CArchive& ar) { ok = other.CopyLegacyData(ar, c.moduleClass, 1, c.version); });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(Export(other, 1), before);
+    }
+}
+
+TEST_F(LumoParamDocTest, ImportedAxisSurvivesALaterEditThatIsDiscarded) {
+    CLumoAxisParameterDoc doc;
+    doc.SetInterfacePtr(nullptr, &config);
+    std::vector<BYTE> record0(148, 0);
+    PutI32(record0, 22, 250000); // SpeedLimit
+    PutU16(record0, 14, 40000);  // PulsePerRev
+    Import(doc, TypePrefixed(kClass0Type, record0), 0, 1, 0x300);
+    ASSERT_EQ(Axis(doc, 0).GetSpeedLimit(), 250000);
+
+    Axis(doc, 0).SetSpeedLimit(777);
+    Axis(doc, 1).SetBiasSpeed(55);
+    doc.SetModifiedFlag(TRUE);
+    afxstandin::ScriptMessageBoxAnswer(IDNO);
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_EQ(Axis(doc, 0).GetSpeedLimit(), 250000) << "the import stays";
+    EXPECT_EQ(Axis(doc, 0).GetPulsePerRev(), 40000);
+    EXPECT_EQ(Axis(doc, 1).GetBiasSpeed(), 1) << "the later edit goes";
 }
 
 TEST_F(LumoParamDocTest, ImportConvertsTheRecordsOfTheOtherModuleClasses) {

@@ -232,7 +232,9 @@ TEST_F(LumoCommDocTest, ImportThatCannotBeReadLeavesTheDataAsTheyWere) {
     doc.SaveModified();
     const std::vector<BYTE> before = Store(doc);
 
-    const std::pair<WORD, size_t> cases[] = {{0, 43}, {1, 55}, {2, 20}, {9, 100}};
+    // Each record one byte short of the last byte its conversion reads (class 0 converts bytes
+    // 0..3, class 1 bytes up to 39; the own record is 24 bytes at this version).
+    const std::pair<WORD, size_t> cases[] = {{0, 3}, {1, 39}, {2, 20}, {9, 100}};
     for (const auto& c : cases) {
         const WORD moduleClass = c.first;
         const size_t size = c.second;

@@ -12,7 +12,6 @@ IMPLEMENT_DYNCREATE(CLumoAxisCommParamDoc, CDocument)
 
 namespace {
 
-constexpr UINT kUnversionedLimit = 0x301;
 constexpr UINT kNoConfigVersion = 0x300;
 constexpr UINT kNoConfigModuleType = 13;
 constexpr WORD kNoModuleClass = 0xFFFF;
@@ -90,7 +89,7 @@ UINT CLumoAxisCommParamDoc::GetModuleType() const {
 
 void CLumoAxisCommParamDoc::WriteSaved(CArchive& ar, UINT version) {
     m_copies.Commit();
-    if (version >= kUnversionedLimit)
+    if (version >= CLumoAxisCommonParam::kFirstVersioned)
         m_copies.Saved()->Serialize(ar, version);
     else
         m_copies.Saved()->Serialize(ar);
@@ -100,7 +99,7 @@ void CLumoAxisCommParamDoc::ReadSaved(CArchive& ar, UINT version) {
     // Fields the version does not carry keep the saved copy's values; a record that ends
     // early leaves both copies as they were.
     m_copies.Load([&](CLumoAxisCommonParam& loaded) {
-        if (version >= kUnversionedLimit)
+        if (version >= CLumoAxisCommonParam::kFirstVersioned)
             loaded.Serialize(ar, version);
         else
             loaded.Serialize(ar);
@@ -139,35 +138,24 @@ void CLumoAxisCommParamDoc::SerializeFileExportImport(CArchive& ar, int withType
 }
 
 BOOL CLumoAxisCommParamDoc::CopyLegacyData(CArchive& ar, WORD moduleClass, int /*version*/) {
-    if (!ar.IsLoading() || !m_copies.Has())
+    if (!ar.IsLoading() || !m_copies.Has() || moduleClass > 2)
         return FALSE;
-    switch (moduleClass) {
-    case 0: {
-        CLumoAxisCommonParam::LegacyRecord0 raw;
-        if (ar.Read(raw.bytes, raw.kSize) != raw.kSize)
-            return FALSE;
-        const CLumoAxisCommonParam converted(&raw);
-        m_copies.TakeLoaded(converted);
-        return TRUE;
-    }
-    case 1: {
-        CLumoAxisCommonParam::LegacyRecord1 raw;
-        if (ar.Read(raw.bytes, raw.kSize) != raw.kSize)
-            return FALSE;
-        const CLumoAxisCommonParam converted(&raw);
-        m_copies.TakeLoaded(converted);
-        return TRUE;
-    }
-    case 2:
-        try {
+    try {
+        if (moduleClass == 0) {
+            CLumoAxisCommonParam::LegacyRecord0 raw;
+            raw.Load(ar);
+            m_copies.TakeLoaded(CLumoAxisCommonParam(&raw));
+        } else if (moduleClass == 1) {
+            CLumoAxisCommonParam::LegacyRecord1 raw;
+            raw.Load(ar);
+            m_copies.TakeLoaded(CLumoAxisCommonParam(&raw));
+        } else {
             ReadSaved(ar, DataVersion());
-        } catch (const CArchiveException&) {
-            return FALSE;
         }
-        return TRUE;
-    default:
+    } catch (const CArchiveException&) {
         return FALSE;
     }
+    return TRUE;
 }
 
 BOOL CLumoAxisCommParamDoc::SaveModified() {

@@ -3,8 +3,8 @@
 // the tool follows whenever its modified state is set or cleared.
 #pragma once
 
-#include "lumo/data/LumoAxisCommonParam.h"
 #include "foundation/DocumentCopies.h"
+#include "lumo/data/LumoAxisCommonParam.h"
 #include "mfc/Document.h"
 
 class CModuleConfig;

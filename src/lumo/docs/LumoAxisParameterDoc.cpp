@@ -24,7 +24,6 @@ IMPLEMENT_DYNCREATE(CLumoAxisParameterDoc, CDocument)
 namespace {
 
 constexpr UINT kTitleSuffixId = 6244;
-constexpr UINT kUnversionedLimit = 0x301;
 constexpr UINT kNoConfigVersion = 0x300;
 constexpr UINT kNoConfigModuleType = 5;
 constexpr UINT kModuleType256 = 256;
@@ -137,7 +136,7 @@ void CLumoAxisParameterDoc::Serialize(CArchive& ar) {
     const UINT version = DataVersion();
     if (ar.IsStoring()) {
         m_copies.Commit();
-        if (version >= kUnversionedLimit)
+        if (version >= CLumoAxisBasicParam::kFirstVersioned)
             m_copies.Saved()->Serialize(ar, static_cast<int>(version));
         else
             m_copies.Saved()->Serialize(ar);
@@ -145,7 +144,7 @@ void CLumoAxisParameterDoc::Serialize(CArchive& ar) {
     }
     // The record carries its axis list whole.
     m_copies.LoadWhole([&](CLumoMultiAxisBasicParam& loaded) {
-        if (version >= kUnversionedLimit)
+        if (version >= CLumoAxisBasicParam::kFirstVersioned)
             loaded.Serialize(ar, static_cast<int>(version));
         else
             loaded.Serialize(ar);
@@ -160,7 +159,7 @@ void CLumoAxisParameterDoc::SerializeFileExportImport(CArchive& ar, int axis, in
         return;
     if (ar.IsStoring()) {
         const UINT own = DataVersion();
-        if (own >= kUnversionedLimit)
+        if (own >= CLumoAxisBasicParam::kFirstVersioned)
             record->Serialize(ar, own);
         else
             record->Serialize(ar);
@@ -176,57 +175,51 @@ void CLumoAxisParameterDoc::SerializeFileExportImport(CArchive& ar, int axis, in
                 return;
             }
         }
-        // Read into a copy so that a record that ends early leaves the axis as it was.
-        CLumoAxisBasicParam loaded;
-        loaded.CopyFrom(*record);
-        if (static_cast<UINT>(version) >= kUnversionedLimit)
-            loaded.Serialize(ar, static_cast<UINT>(version));
-        else
-            loaded.Serialize(ar);
-        record->CopyFrom(loaded);
+        TakeImportedAxis(axis, ReadOwnRecord(ar, *record, static_cast<UINT>(version)));
     }
     ParameterChanged(static_cast<UINT>(axis));
+}
+
+// Read into a copy of the axis, so that a record that ends early leaves the axis as it was.
+CLumoAxisBasicParam CLumoAxisParameterDoc::ReadOwnRecord(CArchive& ar, const CLumoAxisBasicParam& current,
+                                                         UINT version) {
+    CLumoAxisBasicParam loaded;
+    loaded.CopyFrom(current);
+    if (version >= CLumoAxisBasicParam::kFirstVersioned)
+        loaded.Serialize(ar, version);
+    else
+        loaded.Serialize(ar);
+    return loaded;
+}
+
+// An imported axis is saved data: the factory clears the modified state after an import, so
+// answering "No" to a later save question must not take the import back.
+void CLumoAxisParameterDoc::TakeImportedAxis(int axis, const CLumoAxisBasicParam& imported) {
+    if (CLumoAxisBasicParam* saved = m_copies.Saved()->GetAxis(axis))
+        saved->CopyFrom(imported);
+    if (CLumoAxisBasicParam* working = m_copies.Working()->GetAxis(axis))
+        working->CopyFrom(imported);
 }
 
 BOOL CLumoAxisParameterDoc::CopyLegacyData(CArchive& ar, WORD moduleClass, int axis, int version) {
     if (!ar.IsLoading() || !m_copies.Has())
         return FALSE;
-    CLumoAxisBasicParam* record = m_copies.Working()->GetAxis(axis);
-    if (record == nullptr)
+    const CLumoAxisBasicParam* record = m_copies.Working()->GetAxis(axis);
+    if (record == nullptr || moduleClass > 2)
         return FALSE;
-    switch (moduleClass) {
-    case 0: {
-        LegacyBasicRecord0 raw;
-        if (ar.Read(raw.bytes, LegacyBasicRecord0::kSize) != LegacyBasicRecord0::kSize)
-            return FALSE;
-        const CLumoAxisBasicParam converted(&raw);
-        record->CopyFrom(converted);
-        break;
-    }
-    case 1: {
-        LegacyBasicRecord1 raw;
-        const UINT length = LegacyBasicRecord1::StoredLength(static_cast<UINT>(version));
-        if (ar.Read(raw.bytes, length) != length)
-            return FALSE;
-        const CLumoAxisBasicParam converted(&raw);
-        record->CopyFrom(converted);
-        break;
-    }
-    case 2: {
-        CLumoAxisBasicParam loaded;
-        loaded.CopyFrom(*record);
-        try {
-            if (static_cast<UINT>(version) >= kUnversionedLimit)
-                loaded.Serialize(ar, static_cast<UINT>(version));
-            else
-                loaded.Serialize(ar);
-        } catch (const CArchiveException&) {
-            return FALSE;
+    try {
+        if (moduleClass == 0) {
+            LegacyBasicRecord0 raw;
+            raw.Load(ar);
+            TakeImportedAxis(axis, CLumoAxisBasicParam(&raw));
+        } else if (moduleClass == 1) {
+            LegacyBasicRecord1 raw;
+            raw.Load(ar, static_cast<UINT>(version));
+            TakeImportedAxis(axis, CLumoAxisBasicParam(&raw));
+        } else {
+            TakeImportedAxis(axis, ReadOwnRecord(ar, *record, static_cast<UINT>(version)));
         }
-        record->CopyFrom(loaded);
-        break;
-    }
-    default:
+    } catch (const CArchiveException&) {
         return FALSE;
     }
     ParameterChanged(static_cast<UINT>(axis));
@@ -325,9 +318,11 @@ double CLumoAxisParameterDoc::GetMinMax(int kind, LONG& min, LONG& max, int unit
     double lo = 0.0, hi = 0.0;
     if (kind == kSpeedKind) {
         scaleclass::ClassARange(static_cast<double>(static_cast<uint32_t>(min)),
-                                static_cast<double>(static_cast<uint32_t>(max)), static_cast<DWORD>(unitCode), lo, hi);
+                                static_cast<double>(static_cast<uint32_t>(max)), static_cast<DWORD>(unitCode),
+                                lo, hi);
     } else if (kind == kPositionKind) {
-        scaleclass::ClassBRange(static_cast<double>(min), static_cast<double>(max), static_cast<DWORD>(unitCode) & 0xFFFF, lo, hi);
+        scaleclass::ClassBRange(static_cast<double>(min), static_cast<double>(max),
+                                static_cast<DWORD>(unitCode) & 0xFFFF, lo, hi);
     } else {
         return 0.0;
     }
@@ -338,9 +333,11 @@ double CLumoAxisParameterDoc::GetMinMaxExt(int kind, LONGLONG& min, LONGLONG& ma
     double lo = 0.0, hi = 0.0;
     if (kind == kSpeedKind) {
         scaleclass::ClassARange(static_cast<double>(static_cast<uint64_t>(min)),
-                                static_cast<double>(static_cast<uint64_t>(max)), static_cast<DWORD>(unitCode), lo, hi);
+                                static_cast<double>(static_cast<uint64_t>(max)), static_cast<DWORD>(unitCode),
+                                lo, hi);
     } else if (kind == kPositionKind) {
-        scaleclass::ClassBRange(static_cast<double>(min), static_cast<double>(max), static_cast<DWORD>(unitCode), lo, hi);
+        scaleclass::ClassBRange(static_cast<double>(min), static_cast<double>(max),
+                                static_cast<DWORD>(unitCode), lo, hi);
     } else {
         return 0.0;
     }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "foundation/DocumentCopies.h"
+#include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "mfc/Document.h"
 
 class CModuleConfig;
@@ -70,6 +70,8 @@ class CLumoAxisParameterDoc : public CDocument {
 
   private:
     UINT DataVersion() const;
+    static CLumoAxisBasicParam ReadOwnRecord(CArchive& ar, const CLumoAxisBasicParam& current, UINT version);
+    void TakeImportedAxis(int axis, const CLumoAxisBasicParam& imported);
     double SpeedCeiling(const CLumoAxisBasicParam& record, LONG pulseRate);
     double BiasSpeedMinimum(const CLumoAxisBasicParam& record, UINT moduleType);
     int ItemFlag(int axis, UINT item) const;

@@ -120,7 +120,8 @@ void CLumoAxisProfileDataDoc::Serialize(CArchive& ar) {
     }
     const int steps = ReadStepCount(ar);
     // The record carries its step list whole.
-    m_copies.LoadWhole([&](CLumoAxisProfileData& loaded) { ReadProfile(ar, loaded, 0, kOwnModuleClass, version); });
+    m_copies.LoadWhole(
+        [&](CLumoAxisProfileData& loaded) { ReadProfile(ar, loaded, 0, kOwnModuleClass, version); });
     m_nStepNum = steps;
 }
 

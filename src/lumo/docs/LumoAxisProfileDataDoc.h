@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "lumo/data/LumoAxisProfileData.h"
 #include "foundation/DocumentCopies.h"
+#include "lumo/data/LumoAxisProfileData.h"
 #include "mfc/Document.h"
 
 class CModuleConfig;
