@@ -21,21 +21,37 @@ struct Place {
     int bits;
 };
 
-constexpr Place At32(int offset) { return {Kind::I32, offset, 0, 32}; }
-constexpr Place At16(int offset) { return {Kind::U16, offset, 0, 16}; }
-constexpr Place InWord32(int offset, int shift, int bits) { return {Kind::Bits32, offset, shift, bits}; }
-constexpr Place InWord16(int offset, int shift, int bits) { return {Kind::Bits16, offset, shift, bits}; }
-constexpr Place AtF64(int offset) { return {Kind::F64, offset, 0, 64}; }
-constexpr Place Nowhere() { return {Kind::None, 0, 0, 0}; }
+constexpr Place At32(int offset) {
+    return {Kind::I32, offset, 0, 32};
+}
+constexpr Place At16(int offset) {
+    return {Kind::U16, offset, 0, 16};
+}
+constexpr Place InWord32(int offset, int shift, int bits) {
+    return {Kind::Bits32, offset, shift, bits};
+}
+constexpr Place InWord16(int offset, int shift, int bits) {
+    return {Kind::Bits16, offset, shift, bits};
+}
+constexpr Place AtF64(int offset) {
+    return {Kind::F64, offset, 0, 64};
+}
+constexpr Place Nowhere() {
+    return {Kind::None, 0, 0, 0};
+}
 
 constexpr int Bytes(const Place& p) {
     switch (p.kind) {
     case Kind::I32:
-    case Kind::Bits32: return 4;
+    case Kind::Bits32:
+        return 4;
     case Kind::U16:
-    case Kind::Bits16: return 2;
-    case Kind::F64: return 8;
-    case Kind::None: break;
+    case Kind::Bits16:
+        return 2;
+    case Kind::F64:
+        return 8;
+    case Kind::None:
+        break;
     }
     return 0;
 }
@@ -46,8 +62,8 @@ constexpr uint32_t Mask(const Place& p) {
 }
 
 constexpr bool Fits(const Place& p, int blockSize) {
-    return p.kind == Kind::None ||
-           (p.offset >= 0 && p.offset + Bytes(p) <= blockSize && p.bits > 0 && p.shift + p.bits <= 8 * Bytes(p));
+    return p.kind == Kind::None || (p.offset >= 0 && p.offset + Bytes(p) <= blockSize && p.bits > 0 &&
+                                    p.shift + p.bits <= 8 * Bytes(p));
 }
 
 // Two fields collide when their bytes meet and they are not disjoint bit runs of one word.
@@ -59,7 +75,8 @@ constexpr bool Collide(const Place& a, const Place& b) {
 }
 
 // Table checks over any array of entries whose Place is reached by `place`.
-template <class Entry, int N, class Get> constexpr bool AllFit(const Entry (&table)[N], int blockSize, Get place) {
+template <class Entry, int N, class Get>
+constexpr bool AllFit(const Entry (&table)[N], int blockSize, Get place) {
     for (const Entry& e : table)
         if (!Fits(place(e), blockSize))
             return false;
@@ -77,12 +94,17 @@ template <class Entry, int N, class Get> constexpr bool NoneCollide(const Entry 
 // The field's value from the block: 16-bit words and bit runs read unsigned.
 inline int32_t Read(const uint8_t* block, const Place& p) {
     switch (p.kind) {
-    case Kind::I32: return bytes::GetI32(block + p.offset);
-    case Kind::U16: return bytes::GetU16(block + p.offset);
-    case Kind::Bits32: return static_cast<int32_t>(bytes::GetBits(bytes::GetU32(block + p.offset), p.shift, p.bits));
-    case Kind::Bits16: return static_cast<int32_t>(bytes::GetBits(bytes::GetU16(block + p.offset), p.shift, p.bits));
+    case Kind::I32:
+        return bytes::GetI32(block + p.offset);
+    case Kind::U16:
+        return bytes::GetU16(block + p.offset);
+    case Kind::Bits32:
+        return static_cast<int32_t>(bytes::GetBits(bytes::GetU32(block + p.offset), p.shift, p.bits));
+    case Kind::Bits16:
+        return static_cast<int32_t>(bytes::GetBits(bytes::GetU16(block + p.offset), p.shift, p.bits));
     case Kind::F64:
-    case Kind::None: break;
+    case Kind::None:
+        break;
     }
     return 0;
 }
@@ -102,14 +124,21 @@ inline void Write(uint8_t* block, const Place& p, int32_t value) {
     const uint32_t v = static_cast<uint32_t>(value);
     uint8_t* at = block + p.offset;
     switch (p.kind) {
-    case Kind::I32: bytes::PutU32(at, v); break;
-    case Kind::U16: bytes::PutU16(at, static_cast<uint16_t>(v)); break;
-    case Kind::Bits32: bytes::PutU32(at, bytes::SetBits(bytes::GetU32(at), p.shift, p.bits, v)); break;
+    case Kind::I32:
+        bytes::PutU32(at, v);
+        break;
+    case Kind::U16:
+        bytes::PutU16(at, static_cast<uint16_t>(v));
+        break;
+    case Kind::Bits32:
+        bytes::PutU32(at, bytes::SetBits(bytes::GetU32(at), p.shift, p.bits, v));
+        break;
     case Kind::Bits16:
         bytes::PutU16(at, static_cast<uint16_t>(bytes::SetBits(bytes::GetU16(at), p.shift, p.bits, v)));
         break;
     case Kind::F64:
-    case Kind::None: break;
+    case Kind::None:
+        break;
     }
 }
 

@@ -19,6 +19,20 @@ CString ChoiceText(UINT listId, int value) {
     return choices.GetAt(value);
 }
 
+namespace {
+// Both sides' texts from one split of the list.
+struct ChoicePair {
+    CString a, b;
+    ChoicePair(UINT listId, int va, int vb) {
+        const CStringTokenizer choices(Label(listId), "\n", "");
+        if (va >= 0)
+            a = choices.GetAt(va);
+        if (vb >= 0)
+            b = choices.GetAt(vb);
+    }
+};
+} // namespace
+
 void AddNumber(std::vector<CString>& lines, UINT labelId, int a, int b, bool tab) {
     CString line;
     line.Format(tab ? "\t%s: %d vs. %d" : "%s: %d vs. %d", Label(labelId).GetString(), a, b);
@@ -32,7 +46,8 @@ void AddUnsigned(std::vector<CString>& lines, UINT labelId, DWORD a, DWORD b) {
 }
 
 void AddChoice(std::vector<CString>& lines, UINT labelId, UINT listId, int a, int b) {
-    AddTexts(lines, labelId, ChoiceText(listId, a), ChoiceText(listId, b));
+    const ChoicePair texts(listId, a, b);
+    AddTexts(lines, labelId, texts.a, texts.b);
 }
 
 void AddTexts(std::vector<CString>& lines, UINT labelId, const CString& a, const CString& b) {
@@ -51,10 +66,12 @@ void AddPrefixedNumber(std::vector<CString>& lines, const CString& prefix, UINT 
     lines.push_back(line);
 }
 
-void AddPrefixedChoice(std::vector<CString>& lines, const CString& prefix, UINT labelId, UINT listId, int a, int b) {
+void AddPrefixedChoice(std::vector<CString>& lines, const CString& prefix, UINT labelId, UINT listId, int a,
+                       int b) {
+    const ChoicePair texts(listId, a, b);
     CString line;
-    line.Format("\t%s %s: %s vs. %s", prefix.GetString(), Label(labelId).GetString(),
-                ChoiceText(listId, a).GetString(), ChoiceText(listId, b).GetString());
+    line.Format("\t%s %s: %s vs. %s", prefix.GetString(), Label(labelId).GetString(), texts.a.GetString(),
+                texts.b.GetString());
     lines.push_back(line);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ModuleConfig.h"
+#include "foundation/FactoryRegistry.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "lumo/data/LumoAxisBasicParam.h"
@@ -19,37 +20,20 @@
 
 namespace {
 
-constexpr int kBasicBlockSize = 140;
-constexpr int kCommonBlockSize = 12;
-constexpr int kProfileBlockSize = 9600;
+constexpr int kBasicBlockSize = CLumoAxisBasicParam::kBlockSize;
+constexpr int kCommonBlockSize = CLumoAxisCommonParam::kBlockSize;
+constexpr int kProfileBlockSize = CLumoAxisProfileData::kBlockSize;
 
 // Verify header formats by kind.
 constexpr UINT IDS_VERIFY_HEADER_COMMON = 13153;
 constexpr UINT IDS_VERIFY_HEADER_BASIC = 13154;
 constexpr UINT IDS_VERIFY_HEADER_PROFILE = 13155;
 
-template <class T> bool Contains(const std::vector<T*>& list, const T* item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-template <class T> T* FindRegistered(const std::vector<T*>& list, CDocument* doc) {
-    for (T* d : list)
-        if (static_cast<CDocument*>(d) == doc)
-            return d;
-    return nullptr;
-}
-
-template <class T> void RemoveBound(std::vector<T*>& list, const CString& name, const CModuleConfig* config) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](T* d) { return d->GetModuleName() == name && d->GetConfig() == config; }),
-               list.end());
-}
-
-// A packed block leaves its static pack buffer at once, through a copy of its own.
-void CopyBlockOut(const BYTE* packed, int size, void* buffer) {
-    const std::vector<BYTE> block(packed, packed + size);
-    std::memcpy(buffer, block.data(), block.size());
-}
+using registry::Contains;
+using registry::CopyBlockOut;
+using registry::FindRegistered;
+using registry::RemoveBound;
+using registry::SerializeWithTitle;
 
 // The working-copy record of `axis` in a registered parameter document, with that document.
 CLumoAxisBasicParam* FindAxisRecord(const std::vector<CLumoAxisParameterDoc*>& docs, CDocument* doc, int axis,
@@ -72,9 +56,13 @@ CString HeaderLine(UINT formatId, const CString& moduleName, const CString& labe
 
 } // namespace
 
-CLumoDuzozEvadModuleFactory::CLumoDuzozEvadModuleFactory() { Initialize(); }
+CLumoDuzozEvadModuleFactory::CLumoDuzozEvadModuleFactory() {
+    Initialize();
+}
 
-CLumoDuzozEvadModuleFactory::~CLumoDuzozEvadModuleFactory() { Initialize(); }
+CLumoDuzozEvadModuleFactory::~CLumoDuzozEvadModuleFactory() {
+    Initialize();
+}
 
 void CLumoDuzozEvadModuleFactory::Initialize() {
     m_configs.clear();
@@ -100,7 +88,8 @@ void CLumoDuzozEvadModuleFactory::DeInitialize() {
     m_sharedData.clear();
 }
 
-BOOL CLumoDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig* config, int axis, int kind) {
+BOOL CLumoDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig* config, int axis,
+                                                   int kind) {
     if (doc == nullptr || kind == 4)
         return FALSE;
     const CString name = config ? config->GetModuleBasicInfo()->GetName() : CString();
@@ -216,7 +205,8 @@ CLumoAxisParameterDoc* CLumoDuzozEvadModuleFactory::GetAxisParamDoc(CString modu
     return nullptr;
 }
 
-int CLumoDuzozEvadModuleFactory::GetProfileDocList(CString moduleName, std::vector<CLumoAxisProfileDataDoc*>& list) {
+int CLumoDuzozEvadModuleFactory::GetProfileDocList(CString moduleName,
+                                                   std::vector<CLumoAxisProfileDataDoc*>& list) {
     if (m_profileDocs.empty())
         return FALSE;
     list.clear();
@@ -249,7 +239,8 @@ BOOL CLumoDuzozEvadModuleFactory::GetDataValidInfo(CString moduleName, UINT kind
     } else if (kind == PARAM_KIND_PROFILE) {
         for (CLumoAxisProfileDataDoc* d : m_profileDocs)
             if (d->GetModuleName() == moduleName)
-                list.emplace_back(d->GetValidDataFlag(), static_cast<int>(static_cast<WORD>(d->GetProfileAxis())));
+                list.emplace_back(d->GetValidDataFlag(),
+                                  static_cast<int>(static_cast<WORD>(d->GetProfileAxis())));
     }
     return TRUE;
 }
@@ -288,7 +279,8 @@ BOOL CLumoDuzozEvadModuleFactory::ReDrawUpdatedViews(DWORD flags) {
 CString CLumoDuzozEvadModuleFactory::GetDocTitle(CString moduleName, int axis, int kind) {
     if (kind == PARAM_KIND_PROFILE) {
         for (CLumoAxisProfileDataDoc* d : m_profileDocs)
-            if (static_cast<WORD>(d->GetProfileAxis()) == static_cast<WORD>(axis) && d->GetModuleName() == moduleName)
+            if (static_cast<WORD>(d->GetProfileAxis()) == static_cast<WORD>(axis) &&
+                d->GetModuleName() == moduleName)
                 return d->GetTitle();
     } else if (kind == PARAM_KIND_BASIC) {
         if (CLumoAxisParameterDoc* d = GetAxisParamDoc(moduleName))
@@ -309,7 +301,8 @@ void CLumoDuzozEvadModuleFactory::GetModuleUnit(CString moduleName, std::vector<
         return;
     for (int axis = 0; axis < d->GetTotalAxisNum(); ++axis)
         if (CLumoAxisBasicParam* rec = data->GetAxis(axis))
-            units.push_back(static_cast<UINT>(rec->GetUnit()) | (static_cast<UINT>(rec->GetSpeedUnit()) << 16));
+            units.push_back(static_cast<UINT>(rec->GetUnit()) |
+                            (static_cast<UINT>(rec->GetSpeedUnit()) << 16));
 }
 
 void CLumoDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>&,
@@ -327,7 +320,8 @@ void CLumoDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataL
     d->UpdateAllViews(nullptr, 0, nullptr);
 }
 
-void CLumoDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs, std::vector<int>&, int kind) {
+void CLumoDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs, std::vector<int>&,
+                                                int kind) {
     if (kind != 10)
         pairs = m_sharedData;
 }
@@ -336,21 +330,33 @@ LONG CLumoDuzozEvadModuleFactory::GetDataVersion(int kind, DWORD code) {
     if (kind != PARAM_KIND_BASIC)
         return 0x300;
     switch (code) {
-    case 226: return 0x301;
-    case 234: return 0x304;
-    case 238: return 0x307;
-    case 242: return 0x311;
-    case 246: return 0x317;
-    default: return 0x300;
+    case 226:
+        return 0x301;
+    case 234:
+        return 0x304;
+    case 238:
+        return 0x307;
+    case 242:
+        return 0x311;
+    case 246:
+        return 0x317;
+    default:
+        return 0x300;
     }
 }
 
-BOOL CLumoDuzozEvadModuleFactory::SetProjectInfo(std::vector<CModuleConfig*>) { return FALSE; }
-BOOL CLumoDuzozEvadModuleFactory::GetProjectInfo(std::vector<CModuleConfig*>&) { return FALSE; }
+BOOL CLumoDuzozEvadModuleFactory::SetProjectInfo(std::vector<CModuleConfig*>) {
+    return FALSE;
+}
+BOOL CLumoDuzozEvadModuleFactory::GetProjectInfo(std::vector<CModuleConfig*>&) {
+    return FALSE;
+}
 void CLumoDuzozEvadModuleFactory::PrintSettings() {}
 void CLumoDuzozEvadModuleFactory::EndPrint(CDC*, CPrintInfo*) {}
 void CLumoDuzozEvadModuleFactory::DoPrint(CDC*, CPrintInfo*, int) {}
-int CLumoDuzozEvadModuleFactory::GetPageCount(CDC*, CPrintInfo*, int) { return 1; }
+int CLumoDuzozEvadModuleFactory::GetPageCount(CDC*, CPrintInfo*, int) {
+    return 1;
+}
 void CLumoDuzozEvadModuleFactory::GetModuleStatus(CString, std::vector<CString>&, int) {}
 void CLumoDuzozEvadModuleFactory::ShowDialog(CString, int, int) {}
 void CLumoDuzozEvadModuleFactory::SendToolBarCommand(int) {}
@@ -360,10 +366,14 @@ void CLumoDuzozEvadModuleFactory::SerializeForConvertNemboFile(void*&, CString, 
 
 int CLumoDuzozEvadModuleFactory::GetParamSize(UINT kind, CDocument*) {
     switch (kind) {
-    case PARAM_KIND_BASIC: return kBasicBlockSize;
-    case PARAM_KIND_COMMON: return kCommonBlockSize;
-    case PARAM_KIND_PROFILE: return kProfileBlockSize;
-    default: return -1;
+    case PARAM_KIND_BASIC:
+        return kBasicBlockSize;
+    case PARAM_KIND_COMMON:
+        return kCommonBlockSize;
+    case PARAM_KIND_PROFILE:
+        return kProfileBlockSize;
+    default:
+        return -1;
     }
 }
 
@@ -431,7 +441,8 @@ BOOL CLumoDuzozEvadModuleFactory::SetPLCParam(UINT kind, CDocument* doc, void* c
         CLumoAxisProfileDataDoc* d = FindRegistered(m_profileDocs, doc);
         if (d == nullptr || d->GetAxisProfileData() == nullptr)
             return FALSE;
-        std::vector<BYTE> local(static_cast<const BYTE*>(block), static_cast<const BYTE*>(block) + kProfileBlockSize);
+        std::vector<BYTE> local(static_cast<const BYTE*>(block),
+                                static_cast<const BYTE*>(block) + kProfileBlockSize);
         const auto received = std::make_unique<CLumoAxisProfileData>(local.data());
         d->SetAxisProfileData(received.get());
         d->SetUpdateFlag(1);
@@ -460,7 +471,8 @@ void CLumoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const 
         CLumoAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
         if (data == nullptr)
             return;
-        std::vector<BYTE> local(static_cast<const BYTE*>(block), static_cast<const BYTE*>(block) + kProfileBlockSize);
+        std::vector<BYTE> local(static_cast<const BYTE*>(block),
+                                static_cast<const BYTE*>(block) + kProfileBlockSize);
         const auto received = std::make_unique<CLumoAxisProfileData>(local.data());
         const int profileAxis = d->GetProfileAxis();
         lines.push_back(HeaderLine(IDS_VERIFY_HEADER_PROFILE, d->GetModuleName(), label, profileAxis + 1));
@@ -479,22 +491,6 @@ void CLumoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const 
 }
 
 // ---- project serialisation ------------------------------------------------------------------
-
-namespace {
-
-template <class Doc, class Clear> void SerializeWithTitle(CArchive& ar, Doc* d, Clear clear) {
-    if (ar.IsStoring()) {
-        ar << d->GetTitle();
-    } else {
-        CString title;
-        ar >> title;
-        d->SetTitle(title);
-    }
-    d->Serialize(ar);
-    clear(d);
-}
-
-} // namespace
 
 void CLumoDuzozEvadModuleFactory::Serialize(CArchive& ar) {
     for (CLumoAxisParameterDoc* d : m_paramDocs)
@@ -521,8 +517,8 @@ void CLumoDuzozEvadModuleFactory::SerializeSelectedModule(CModuleConfig* config,
     }
 }
 
-void CLumoDuzozEvadModuleFactory::SerializeForFileExportImport(CArchive& ar, CString moduleName, int kind, int axis,
-                                                               int bWithType, int version) {
+void CLumoDuzozEvadModuleFactory::SerializeForFileExportImport(CArchive& ar, CString moduleName, int kind,
+                                                               int axis, int bWithType, int version) {
     CDocument* done = nullptr;
     if (kind == PARAM_KIND_BASIC) {
         if (CLumoAxisParameterDoc* d = GetAxisParamDoc(moduleName)) {
@@ -532,7 +528,8 @@ void CLumoDuzozEvadModuleFactory::SerializeForFileExportImport(CArchive& ar, CSt
         }
     } else if (kind == PARAM_KIND_PROFILE) {
         for (CLumoAxisProfileDataDoc* d : m_profileDocs)
-            if (static_cast<WORD>(d->GetProfileAxis()) == static_cast<WORD>(axis) && d->GetModuleName() == moduleName) {
+            if (static_cast<WORD>(d->GetProfileAxis()) == static_cast<WORD>(axis) &&
+                d->GetModuleName() == moduleName) {
                 d->SerializeFileExportImport(ar, bWithType, version);
                 d->SetUpdateFlag(0);
                 done = d;

@@ -10,6 +10,8 @@ class CLumoAxisProfileData {
   public:
     static constexpr int kMaxStepCount = 400;
     static constexpr int kBlockSize = kMaxStepCount * CLumoAxisProfileStepData::kBlockSize;
+    // Data versions from this one on store the steps through the versioned operation.
+    static constexpr UINT kFirstVersioned = 0x301;
 
     // 400 default steps.
     CLumoAxisProfileData();

@@ -4,7 +4,7 @@
 #include "ModuleConfig.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "lumo/docs/LumoPrintPages.h"
+#include "gridkit/GridPrintPages.h"
 #include "mfc/ModuleState.h"
 #include "mfc/Wnd.h"
 
@@ -179,7 +179,7 @@ void CLumoAxisCommParamDoc::InitializePrinting() {}
 
 int CLumoAxisCommParamDoc::GetPageCount(CDC*, CPrintInfo*, int) {
     InitializePrinting();
-    m_nPrintScale = lumoprint::ScreenPixelsPerInch();
+    m_nPrintScale = gridprint::ScreenPixelsPerInch();
     return 0;
 }
 

@@ -9,13 +9,13 @@
 #include "ModuleConfig.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
+#include "gridkit/GridPrintPages.h"
 #include "gridkit/RoundDigits.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
 #include "lumo/data/LegacyBasicRecord0.h"
 #include "lumo/data/LegacyBasicRecord1.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
 #include "lumo/docs/LumoLimitMath.h"
-#include "lumo/docs/LumoPrintPages.h"
 #include "lumo/grids/LumoBasicParamGridWnd.h"
 #include "mfc/ModuleState.h"
 
@@ -47,7 +47,7 @@ constexpr int kWhichMax = 0;
 
 constexpr double kRpmSpeedCap = 100000.0;
 
-constexpr lumoprint::Margins kPrintMargins = {30, 0, 90, 0};
+constexpr gridprint::Margins kPrintMargins = {30, 0, 90, 0};
 
 // The module's pulse-rate limit in pulses per second.
 LONG PulseRateLimit(UINT moduleType) {
@@ -569,18 +569,18 @@ int CLumoAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMas
     InitializePrinting();
     if (m_pPrintGrid == nullptr)
         return 0;
-    m_nPrintScale = lumoprint::ScreenPixelsPerInch();
-    lumoprint::SetPageLayout(*m_pPrintGrid, kPrintMargins);
+    m_nPrintScale = gridprint::ScreenPixelsPerInch();
+    gridprint::SetPageLayout(*m_pPrintGrid, kPrintMargins);
     for (int axis = 0; axis < kMaxAxes; ++axis)
         if ((axisMask & (1u << axis)) == 0)
             m_pPrintGrid->HideCols(static_cast<ROWCOL>(axis + 2), static_cast<ROWCOL>(axis + 2), TRUE,
                                    nullptr, GX_UPDATENOW);
-    return lumoprint::CountPages(*m_pPrintGrid, dc);
+    return gridprint::CountPages(*m_pPrintGrid, dc);
 }
 
 void CLumoAxisParameterDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
     if (m_pPrintGrid != nullptr)
-        lumoprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins);
+        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins);
 }
 
 void CLumoAxisParameterDoc::EndPrint(CDC* dc, CPrintInfo* info) {

@@ -6,9 +6,9 @@
 #include "foundation/LibraryStartup.h"
 #include "foundation/ListArchive.h"
 #include "foundation/ResourceHandleGuard.h"
+#include "gridkit/GridPrintPages.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
-#include "lumo/docs/LumoPrintPages.h"
 #include "lumo/grids/LumoProfileGridWnd.h"
 #include "mfc/ModuleState.h"
 
@@ -17,11 +17,10 @@ IMPLEMENT_DYNCREATE(CLumoAxisProfileDataDoc, CDocument)
 namespace {
 
 constexpr UINT kAxisTitleId = 13131;
-constexpr UINT kUnversionedLimit = 0x301;
 constexpr UINT kNoConfigVersion = 0x300;
 constexpr WORD kOwnModuleClass = 2;
 constexpr WORD kNoModuleClass = 0xFFFF;
-constexpr lumoprint::Margins kPrintMargins = {30, 0, 90, 0};
+constexpr gridprint::Margins kPrintMargins = {30, 0, 90, 0};
 
 bool HasLayout(WORD moduleClass) {
     return moduleClass <= kOwnModuleClass;
@@ -99,7 +98,7 @@ int CLumoAxisProfileDataDoc::ReadStepCount(CArchive& ar) {
 
 void CLumoAxisProfileDataDoc::ReadProfile(CArchive& ar, CLumoAxisProfileData& target, int legacy,
                                           WORD moduleClass, UINT version) {
-    if (version >= kUnversionedLimit)
+    if (version >= CLumoAxisProfileData::kFirstVersioned)
         target.Serialize(ar, legacy, moduleClass, version);
     else
         target.Serialize(ar, legacy, moduleClass);
@@ -112,7 +111,7 @@ void CLumoAxisProfileDataDoc::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << m_nStepNum;
         m_copies.Commit();
-        if (version >= kUnversionedLimit)
+        if (version >= CLumoAxisProfileData::kFirstVersioned)
             m_copies.Saved()->Serialize(ar, 0, kOwnModuleClass, version);
         else
             m_copies.Saved()->Serialize(ar, 0, kOwnModuleClass);
@@ -250,14 +249,14 @@ int CLumoAxisProfileDataDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
     InitializePrinting();
     if (m_pPrintGrid == nullptr)
         return 0;
-    m_nPrintScale = lumoprint::ScreenPixelsPerInch();
-    lumoprint::SetPageLayout(*m_pPrintGrid, kPrintMargins);
-    return lumoprint::CountPages(*m_pPrintGrid, dc);
+    m_nPrintScale = gridprint::ScreenPixelsPerInch();
+    gridprint::SetPageLayout(*m_pPrintGrid, kPrintMargins);
+    return gridprint::CountPages(*m_pPrintGrid, dc);
 }
 
 void CLumoAxisProfileDataDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
     if (m_pPrintGrid != nullptr)
-        lumoprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins);
+        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins);
 }
 
 void CLumoAxisProfileDataDoc::EndPrint(CDC* dc, CPrintInfo* info) {

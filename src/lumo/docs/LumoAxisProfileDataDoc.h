@@ -18,7 +18,7 @@ class CLumoAxisProfileDataDoc : public CDocument {
     DECLARE_DYNCREATE(CLumoAxisProfileDataDoc)
   public:
     // The steps a table holds by default, and the most a document uses.
-    static constexpr int kMaxSteps = 400;
+    static constexpr int kMaxSteps = CLumoAxisProfileData::kMaxStepCount;
 
     CLumoAxisProfileDataDoc();
     ~CLumoAxisProfileDataDoc() override;

@@ -7,7 +7,7 @@
 #include "grid/GridKit.h"
 #include "mfc/Gdi.h"
 
-namespace lumoprint {
+namespace gridprint {
 
 struct Margins {
     int top, left, bottom, right;
@@ -44,4 +44,4 @@ inline void PrintPage(CGXGridWnd& grid, CDC* dc, const CPrintInfo* info, const M
     grid.OnGridPrint(dc, &page);
 }
 
-} // namespace lumoprint
+} // namespace gridprint
