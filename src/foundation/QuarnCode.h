@@ -6,7 +6,7 @@
 #include "win/WinTypes.h"
 
 class CQuarnCode {
-  public:
+public:
     CQuarnCode& operator=(const CQuarnCode& other) {
         if (this != &other)
             std::memcpy(m_Data, other.m_Data, sizeof(m_Data));

@@ -6,7 +6,7 @@
 #include "win/WinTypes.h"
 
 class CQuarnCommandType {
-  public:
+public:
     CQuarnCommandType& operator=(const CQuarnCommandType& other) {
         if (this != &other)
             std::memcpy(m_dwValues, other.m_dwValues, sizeof(m_dwValues));

@@ -5,7 +5,7 @@
 #include "win/WinTypes.h"
 
 class CQuarnPLCCode {
-  public:
+public:
     CQuarnPLCCode();
     CQuarnPLCCode(const CQuarnPLCCode& other);
     ~CQuarnPLCCode();

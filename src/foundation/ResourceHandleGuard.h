@@ -4,12 +4,12 @@
 #include "win/WinTypes.h"
 
 class CResourceHandleGuard {
-  public:
+public:
     explicit CResourceHandleGuard(HINSTANCE handle);
     ~CResourceHandleGuard();
     CResourceHandleGuard(const CResourceHandleGuard&) = delete;
     CResourceHandleGuard& operator=(const CResourceHandleGuard&) = delete;
 
-  private:
+private:
     HINSTANCE m_hSaved;
 };
