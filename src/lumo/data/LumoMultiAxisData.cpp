@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/ListArchive.h"
+
 namespace {
 
 constexpr int kBasicSize = CLumoAxisBasicParam::kBlockSize;
@@ -120,18 +122,22 @@ CLumoMultiAxisData* CLumoMultiAxisData::Clone() const {
 
 void CLumoMultiAxisData::Serialize(CArchive& ar) {
     if (ar.IsLoading()) {
-        int count;
-        ar >> count;
-        // The count from the file decides how many records follow; refuse it before making any.
-        if (count < 0 || count > kMaxAxisCount)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        m_nAxisCount = count;
-        CreateAxes();
-    } else {
-        // The lists' length, which equals the count except after DeleteAxes: a record never
-        // claims more axes than follow it.
-        ar << static_cast<int>(m_axes.size());
+        // Read into an object of its own, so that a record that fails part-way changes nothing.
+        CLumoMultiAxisData loaded(listarchive::ReadCount(ar, kMaxAxisCount));
+        loaded.SerializeParts(ar);
+        m_nAxisCount = loaded.m_nAxisCount;
+        m_axes.swap(loaded.m_axes);
+        m_profiles.swap(loaded.m_profiles);
+        m_pCommon.swap(loaded.m_pCommon);
+        return;
     }
+    // The lists' length, which equals the count except after DeleteAxes: a record never
+    // claims more axes than follow it.
+    ar << static_cast<int>(m_axes.size());
+    SerializeParts(ar);
+}
+
+void CLumoMultiAxisData::SerializeParts(CArchive& ar) {
     for (const auto& profile : m_profiles)
         profile->Serialize(ar, kNoLegacy, kOwnModuleClass);
     for (const auto& axis : m_axes)

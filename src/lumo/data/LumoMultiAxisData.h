@@ -63,6 +63,7 @@ class CLumoMultiAxisData {
 
   private:
     void AppendAxis();
+    void SerializeParts(CArchive& ar);
 
     int m_nAxisCount;
     std::vector<std::unique_ptr<CLumoAxisBasicParam>> m_axes;
