@@ -2,7 +2,6 @@
 // a memcpy of the block's size, and the factory's Verify of a module against a block against
 // a memcmp of the same bytes.
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,8 +44,8 @@ std::string RegisterMemcpy(const std::string& measured, int size) {
 }
 
 // `roundTrip` packs a record and makes a new one from the packed block.
-void RegisterPackUnpack(CRatioReporter& ratios, const std::string& kind, int size,
-                        std::function<void()> roundTrip) {
+template <class RoundTrip>
+void RegisterPackUnpack(CRatioReporter& ratios, const std::string& kind, int size, RoundTrip roundTrip) {
     const std::string name = "PackUnpack/" + kind;
     benchmark::RegisterBenchmark(name.c_str(), [roundTrip](benchmark::State& state) {
         for (auto _ : state)

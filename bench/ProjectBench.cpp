@@ -92,6 +92,26 @@ std::string RegisterMemcpy(const std::string& measured, const std::shared_ptr<Pr
     return name;
 }
 
+// Counted from before the fresh factory and documents are made until the load is done.
+void MeasureLoadMemory(benchmark::State& state, ProjectCache& cache) {
+    const std::vector<BYTE>& bytes = cache.Archive(kMemoryModules);
+    CMemFile file;
+    WriteInto(file, bytes);
+    heapcount::Window window;
+    for (auto _ : state) {
+        heapcount::Start();
+        auto fresh = std::make_unique<CLumoBenchProject>(kMemoryModules, false);
+        fresh->Load(file);
+        window = heapcount::Stop();
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+    state.counters["archive_bytes"] = static_cast<double>(bytes.size());
+    state.counters["peak_bytes"] = static_cast<double>(window.peak);
+    state.counters["retained_bytes"] = static_cast<double>(window.net);
+}
+
 } // namespace
 
 void RegisterProjectBenchmarks(CRatioReporter& ratios) {
@@ -131,28 +151,9 @@ void RegisterProjectBenchmarks(CRatioReporter& ratios) {
         ratios.AddTimeRatio(load, RegisterMemcpy(load, cache, n), target);
     }
 
-    // Counted from before the fresh factory and documents are made until the load is done.
     const std::string memory = Name("ProjectMemory", kMemoryModules);
     benchmark::RegisterBenchmark(memory.c_str(),
-                                 [cache](benchmark::State& state) {
-                                     const std::vector<BYTE>& bytes = cache->Archive(kMemoryModules);
-                                     CMemFile file;
-                                     WriteInto(file, bytes);
-                                     heapcount::Window window;
-                                     for (auto _ : state) {
-                                         heapcount::Start();
-                                         auto fresh =
-                                             std::make_unique<CLumoBenchProject>(kMemoryModules, false);
-                                         fresh->Load(file);
-                                         window = heapcount::Stop();
-                                         state.PauseTiming();
-                                         fresh.reset();
-                                         state.ResumeTiming();
-                                     }
-                                     state.counters["archive_bytes"] = static_cast<double>(bytes.size());
-                                     state.counters["peak_bytes"] = static_cast<double>(window.peak);
-                                     state.counters["retained_bytes"] = static_cast<double>(window.net);
-                                 })
+                                 [cache](benchmark::State& state) { MeasureLoadMemory(state, *cache); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     ratios.AddCounterRatio(memory, "peak_bytes", "archive_bytes", kMemoryTarget);
