@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "foundation/BlockField.h"
 #include "foundation/ByteOrder.h"
@@ -113,44 +114,22 @@ template <class Traits> class FieldValues {
 
     // Writes every field that `keep` accepts into `block`; the caller zeroed it.
     template <class Keep> void Pack(uint8_t* block, Keep keep) const {
-        for (int f = 0; f < kCount; ++f) {
-            const blockfield::Place p = Traits::PlaceOf(f);
-            if (p.kind == blockfield::Kind::None || !keep(f))
-                continue;
-            if constexpr (kDoubles)
-                blockfield::WriteF64(block, p, m_v[f]);
-            else
-                blockfield::Write(block, p, m_v[f]);
-        }
+        PackEach(block, keep, std::make_integer_sequence<int, kCount>());
     }
     void Pack(uint8_t* block) const {
         Pack(block, [](int) { return true; });
     }
 
     // Every field that has a place in the block takes its value from there.
-    void Unpack(const uint8_t* block) {
-        for (int f = 0; f < kCount; ++f) {
-            const blockfield::Place p = Traits::PlaceOf(f);
-            if (p.kind == blockfield::Kind::None)
-                continue;
-            if constexpr (kDoubles)
-                m_v[f] = blockfield::ReadF64(block, p);
-            else
-                m_v[f] = blockfield::Read(block, p);
-        }
-    }
+    void Unpack(const uint8_t* block) { UnpackEach(block, std::make_integer_sequence<int, kCount>()); }
 
     // The archive record: the unversioned one, or the one at `version`.
     void Serialize(CArchive& ar, bool versioned, UINT version) {
-        if (ar.IsLoading()) {
-            for (const ArchiveEntry& e : Traits::ArchiveOrder())
-                if (Present(e, versioned, version))
-                    m_v[e.field] = ReadValue(ar, Traits::WidthOf(e.field));
-        } else {
-            for (const ArchiveEntry& e : Traits::ArchiveOrder())
-                if (Present(e, versioned, version))
-                    WriteValue(ar, Traits::WidthOf(e.field), m_v[e.field]);
-        }
+        constexpr int entries = static_cast<int>(std::size(Traits::ArchiveOrder()));
+        if (ar.IsLoading())
+            LoadEach(ar, versioned, version, std::make_integer_sequence<int, entries>());
+        else
+            StoreEach(ar, versioned, version, std::make_integer_sequence<int, entries>());
     }
 
     // Converts another module class's record; fields it lacks keep their values.
@@ -211,6 +190,58 @@ template <class Traits> class FieldValues {
     }
 
   private:
+    // The walks below are unrolled over the table, so that each field's place and width are
+    // constants where its bytes are moved.
+    template <int F> static constexpr blockfield::Place kPlace = Traits::PlaceOf(F);
+
+    template <class Keep, int... F>
+    void PackEach(uint8_t* block, Keep& keep, std::integer_sequence<int, F...>) const {
+        (PackOne<F>(block, keep), ...);
+    }
+    template <int F, class Keep> void PackOne(uint8_t* block, Keep& keep) const {
+        constexpr blockfield::Place p = kPlace<F>;
+        if constexpr (p.kind != blockfield::Kind::None) {
+            if (!keep(F))
+                return;
+            if constexpr (kDoubles)
+                blockfield::WriteF64(block, p, m_v[F]);
+            else
+                blockfield::Write(block, p, m_v[F]);
+        }
+    }
+
+    template <int... F> void UnpackEach(const uint8_t* block, std::integer_sequence<int, F...>) {
+        (UnpackOne<F>(block), ...);
+    }
+    template <int F> void UnpackOne(const uint8_t* block) {
+        constexpr blockfield::Place p = kPlace<F>;
+        if constexpr (p.kind != blockfield::Kind::None) {
+            if constexpr (kDoubles)
+                m_v[F] = blockfield::ReadF64(block, p);
+            else
+                m_v[F] = blockfield::Read(block, p);
+        }
+    }
+
+    template <int... E>
+    void LoadEach(CArchive& ar, bool versioned, UINT version, std::integer_sequence<int, E...>) {
+        (LoadOne<E>(ar, versioned, version), ...);
+    }
+    template <int E> void LoadOne(CArchive& ar, bool versioned, UINT version) {
+        constexpr ArchiveEntry e = Traits::ArchiveOrder()[E];
+        if (e.since == 0 || Present(e, versioned, version))
+            m_v[e.field] = ReadValue(ar, Traits::WidthOf(e.field));
+    }
+    template <int... E>
+    void StoreEach(CArchive& ar, bool versioned, UINT version, std::integer_sequence<int, E...>) {
+        (StoreOne<E>(ar, versioned, version), ...);
+    }
+    template <int E> void StoreOne(CArchive& ar, bool versioned, UINT version) const {
+        constexpr ArchiveEntry e = Traits::ArchiveOrder()[E];
+        if (e.since == 0 || Present(e, versioned, version))
+            WriteValue(ar, Traits::WidthOf(e.field), m_v[e.field]);
+    }
+
     static int32_t Narrowed(int f, int32_t v) { return Traits::WidthOf(f) == Width::U16 ? (v & 0xFFFF) : v; }
 
     static Value ReadValue(CArchive& ar, Width w) {

@@ -85,7 +85,7 @@ BYTE* CLumoAxisProfileData::GetPLCImage() const {
     std::memset(s_profileBlock, 0, sizeof s_profileBlock);
     const size_t packed = std::min(m_steps.size(), static_cast<size_t>(kMaxStepCount));
     for (size_t n = 0; n < packed; ++n)
-        std::memcpy(s_profileBlock + kStepSize * n, m_steps[n].GetPLCImage(), kStepSize);
+        m_steps[n].PackInto(s_profileBlock + kStepSize * n);
     return s_profileBlock;
 }
 

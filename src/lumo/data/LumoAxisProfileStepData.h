@@ -91,6 +91,10 @@ class CLumoAxisProfileStepData {
     void SetChoice11C(int v) { m_fields.Set(lumostep::Choice11C, v); }
 
   private:
+    friend class CLumoAxisProfileData;
+    // Packs into a zeroed 24-byte slot of the caller's.
+    void PackInto(BYTE* block) const { m_fields.Pack(block); }
+
     WORD GetWord(lumostep::Field f) const { return static_cast<WORD>(m_fields.Get(f)); }
 
     fieldtable::FieldValues<lumostep::Traits> m_fields;

@@ -32,9 +32,11 @@ CLumoMultiAxisData::CLumoMultiAxisData(int count) : m_nAxisCount(HeldToAxisLimit
 CLumoMultiAxisData::CLumoMultiAxisData(const BYTE* image, int count) : CLumoMultiAxisData(count) {
     if (image == nullptr)
         return;
+    // Each record is read straight from its block: a fresh record from a block equals a
+    // default one with the block's values copied in.
     for (int i = 0; i < m_nAxisCount; ++i) {
-        m_profiles[i]->CopyFrom(CLumoAxisProfileData(image + kProfileOffset + kProfileSize * i));
-        m_axes[i]->CopyFrom(CLumoAxisBasicParam(image + kBasicOffset + kBasicSize * i));
+        m_profiles[i] = std::make_unique<CLumoAxisProfileData>(image + kProfileOffset + kProfileSize * i);
+        m_axes[i] = std::make_unique<CLumoAxisBasicParam>(image + kBasicOffset + kBasicSize * i);
     }
     m_pCommon->CopyFrom(CLumoAxisCommonParam(image + kCommonOffset));
 }
