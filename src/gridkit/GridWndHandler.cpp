@@ -1,27 +1,19 @@
 #include "gridkit/GridWndHandler.h"
 
-#include "gridkit/ScaleClasses.h"
-#include "mfc/Dialog.h"
-#include "mfc/Document.h"
-
 #include <cfloat>
+#include <cstdarg>
 #include <cstdint>
 
-#include "axis/grids/BasicParamGridWnd.h"
-#include "axis/grids/ProfileGridWnd.h"
-#include "axisgroup/grids/AxisGroupParamGridWnd.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/ResourceText.h"
 #include "foundation/StoredUnits.h"
+#include "gridkit/ScaleClasses.h"
 #include "gridkit/StringTokenizer.h"
-#include "lumo/grids/LumoBasicParamGridWnd.h"
-#include "lumo/grids/LumoProfileGridWnd.h"
+#include "mfc/Dialog.h"
+#include "mfc/Document.h"
 #include "mfc/ModuleState.h"
 #include "mfc/TChar.h"
-#include "motion/grids/MotionBasicParamGridWnd.h"
-#include "rivo/grids/RivoBasicParamGridWnd.h"
-#include "rivo/grids/RivoProfileDataGridWnd.h"
 
 namespace {
 
@@ -350,59 +342,24 @@ BOOL CGridWndHandler::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, 
         style.SetFont(CGXFont().SetBold(FALSE));
     };
     if (nCol == 0) {
-        if (IsKindOf(RUNTIME_CLASS(CProfileGridWnd)) || IsKindOf(RUNTIME_CLASS(CLumoProfileGridWnd)) ||
-            IsKindOf(RUNTIME_CLASS(CRivoProfileDataGridWnd))) {
+        if (HasCornerHeaderControl()) {
             style.SetControl(kHeaderControl);
             highlight();
         }
-        if (IsKindOf(RUNTIME_CLASS(CBasicParamGridWnd)) || IsKindOf(RUNTIME_CLASS(CLumoBasicParamGridWnd)) ||
-            IsKindOf(RUNTIME_CLASS(CMotionBasicParamGridWnd)) ||
-            IsKindOf(RUNTIME_CLASS(CRivoBasicParamGridWnd)))
+        if (IsCornerDisabled())
             style.SetEnabled(FALSE);
         return TRUE;
     }
     if (nCol == 1) {
-        if (IsKindOf(RUNTIME_CLASS(CBasicParamGridWnd)) &&
-            static_cast<CBasicParamGridWnd*>(this)->GetHostMode() == 0)
-            style.SetControl(kHeaderControl);
-        if (IsKindOf(RUNTIME_CLASS(CLumoBasicParamGridWnd)) &&
-            static_cast<CLumoBasicParamGridWnd*>(this)->GetHostMode() == 0)
-            style.SetControl(kHeaderControl);
-        if (IsKindOf(RUNTIME_CLASS(CRivoBasicParamGridWnd)) &&
-            static_cast<CRivoBasicParamGridWnd*>(this)->GetHostMode() == 0)
+        if (HasCol1HeaderControl() && GetHeaderHostMode() == 0)
             style.SetControl(kHeaderControl);
         plain();
         return TRUE;
     }
 
-    // Columns from 2: the first family grid class that matches decides the highlight.
     LONG col = 0;
-    int hostMode = -1;
-    bool matched = true;
-    if (IsKindOf(RUNTIME_CLASS(CBasicParamGridWnd))) {
-        auto* grid = static_cast<CBasicParamGridWnd*>(this);
-        grid->GetHighlightCol(col);
-        hostMode = grid->GetHostMode();
-    } else if (IsKindOf(RUNTIME_CLASS(CAxisGroupParamGridWnd))) {
-        auto* grid = static_cast<CAxisGroupParamGridWnd*>(this);
-        grid->GetHighlightCol(col);
-        hostMode = grid->GetHostMode();
-    } else if (IsKindOf(RUNTIME_CLASS(CLumoBasicParamGridWnd))) {
-        auto* grid = static_cast<CLumoBasicParamGridWnd*>(this);
-        grid->GetHighlightCol(col);
-        hostMode = grid->GetHostMode();
-    } else if (IsKindOf(RUNTIME_CLASS(CRivoBasicParamGridWnd))) {
-        auto* grid = static_cast<CRivoBasicParamGridWnd*>(this);
-        grid->GetHighlightCol(col);
-        hostMode = grid->GetHostMode();
-    } else if (IsKindOf(RUNTIME_CLASS(CMotionBasicParamGridWnd))) {
-        auto* grid = static_cast<CMotionBasicParamGridWnd*>(this);
-        grid->GetHighlightCol(col);
-        hostMode = grid->GetHostMode();
-    } else {
-        matched = false;
-    }
-    if (matched && static_cast<long long>(col) == static_cast<long long>(nCol) && hostMode == 0)
+    if (GetHeaderHighlightCol(col) && static_cast<long long>(col) == static_cast<long long>(nCol) &&
+        GetHeaderHostMode() == 0)
         highlight();
     else
         plain();
@@ -456,6 +413,27 @@ BOOL CGridWndHandler::OnValidateCell(ROWCOL nRow, ROWCOL nCol) {
     TransferCurrentCell(FALSE, GX_UPDATENOW, TRUE);
     SetCurrentCell(nRow, nCol, GX_SCROLLINVIEW | GX_UPDATENOW);
     return FALSE;
+}
+
+// ---------------------------------------------------------------- header state: a grid of no family
+
+BOOL CGridWndHandler::HasCornerHeaderControl() const {
+    return FALSE;
+}
+BOOL CGridWndHandler::IsCornerDisabled() const {
+    return FALSE;
+}
+BOOL CGridWndHandler::HasCol1HeaderControl() const {
+    return FALSE;
+}
+int CGridWndHandler::GetHeaderHostMode() const {
+    return -1;
+}
+BOOL CGridWndHandler::GetHeaderHighlightCol(LONG&) const {
+    return FALSE;
+}
+CGridWndHandler::HeaderTriangle CGridWndHandler::GetHeaderTriangle(int&) const {
+    return kPlainTriangle;
 }
 
 BOOL CGridWndHandler::OnStartSelection(ROWCOL, ROWCOL, UINT, CPoint) {
