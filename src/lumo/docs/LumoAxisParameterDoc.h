@@ -70,8 +70,6 @@ class CLumoAxisParameterDoc : public CDocument {
 
   private:
     UINT DataVersion() const;
-    double SpeedCeiling(const CLumoAxisBasicParam& record, LONG pulseRate);
-    double BiasSpeedMinimum(const CLumoAxisBasicParam& record, UINT moduleType);
     int ItemFlag(int axis, UINT item) const;
 
     int m_nValidData[kMaxAxes];
