@@ -33,15 +33,31 @@ template <class Int> Int Round(double x) {
 
 } // namespace
 
-int32_t TruncToI32(double x) { return Trunc<int32_t>(x); }
-uint32_t TruncToU32(double x) { return Trunc<uint32_t>(x); }
-int64_t TruncToI64(double x) { return Trunc<int64_t>(x); }
-uint64_t TruncToU64(double x) { return Trunc<uint64_t>(x); }
+int32_t TruncToI32(double x) {
+    return Trunc<int32_t>(x);
+}
+uint32_t TruncToU32(double x) {
+    return Trunc<uint32_t>(x);
+}
+int64_t TruncToI64(double x) {
+    return Trunc<int64_t>(x);
+}
+uint64_t TruncToU64(double x) {
+    return Trunc<uint64_t>(x);
+}
 
-int32_t RoundToI32(double x) { return Round<int32_t>(x); }
-uint32_t RoundToU32(double x) { return Round<uint32_t>(x); }
-int64_t RoundToI64(double x) { return Round<int64_t>(x); }
-uint64_t RoundToU64(double x) { return Round<uint64_t>(x); }
+int32_t RoundToI32(double x) {
+    return Round<int32_t>(x);
+}
+uint32_t RoundToU32(double x) {
+    return Round<uint32_t>(x);
+}
+int64_t RoundToI64(double x) {
+    return Round<int64_t>(x);
+}
+uint64_t RoundToU64(double x) {
+    return Round<uint64_t>(x);
+}
 
 float PowerOfTen(int exponent) {
     float p = 1.0f;
