@@ -35,7 +35,8 @@ class CGridWndHandler : public CGXGridWnd {
     virtual BOOL ParseCellValue64(ROWCOL nRow, ROWCOL nCol, const CString& text, ULONGLONG* pValue,
                                   DWORD axisUnit, int scaleKind, DWORD speedUnit);
     // Display value to stored integer, rounded to the nearest stored unit (halfway toward
-    // zero); a value that does not fit saturates.
+    // zero); a value that does not fit saturates, a class-A value in 32 bits as a 64-bit
+    // number whose low 32 bits are kept.
     virtual void DoubleToScaled(const double* pValue, DWORD* pResult, int scaleKind, DWORD unitCode);
     virtual void DoubleToScaled64(const double* pValue, ULONGLONG* pResult, int scaleKind, DWORD axisUnit,
                                   DWORD speedUnit);
