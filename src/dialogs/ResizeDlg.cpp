@@ -1,8 +1,6 @@
 #include "dialogs/ResizeDlg.h"
 
-#include <cmath>
-#include <cstdint>
-
+#include "foundation/StoredUnits.h"
 #include "mfc/ClipRegion.h"
 
 IMPLEMENT_DYNAMIC(CResizeDlg, CDialog)
@@ -41,17 +39,6 @@ UINT EdgeBits(UINT sizingEdge) {
     }
 }
 
-// Truncation toward zero that never converts a value outside LONG (or NaN).
-LONG Truncate(double value) {
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(INT32_MAX))
-        return INT32_MAX;
-    if (value <= static_cast<double>(INT32_MIN))
-        return INT32_MIN;
-    return static_cast<LONG>(value);
-}
-
 bool IsProportionalMode(UINT mode) {
     return mode == 4 || mode == 5;
 }
@@ -76,22 +63,22 @@ void ApplyMode(UINT mode, LONG& nearEdge, LONG& farEdge, const AxisSizes& s, dou
         break;
     case 3: {
         const LONG extent = farEdge - nearEdge;
-        nearEdge = Truncate(ratioA * s.newSize - extent / 2);
+        nearEdge = storedunits::TruncToI32(ratioA * s.newSize - extent / 2);
         farEdge = nearEdge + extent;
         break;
     }
     case 4:
         // An initial size of 0 gives no scale: the edges stay.
         if (s.initialSize != 0) {
-            nearEdge = Truncate(static_cast<double>(nearEdge) * s.newSize / s.initialSize);
-            farEdge = Truncate(static_cast<double>(farEdge) * s.newSize / s.initialSize);
+            nearEdge = storedunits::TruncToI32(static_cast<double>(nearEdge) * s.newSize / s.initialSize);
+            farEdge = storedunits::TruncToI32(static_cast<double>(farEdge) * s.newSize / s.initialSize);
         }
         break;
     case 5: {
         const LONG initialNear = nearEdge;
         const LONG extent = farEdge - nearEdge;
-        nearEdge = initialNear + Truncate(s.growth * ratioA);
-        farEdge = Truncate(initialNear + s.growth * ratioA + extent + s.growth * ratioB);
+        nearEdge = initialNear + storedunits::TruncToI32(s.growth * ratioA);
+        farEdge = storedunits::TruncToI32(initialNear + s.growth * ratioA + extent + s.growth * ratioB);
         break;
     }
     default:

@@ -1,12 +1,7 @@
 #include "gridkit/BitmapColHeader.h"
 
-#include "axis/grids/BasicParamGridWnd.h"
-#include "axis/grids/ProfileGridWnd.h"
 #include "grid/GXDrawing.h"
-#include "lumo/grids/LumoBasicParamGridWnd.h"
-#include "lumo/grids/LumoProfileGridWnd.h"
-#include "rivo/grids/RivoBasicParamGridWnd.h"
-#include "rivo/grids/RivoProfileDataGridWnd.h"
+#include "gridkit/GridWndHandler.h"
 
 namespace {
 
@@ -20,12 +15,25 @@ struct Triangle {
     int inset = 4;
 };
 
-template <class Grid> void Take(CWnd* wnd, Triangle& t, int size, int inset) {
-    if (!wnd->IsKindOf(RUNTIME_CLASS(Grid)))
-        return;
-    t.state = static_cast<Grid*>(wnd)->IsShowAll();
-    t.size = size;
-    t.inset = inset;
+// The triangle of the grid's header state; a window that is no parameter grid gets the plain one.
+Triangle TriangleOf(CWnd* wnd) {
+    Triangle t;
+    const auto* grid = dynamic_cast<const CGridWndHandler*>(wnd);
+    if (grid == nullptr)
+        return t;
+    switch (grid->GetHeaderTriangle(t.state)) {
+    case CGridWndHandler::kBasicParamTriangle:
+        t.size = 13;
+        t.inset = 8;
+        break;
+    case CGridWndHandler::kProfileTriangle:
+        t.size = 11;
+        t.inset = 0;
+        break;
+    case CGridWndHandler::kPlainTriangle:
+        break;
+    }
+    return t;
 }
 
 } // namespace
@@ -38,16 +46,7 @@ void CBitmapColHeader::Draw(CDC* pDC, CRect rect, ROWCOL nRow, ROWCOL nCol, cons
     if (pDC == nullptr)
         return;
 
-    Triangle t;
-    if (CWnd* wnd = GridWnd()) {
-        // Each test on its own, in this order.
-        Take<CBasicParamGridWnd>(wnd, t, 13, 4 + 4);
-        Take<CProfileGridWnd>(wnd, t, 13 - 2, 4 - 4);
-        Take<CRivoBasicParamGridWnd>(wnd, t, 13, 8);
-        Take<CRivoProfileDataGridWnd>(wnd, t, 11, 0);
-        Take<CLumoBasicParamGridWnd>(wnd, t, 13, 8);
-        Take<CLumoProfileGridWnd>(wnd, t, 11, 0);
-    }
+    const Triangle t = TriangleOf(GridWnd());
 
     if (rect.Height() < kMinCellHeight)
         return;

@@ -1,28 +1,19 @@
 #include "gridkit/GridWndHandler.h"
 
-#include "gridkit/ScaleClasses.h"
-#include "mfc/Dialog.h"
-#include "mfc/Document.h"
-
 #include <cfloat>
-#include <cmath>
+#include <cstdarg>
 #include <cstdint>
-#include <limits>
 
-#include "axis/grids/BasicParamGridWnd.h"
-#include "axis/grids/ProfileGridWnd.h"
-#include "axisgroup/grids/AxisGroupParamGridWnd.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/ResourceText.h"
+#include "foundation/StoredUnits.h"
+#include "gridkit/ScaleClasses.h"
 #include "gridkit/StringTokenizer.h"
-#include "lumo/grids/LumoBasicParamGridWnd.h"
-#include "lumo/grids/LumoProfileGridWnd.h"
+#include "mfc/Dialog.h"
+#include "mfc/Document.h"
 #include "mfc/ModuleState.h"
 #include "mfc/TChar.h"
-#include "motion/grids/MotionBasicParamGridWnd.h"
-#include "rivo/grids/RivoBasicParamGridWnd.h"
-#include "rivo/grids/RivoProfileDataGridWnd.h"
 
 namespace {
 
@@ -30,7 +21,9 @@ constexpr UINT kRangeLabelText = 13130;
 constexpr UINT kOutOfRangeText = 13175;
 
 // Resource handle guard around a look-up of the range label.
-CString RangeLabel() { return LoadResourceText(kRangeLabelText); }
+CString RangeLabel() {
+    return LoadResourceText(kRangeLabelText);
+}
 
 CString Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
 CString Printed(const char* format, ...) {
@@ -42,51 +35,14 @@ CString Printed(const char* format, ...) {
     return s;
 }
 
-// Truncation toward zero into a signed integer type; NaN gives 0 and values beyond the
-// type's range its limit.
-template <class Int> Int TruncSaturated(double x) {
-    if (std::isnan(x))
-        return 0;
-    constexpr Int lo = std::numeric_limits<Int>::min();
-    constexpr Int hi = std::numeric_limits<Int>::max();
-    // 2^(bits-1) is exact in a double; the lower limit is exact as well.
-    const double top = std::ldexp(1.0, std::numeric_limits<Int>::digits);
-    if (x >= top)
-        return hi;
-    if (x <= static_cast<double>(lo))
-        return lo;
-    return static_cast<Int>(x);
-}
-
-// The scaled product rounded to the nearest stored unit. Above zero a product more than
-// half a unit above its truncation goes up by one (halfway stays down); below zero the
-// rule is mirrored. Nothing passes the type's limits.
-template <class Int> Int RoundScaled(double x) {
-    Int r = TruncSaturated<Int>(x);
-    const double diff = x - static_cast<double>(r);
-    if (diff > 0.5 && r < std::numeric_limits<Int>::max())
-        ++r;
-    else if (diff < -0.5 && r > std::numeric_limits<Int>::min())
-        --r;
-    return r;
-}
-
-// The same for an unsigned 64-bit result: values from zero up convert as unsigned, negative
-// ones through the signed form.
-ULONGLONG RoundScaledUnsigned64(double x, bool round) {
-    if (std::isnan(x))
-        return 0;
+// A scaled product as an unsigned 64-bit stored value: from zero up it converts as unsigned,
+// below zero through the signed form, whose bits are kept.
+ULONGLONG StoredUnsigned64(double x, bool round) {
     if (x < 0.0) {
-        const int64_t s = round ? RoundScaled<int64_t>(x) : TruncSaturated<int64_t>(x);
+        const int64_t s = round ? storedunits::RoundToI64(x) : storedunits::TruncToI64(x);
         return static_cast<ULONGLONG>(s);
     }
-    const double top = std::ldexp(1.0, 64);
-    if (x >= top)
-        return std::numeric_limits<ULONGLONG>::max();
-    ULONGLONG r = static_cast<ULONGLONG>(x);
-    if (round && x - static_cast<double>(r) > 0.5 && r < std::numeric_limits<ULONGLONG>::max())
-        ++r;
-    return r;
+    return round ? storedunits::RoundToU64(x) : storedunits::TruncToU64(x);
 }
 
 } // namespace
@@ -96,13 +52,27 @@ CGridWndHandler::~CGridWndHandler() = default;
 
 // ---------------------------------------------------------------- the cell contract
 
-CString CGridWndHandler::GetDefaultCellText(ROWCOL, ROWCOL) { return CString(); }
-CString CGridWndHandler::GetColHeaderText(ROWCOL) { return CString(); }
-CString CGridWndHandler::GetCellText(ROWCOL, ROWCOL) { return CString(); }
-BOOL CGridWndHandler::StoreCellText(ROWCOL, ROWCOL, const CString&) { return TRUE; }
-CGXStyle CGridWndHandler::GetCellStyle(ROWCOL, ROWCOL) { return CGXStyle(); }
-BOOL CGridWndHandler::ModifyCellStyle(CGXStyle&, const CString&, ROWCOL, ROWCOL) { return TRUE; }
-BOOL CGridWndHandler::GetCellRange(ROWCOL, ROWCOL, double*, double*, BOOL*) { return TRUE; }
+CString CGridWndHandler::GetDefaultCellText(ROWCOL, ROWCOL) {
+    return CString();
+}
+CString CGridWndHandler::GetColHeaderText(ROWCOL) {
+    return CString();
+}
+CString CGridWndHandler::GetCellText(ROWCOL, ROWCOL) {
+    return CString();
+}
+BOOL CGridWndHandler::StoreCellText(ROWCOL, ROWCOL, const CString&) {
+    return TRUE;
+}
+CGXStyle CGridWndHandler::GetCellStyle(ROWCOL, ROWCOL) {
+    return CGXStyle();
+}
+BOOL CGridWndHandler::ModifyCellStyle(CGXStyle&, const CString&, ROWCOL, ROWCOL) {
+    return TRUE;
+}
+BOOL CGridWndHandler::GetCellRange(ROWCOL, ROWCOL, double*, double*, BOOL*) {
+    return TRUE;
+}
 
 // ---------------------------------------------------------------- formatting
 
@@ -117,7 +87,8 @@ int CGridWndHandler::FindChoiceIndex(const CString& choiceList, const CString& t
     return -1;
 }
 
-CString CGridWndHandler::FormatRangeText(const double* pMin, const double* pMax, DWORD unitCode, int scaleKind) {
+CString CGridWndHandler::FormatRangeText(const double* pMin, const double* pMax, DWORD unitCode,
+                                         int scaleKind) {
     const CString label = RangeLabel();
     if (pMin == nullptr || pMax == nullptr)
         return CString();
@@ -163,25 +134,34 @@ CString CGridWndHandler::FormatDoubleRangeText(const double* pMin, const double*
 namespace {
 // A stored value as display text; only the pulse texts differ between the unsigned and the
 // signed reading, so the caller passes them made.
-CString FormatScaled(double v, const CString& pulsesA, const CString& pulsesB, int scaleKind, DWORD unitCode) {
+CString FormatScaled(double v, const CString& pulsesA, const CString& pulsesB, int scaleKind,
+                     DWORD unitCode) {
     if (scaleKind == 1) {
         if (HIWORD(unitCode) == 1)
             return Printed("%.1f", v / 10);
         switch (unitCode) {
-        case 0: return pulsesA;
-        case 1: return Printed("%.2f", v / 100);
+        case 0:
+            return pulsesA;
+        case 1:
+            return Printed("%.2f", v / 100);
         case 2:
-        case 3: return Printed("%.3f", v / 1000);
-        default: return CString();
+        case 3:
+            return Printed("%.3f", v / 1000);
+        default:
+            return CString();
         }
     }
     if (scaleKind == 2) {
         switch (LOWORD(unitCode)) {
-        case 0: return pulsesB;
-        case 1: return Printed("%.1f", v / 10);
+        case 0:
+            return pulsesB;
+        case 1:
+            return Printed("%.1f", v / 10);
         case 2:
-        case 3: return Printed("%.5f", v / 100000);
-        default: return CString();
+        case 3:
+            return Printed("%.5f", v / 100000);
+        default:
+            return CString();
         }
     }
     return CString();
@@ -189,8 +169,8 @@ CString FormatScaled(double v, const CString& pulsesA, const CString& pulsesB, i
 } // namespace
 
 CString CGridWndHandler::FormatUnsignedValue(DWORD value, int scaleKind, DWORD unitCode) {
-    return FormatScaled(static_cast<double>(value), Printed("%u", value), Printed("%d", static_cast<int>(value)),
-                        scaleKind, unitCode);
+    return FormatScaled(static_cast<double>(value), Printed("%u", value),
+                        Printed("%d", static_cast<int>(value)), scaleKind, unitCode);
 }
 
 CString CGridWndHandler::FormatSignedValue(int value, int scaleKind, DWORD unitCode) {
@@ -206,11 +186,16 @@ CString CGridWndHandler::GetUnitText(int quantity, int axisUnit, int speedUnit) 
     static const char* const acceleration[] = {"pls/s2", "mm/s2", "inch/s2", "deg/s2"};
     static const char* const jerk[] = {"pls/s3", "mm/s3", "inch/s3", "deg/s3"};
     switch (quantity) {
-    case 1: return speedUnit == 1 ? CString("rpm") : CString(speed[axisUnit]);
-    case 2: return CString(position[axisUnit]);
-    case 3: return CString(acceleration[axisUnit]);
-    case 4: return CString(jerk[axisUnit]);
-    default: return CString();
+    case 1:
+        return speedUnit == 1 ? CString("rpm") : CString(speed[axisUnit]);
+    case 2:
+        return CString(position[axisUnit]);
+    case 3:
+        return CString(acceleration[axisUnit]);
+    case 4:
+        return CString(jerk[axisUnit]);
+    default:
+        return CString();
     }
 }
 
@@ -219,11 +204,16 @@ CString CGridWndHandler::FormatDoubleValue(double value, int quantity, int axisU
     const CString general = Printed("%%.%dlg", 15);
     bool whole = false;
     switch (quantity) {
-    case 1: whole = speedUnit != 1 && axisUnit == 0; break;
+    case 1:
+        whole = speedUnit != 1 && axisUnit == 0;
+        break;
     case 2:
     case 3:
-    case 4: whole = axisUnit == 0; break;
-    default: return CString();
+    case 4:
+        whole = axisUnit == 0;
+        break;
+    default:
+        return CString();
     }
     if (whole)
         return Printed("%.0f", value);
@@ -262,22 +252,20 @@ void CGridWndHandler::DoubleToScaled(const double* pValue, DWORD* pResult, int s
             return;
         }
         // Through a 64-bit number, of which the low 32 bits are kept.
-        const int64_t r = factor == 1.0 ? TruncSaturated<int64_t>(value) : RoundScaled<int64_t>(value * factor);
+        const int64_t r =
+            factor == 1.0 ? storedunits::TruncToI64(value) : storedunits::RoundToI64(value * factor);
         *pResult = static_cast<DWORD>(static_cast<uint64_t>(r));
         return;
     }
     if (scaleKind == 2) {
-        const DWORD axisUnit = LOWORD(unitCode);
-        const double factor = scaleclass::ClassBFactor(axisUnit);
-        if (factor == 0.0)
-            return;
-        const int32_t r = axisUnit == 0 ? TruncSaturated<int32_t>(value) : RoundScaled<int32_t>(value * factor);
-        *pResult = static_cast<DWORD>(r);
+        int32_t r = 0;
+        if (scaleclass::ClassBToStored(value, LOWORD(unitCode), r))
+            *pResult = static_cast<DWORD>(r);
     }
 }
 
-void CGridWndHandler::DoubleToScaled64(const double* pValue, ULONGLONG* pResult, int scaleKind, DWORD axisUnit,
-                                       DWORD speedUnit) {
+void CGridWndHandler::DoubleToScaled64(const double* pValue, ULONGLONG* pResult, int scaleKind,
+                                       DWORD axisUnit, DWORD speedUnit) {
     if (pValue == nullptr || pResult == nullptr)
         return;
     const double value = *pValue;
@@ -287,27 +275,29 @@ void CGridWndHandler::DoubleToScaled64(const double* pValue, ULONGLONG* pResult,
             *pResult = 0;
             return;
         }
-        *pResult = factor == 1.0 ? RoundScaledUnsigned64(value, false) : RoundScaledUnsigned64(value * factor, true);
+        *pResult = factor == 1.0 ? StoredUnsigned64(value, false) : StoredUnsigned64(value * factor, true);
         return;
     }
     if (scaleKind == 2) {
         const double factor = scaleclass::ClassBFactor(axisUnit);
         if (factor == 0.0)
             return;
-        const int64_t r = axisUnit == 0 ? TruncSaturated<int64_t>(value) : RoundScaled<int64_t>(value * factor);
+        const int64_t r =
+            axisUnit == 0 ? storedunits::TruncToI64(value) : storedunits::RoundToI64(value * factor);
         *pResult = static_cast<ULONGLONG>(r);
     }
 }
 
-double CGridWndHandler::ScaledRangeToDouble(int scaleKind, const DWORD* pMin, const DWORD* pMax, DWORD unitCode,
-                                            BOOL bMin) {
+double CGridWndHandler::ScaledRangeToDouble(int scaleKind, const DWORD* pMin, const DWORD* pMax,
+                                            DWORD unitCode, BOOL bMin) {
     double lo = 0.0, hi = 0.0;
     if (pMin != nullptr && pMax != nullptr) {
         if (scaleKind == 1) {
             scaleclass::ClassARange(static_cast<double>(*pMin), static_cast<double>(*pMax), unitCode, lo, hi);
         } else if (scaleKind == 2) {
             scaleclass::ClassBRange(static_cast<double>(static_cast<int32_t>(*pMin)),
-                                    static_cast<double>(static_cast<int32_t>(*pMax)), LOWORD(unitCode), lo, hi);
+                                    static_cast<double>(static_cast<int32_t>(*pMax)), LOWORD(unitCode), lo,
+                                    hi);
         }
     }
     return bMin == 1 ? lo : hi;
@@ -352,64 +342,32 @@ BOOL CGridWndHandler::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, 
         style.SetFont(CGXFont().SetBold(FALSE));
     };
     if (nCol == 0) {
-        if (IsKindOf(RUNTIME_CLASS(CProfileGridWnd)) || IsKindOf(RUNTIME_CLASS(CLumoProfileGridWnd)) ||
-            IsKindOf(RUNTIME_CLASS(CRivoProfileDataGridWnd))) {
+        if (HasCornerHeaderControl()) {
             style.SetControl(kHeaderControl);
             highlight();
         }
-        if (IsKindOf(RUNTIME_CLASS(CBasicParamGridWnd)) || IsKindOf(RUNTIME_CLASS(CLumoBasicParamGridWnd)) ||
-            IsKindOf(RUNTIME_CLASS(CMotionBasicParamGridWnd)) || IsKindOf(RUNTIME_CLASS(CRivoBasicParamGridWnd)))
+        if (IsCornerDisabled())
             style.SetEnabled(FALSE);
         return TRUE;
     }
     if (nCol == 1) {
-        if (IsKindOf(RUNTIME_CLASS(CBasicParamGridWnd)) && static_cast<CBasicParamGridWnd*>(this)->GetHostMode() == 0)
-            style.SetControl(kHeaderControl);
-        if (IsKindOf(RUNTIME_CLASS(CLumoBasicParamGridWnd)) &&
-            static_cast<CLumoBasicParamGridWnd*>(this)->GetHostMode() == 0)
-            style.SetControl(kHeaderControl);
-        if (IsKindOf(RUNTIME_CLASS(CRivoBasicParamGridWnd)) &&
-            static_cast<CRivoBasicParamGridWnd*>(this)->GetHostMode() == 0)
+        if (HasCol1HeaderControl() && GetHeaderHostMode() == 0)
             style.SetControl(kHeaderControl);
         plain();
         return TRUE;
     }
 
-    // Columns from 2: the first family grid class that matches decides the highlight.
     LONG col = 0;
-    int hostMode = -1;
-    bool matched = true;
-    if (IsKindOf(RUNTIME_CLASS(CBasicParamGridWnd))) {
-        auto* grid = static_cast<CBasicParamGridWnd*>(this);
-        grid->GetHighlightCol(col);
-        hostMode = grid->GetHostMode();
-    } else if (IsKindOf(RUNTIME_CLASS(CAxisGroupParamGridWnd))) {
-        auto* grid = static_cast<CAxisGroupParamGridWnd*>(this);
-        grid->GetHighlightCol(col);
-        hostMode = grid->GetHostMode();
-    } else if (IsKindOf(RUNTIME_CLASS(CLumoBasicParamGridWnd))) {
-        auto* grid = static_cast<CLumoBasicParamGridWnd*>(this);
-        grid->GetHighlightCol(col);
-        hostMode = grid->GetHostMode();
-    } else if (IsKindOf(RUNTIME_CLASS(CRivoBasicParamGridWnd))) {
-        auto* grid = static_cast<CRivoBasicParamGridWnd*>(this);
-        grid->GetHighlightCol(col);
-        hostMode = grid->GetHostMode();
-    } else if (IsKindOf(RUNTIME_CLASS(CMotionBasicParamGridWnd))) {
-        auto* grid = static_cast<CMotionBasicParamGridWnd*>(this);
-        grid->GetHighlightCol(col);
-        hostMode = grid->GetHostMode();
-    } else {
-        matched = false;
-    }
-    if (matched && static_cast<long long>(col) == static_cast<long long>(nCol) && hostMode == 0)
+    if (GetHeaderHighlightCol(col) && static_cast<long long>(col) == static_cast<long long>(nCol) &&
+        GetHeaderHostMode() == 0)
         highlight();
     else
         plain();
     return TRUE;
 }
 
-BOOL CGridWndHandler::StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pStyle, GXModifyType mt, int nType) {
+BOOL CGridWndHandler::StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pStyle, GXModifyType mt,
+                                       int nType) {
     // Header cells are never stored.
     if (mt == gxRemove || nType == GX_BASESTYLE || nRow == 0 || nCol == 0)
         return FALSE;
@@ -457,12 +415,45 @@ BOOL CGridWndHandler::OnValidateCell(ROWCOL nRow, ROWCOL nCol) {
     return FALSE;
 }
 
-BOOL CGridWndHandler::OnStartSelection(ROWCOL, ROWCOL, UINT, CPoint) { return TRUE; }
-BOOL CGridWndHandler::ClearCells(const CGXRangeList&, BOOL) { return TRUE; }
-BOOL CGridWndHandler::Clear(BOOL) { return TRUE; }
-BOOL CGridWndHandler::PasteTextRowCol(ROWCOL, ROWCOL, const CString&, UINT, const CGXStyle*) { return TRUE; }
-CString CGridWndHandler::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) { return CGXGridWnd::GetCopyTextRowCol(nRow, nCol); }
-BOOL CGridWndHandler::Paste() { return CGXGridWnd::Paste(); }
+// ---------------------------------------------------------------- header state: a grid of no family
+
+BOOL CGridWndHandler::HasCornerHeaderControl() const {
+    return FALSE;
+}
+BOOL CGridWndHandler::IsCornerDisabled() const {
+    return FALSE;
+}
+BOOL CGridWndHandler::HasCol1HeaderControl() const {
+    return FALSE;
+}
+int CGridWndHandler::GetHeaderHostMode() const {
+    return -1;
+}
+BOOL CGridWndHandler::GetHeaderHighlightCol(LONG&) const {
+    return FALSE;
+}
+CGridWndHandler::HeaderTriangle CGridWndHandler::GetHeaderTriangle(int&) const {
+    return kPlainTriangle;
+}
+
+BOOL CGridWndHandler::OnStartSelection(ROWCOL, ROWCOL, UINT, CPoint) {
+    return TRUE;
+}
+BOOL CGridWndHandler::ClearCells(const CGXRangeList&, BOOL) {
+    return TRUE;
+}
+BOOL CGridWndHandler::Clear(BOOL) {
+    return TRUE;
+}
+BOOL CGridWndHandler::PasteTextRowCol(ROWCOL, ROWCOL, const CString&, UINT, const CGXStyle*) {
+    return TRUE;
+}
+CString CGridWndHandler::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
+    return CGXGridWnd::GetCopyTextRowCol(nRow, nCol);
+}
+BOOL CGridWndHandler::Paste() {
+    return CGXGridWnd::Paste();
+}
 
 void CGridWndHandler::TakeHostModeFrom(const CWnd* owner, int& hostMode) {
     if (owner == nullptr)
@@ -480,7 +471,8 @@ BOOL CGridWndHandler::MoveHighlightCol(LONG& current, LONG& previous, LONG col) 
     current = col;
     const ROWCOL last = GetRowCount();
     if (previous >= 0)
-        RedrawRowCol(0, static_cast<ROWCOL>(previous), last, static_cast<ROWCOL>(previous), GX_INVALIDATE, TRUE);
+        RedrawRowCol(0, static_cast<ROWCOL>(previous), last, static_cast<ROWCOL>(previous), GX_INVALIDATE,
+                     TRUE);
     if (col >= 0)
         RedrawRowCol(0, static_cast<ROWCOL>(col), last, static_cast<ROWCOL>(col), GX_INVALIDATE, TRUE);
     return TRUE;

@@ -1,15 +1,15 @@
 // The base of every parameter grid. It keeps no cell data: the grid kit asks it for each
 // cell's value and look, and it asks the family grid through the cell contract (the virtual
-// operations below, in slot order). It styles the column-header row by the family grid's
-// class, checks an edited value against the range the family grid reports, and offers the
-// value formatting, parsing and scaling the family grids share.
+// operations below, in slot order). It styles the column-header row by the header state the
+// family grid reports, checks an edited value against the range the family grid reports, and
+// offers the value formatting, parsing and scaling the family grids share.
 #pragma once
 
 #include "grid/GridKit.h"
 #include "mfc/CString.h"
 
 class CGridWndHandler : public CGXGridWnd {
-public:
+  public:
     ~CGridWndHandler() override;
 
     // ---- the cell contract and the shared helpers, in slot order
@@ -32,10 +32,11 @@ public:
     // Display text to stored integer; always TRUE.
     virtual BOOL ParseCellValue(ROWCOL nRow, ROWCOL nCol, const CString& text, DWORD* pValue, DWORD unitCode,
                                 int scaleKind);
-    virtual BOOL ParseCellValue64(ROWCOL nRow, ROWCOL nCol, const CString& text, ULONGLONG* pValue, DWORD axisUnit,
-                                  int scaleKind, DWORD speedUnit);
+    virtual BOOL ParseCellValue64(ROWCOL nRow, ROWCOL nCol, const CString& text, ULONGLONG* pValue,
+                                  DWORD axisUnit, int scaleKind, DWORD speedUnit);
     // Display value to stored integer, rounded to the nearest stored unit (halfway toward
-    // zero); a value that does not fit saturates.
+    // zero); a value that does not fit saturates, a class-A value in 32 bits as a 64-bit
+    // number whose low 32 bits are kept.
     virtual void DoubleToScaled(const double* pValue, DWORD* pResult, int scaleKind, DWORD unitCode);
     virtual void DoubleToScaled64(const double* pValue, ULONGLONG* pResult, int scaleKind, DWORD axisUnit,
                                   DWORD speedUnit);
@@ -47,14 +48,34 @@ public:
     virtual double ScaledRangeToDouble64(int scaleKind, const ULONGLONG* pMin, const ULONGLONG* pMax,
                                          DWORD unitCode, BOOL bMin);
 
+    // ---- header state, which the header row's styling and its header control ask for; the
+    // defaults answer for a grid of no family
+    // The corner cell carries the header control, highlighted (FALSE).
+    virtual BOOL HasCornerHeaderControl() const;
+    // The corner cell is disabled (FALSE).
+    virtual BOOL IsCornerDisabled() const;
+    // Column 1 carries the header control while the header host mode is 0 (FALSE).
+    virtual BOOL HasCol1HeaderControl() const;
+    // The host mode the header row goes by: 0 in a view (-1, none).
+    virtual int GetHeaderHostMode() const;
+    // The column drawn highlighted while the header host mode is 0; FALSE, with `col` left as
+    // it is, for a grid that highlights none (FALSE).
+    virtual BOOL GetHeaderHighlightCol(LONG& col) const;
+    // The look of the header control's triangle; a grid that shows a look of its own sets
+    // `showAll` (non-zero: every row is shown), the plain look leaves it (kPlainTriangle).
+    enum HeaderTriangle { kPlainTriangle, kBasicParamTriangle, kProfileTriangle };
+    virtual HeaderTriangle GetHeaderTriangle(int& showAll) const;
+
     // ---- grid-kit operations
     BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) override;
-    BOOL StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pStyle, GXModifyType mt, int nType) override;
+    BOOL StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pStyle, GXModifyType mt,
+                          int nType) override;
     BOOL OnValidateCell(ROWCOL nRow, ROWCOL nCol) override;
     BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
     BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
     BOOL Clear(BOOL bStyleOrValue) override;
-    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags, const CGXStyle* pOldStyle) override;
+    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                         const CGXStyle* pOldStyle) override;
     CString GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) override;
     BOOL Paste() override;
 
@@ -64,7 +85,7 @@ public:
     static constexpr COLORREF kHighlightInterior = 0xC56A31;
     static constexpr WORD kHeaderControl = 6239;
 
-protected:
+  protected:
     CGridWndHandler();
 
     // The host mode an owner gives a grid: 1 in a dialog (the detail dialog), 0 in a view;

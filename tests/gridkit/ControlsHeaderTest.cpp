@@ -119,6 +119,17 @@ INSTANTIATE_TEST_SUITE_P(Header, BitmapColHeaderDraw, testing::ValuesIn(HeaderCa
                              return std::string(info.param.name);
                          });
 
+// A kit grid that is no parameter grid has no header state to ask: the plain triangle.
+TEST(BitmapColHeader, AKitGridOfNoFamilyGetsThePlainTriangle) {
+    CGXGridWnd grid;
+    CBitmapColHeader header(&grid);
+    CGXStyle style;
+    style.SetTextColor(kTextColor).SetInterior(0xF0F0F0).SetValue("Item");
+    CDC dc;
+    header.Draw(&dc, kCell, 0, 1, style, nullptr);
+    EXPECT_EQ(TriangleRows(dc), Up(169, 6, 13));
+}
+
 TEST(BitmapColHeader, DrawsTheKitsHeaderUnderTheTriangle) {
     CLumoBasicParamGridWnd grid;
     CBitmapColHeader header(&grid);

@@ -2,12 +2,14 @@
 // values are worked out by hand in single precision where the limit is computed so.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
 #include "LoadedLibrary.h"
 #include "ModuleConfig.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
+#include "lumo/docs/LumoAxisLimits.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
 
 namespace {
@@ -325,6 +327,54 @@ TEST_F(LumoLimitsTest, ValidityOfTheSpeedItems) {
         c.change(*d.GetAxisParameterData()->GetAxis(1));
         EXPECT_EQ(d.GetValidDataFlag(1), c.valid) << c.what;
         EXPECT_EQ(d.GetValidDataFlag(0), 1) << c.what << ": the other axis stays valid";
+    }
+}
+
+// Each flag belongs to its own item: a change that breaks one item clears that item's flag
+// only (order: bias, limit, manual high, origin high, manual low, origin low, manual 48).
+TEST(LumoAxisLimits, EachCheckedItemHasItsOwnFlag) {
+    using Flags = std::array<bool, CLumoAxisLimits::kCheckedItemCount>;
+    struct Case {
+        const char* what;
+        UINT moduleType;
+        void (*change)(CLumoAxisBasicParam&);
+        Flags valid;
+    } const cases[] = {
+        {"defaults", 13, [](CLumoAxisBasicParam&) {}, {1, 1, 1, 1, 1, 1, 1}},
+        {"bias speed below the minimum of type 256",
+         256,
+         [](CLumoAxisBasicParam& r) {
+             r.SetUnit(2);
+             r.SetPulsePerRev(1000);
+             r.SetTravelPerRev(12345);
+             r.SetBiasSpeed(7);
+         },
+         {0, 1, 1, 1, 1, 1, 1}},
+        {"speed limit above the pulse rate",
+         13,
+         [](CLumoAxisBasicParam& r) { r.SetSpeedLimit(4000001); },
+         {1, 0, 1, 1, 1, 1, 1}},
+        {"manual high speed above the limit",
+         13,
+         [](CLumoAxisBasicParam& r) { r.SetManualHighSpeed(100001); },
+         {1, 1, 0, 1, 1, 1, 1}},
+        {"origin high speed below its low speed",
+         13,
+         [](CLumoAxisBasicParam& r) { r.SetOriginHighSpeed(499); },
+         {1, 1, 1, 0, 1, 0, 1}},
+        {"manual low speed above its high speed",
+         13,
+         [](CLumoAxisBasicParam& r) { r.SetManualLowSpeed(6000); },
+         {1, 1, 0, 1, 0, 1, 1}},
+        {"manual speed above 65535",
+         13,
+         [](CLumoAxisBasicParam& r) { r.SetManualSpeed48(70000); },
+         {1, 1, 1, 1, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        CLumoAxisBasicParam record;
+        c.change(record);
+        EXPECT_EQ(CLumoAxisLimits::CheckSpeedItems(record, c.moduleType), c.valid) << c.what;
     }
 }
 

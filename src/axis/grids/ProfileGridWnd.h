@@ -1,13 +1,13 @@
 // The Axis family's positioning-data grid: one row per positioning step.
-// It keeps no cell data (the cell contract of CGridWndHandler); the header styling and the
-// column-header control recognise it by its run-time class.
+// It keeps no cell data (the cell contract of CGridWndHandler) and reports its header state
+// to the header styling and the column-header control.
 #pragma once
 
 #include "gridkit/GridWndHandler.h"
 
 class CProfileGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CProfileGridWnd)
-public:
+  public:
     CProfileGridWnd();
     ~CProfileGridWnd() override;
 
@@ -17,7 +17,14 @@ public:
     int IsShowAll() const { return m_bShowAll; }
     void SetShowAll(BOOL bShowAll);
 
-private:
+    // Header state
+    BOOL HasCornerHeaderControl() const override { return TRUE; }
+    HeaderTriangle GetHeaderTriangle(int& showAll) const override {
+        showAll = IsShowAll();
+        return kProfileTriangle;
+    }
+
+  private:
     CWnd* m_pOwnerWnd = nullptr;
     BOOL m_bShowAll = TRUE;
 };

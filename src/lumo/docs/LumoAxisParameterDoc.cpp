@@ -1,21 +1,16 @@
 #include "lumo/docs/LumoAxisParameterDoc.h"
 
-#include "gridkit/ScaleClasses.h"
-
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "ModuleConfig.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "gridkit/GridPrintPages.h"
-#include "gridkit/RoundDigits.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
 #include "lumo/data/LegacyBasicRecord0.h"
 #include "lumo/data/LegacyBasicRecord1.h"
+#include "lumo/docs/LumoAxisLimits.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
-#include "lumo/docs/LumoLimitMath.h"
 #include "lumo/grids/LumoBasicParamGridWnd.h"
 #include "mfc/ModuleState.h"
 
@@ -26,39 +21,11 @@ namespace {
 constexpr UINT kTitleSuffixId = 6244;
 constexpr UINT kNoConfigVersion = 0x300;
 constexpr UINT kNoConfigModuleType = 5;
-constexpr UINT kModuleType256 = 256;
 
 // The speed items whose validity the document keeps, in the order they are checked.
-constexpr UINT kItemBias = 7;
-constexpr UINT kItemLimit = 8;
-constexpr UINT kItemManualHigh = 44;
-constexpr UINT kItemManualLow = 45;
-constexpr UINT kItemManual48 = 48;
-constexpr UINT kItemOriginHigh = 50;
-constexpr UINT kItemOriginLow = 51;
-constexpr UINT kCheckedItems[] = {kItemBias,      kItemLimit,     kItemManualHigh, kItemOriginHigh,
-                                  kItemManualLow, kItemOriginLow, kItemManual48};
-
-// Kind 1 is the speed scale, kind 2 the position scale.
-constexpr int kSpeedKind = 1;
-constexpr int kPositionKind = 2;
-constexpr int kWhichMin = 1;
-constexpr int kWhichMax = 0;
-
-constexpr double kRpmSpeedCap = 100000.0;
+constexpr const auto& kCheckedItems = CLumoAxisLimits::kCheckedItems;
 
 constexpr gridprint::Margins kPrintMargins = {30, 0, 90, 0};
-
-// The module's pulse-rate limit in pulses per second.
-LONG PulseRateLimit(UINT moduleType) {
-    if (moduleType == kModuleType256)
-        return 2000000;
-    return moduleType >= 10 ? 4000000 : 500000;
-}
-
-int AxisUnitOf(const CLumoAxisBasicParam& record) {
-    return record.GetUnit() & 0xFFFF;
-}
 
 } // namespace
 
@@ -315,114 +282,15 @@ BOOL CLumoAxisParameterDoc::ParameterChanged(UINT axis) {
 // ---- Limits and unit conversion -------------------------------------------------------------
 
 double CLumoAxisParameterDoc::GetMinMax(int kind, LONG& min, LONG& max, int unitCode, int which) {
-    double lo = 0.0, hi = 0.0;
-    if (kind == kSpeedKind) {
-        scaleclass::ClassARange(static_cast<double>(static_cast<uint32_t>(min)),
-                                static_cast<double>(static_cast<uint32_t>(max)), static_cast<DWORD>(unitCode),
-                                lo, hi);
-    } else if (kind == kPositionKind) {
-        scaleclass::ClassBRange(static_cast<double>(min), static_cast<double>(max),
-                                static_cast<DWORD>(unitCode) & 0xFFFF, lo, hi);
-    } else {
-        return 0.0;
-    }
-    return which == kWhichMin ? lo : hi;
+    return CLumoAxisLimits::GetMinMax(kind, min, max, unitCode, which);
 }
 
 double CLumoAxisParameterDoc::GetMinMaxExt(int kind, LONGLONG& min, LONGLONG& max, int unitCode, int which) {
-    double lo = 0.0, hi = 0.0;
-    if (kind == kSpeedKind) {
-        scaleclass::ClassARange(static_cast<double>(static_cast<uint64_t>(min)),
-                                static_cast<double>(static_cast<uint64_t>(max)), static_cast<DWORD>(unitCode),
-                                lo, hi);
-    } else if (kind == kPositionKind) {
-        scaleclass::ClassBRange(static_cast<double>(min), static_cast<double>(max),
-                                static_cast<DWORD>(unitCode), lo, hi);
-    } else {
-        return 0.0;
-    }
-    return which == kWhichMin ? lo : hi;
+    return CLumoAxisLimits::GetMinMaxExt(kind, min, max, unitCode, which);
 }
 
 void CLumoAxisParameterDoc::MakeInteger(double& value, LONG& stored, int kind, int unitCode) {
-    if (kind == kSpeedKind) {
-        const double factor = scaleclass::ClassAFactor(HIWORD(unitCode), static_cast<DWORD>(unitCode));
-        if (factor == 0.0) {
-            stored = 0;
-            return;
-        }
-        const double x = value * factor;
-        uint32_t n = lumolimits::TruncToU32(x);
-        if (factor != 1 && x - static_cast<double>(n) > 0.5 && n < std::numeric_limits<uint32_t>::max())
-            ++n;
-        stored = static_cast<LONG>(n);
-    } else if (kind == kPositionKind) {
-        const DWORD axisUnit = static_cast<DWORD>(unitCode) & 0xFFFF;
-        if (axisUnit == 0) {
-            stored = lumolimits::TruncToI32(value);
-            return;
-        }
-        const double factor = scaleclass::ClassBFactor(axisUnit);
-        if (factor == 0.0)
-            return;
-        const double x = value * factor;
-        int32_t n = lumolimits::TruncToI32(x);
-        // Nearest stored unit on both sides of zero; exactly half a unit goes toward zero.
-        if (x - static_cast<double>(n) > 0.5 && n < std::numeric_limits<int32_t>::max())
-            ++n;
-        else if (static_cast<double>(n) - x > 0.5 && n > std::numeric_limits<int32_t>::min())
-            --n;
-        stored = n;
-    }
-}
-
-// The highest speed an axis that is not a pulse axis can be given, in display units. The
-// conversion runs in single precision as the module computes it.
-double CLumoAxisParameterDoc::SpeedCeiling(const CLumoAxisBasicParam& record, LONG pulseRate) {
-    const int axisUnit = AxisUnitOf(record);
-    const uint32_t pulsesPerRev = static_cast<uint32_t>(record.GetPulsePerRev());
-    const float N = static_cast<float>(pulsesPerRev);
-    const float T = static_cast<float>(static_cast<uint32_t>(record.GetTravelPerRev()));
-    const float P = lumolimits::PowerOfTen(record.GetUnitMultiplier());
-    const float Lf = static_cast<float>(pulseRate);
-
-    if (record.GetSpeedUnit() != 1) {
-        if (pulsesPerRev == 0) {
-            // Without pulses per revolution the pulse rate says nothing: the display cap stays.
-            LONG top = static_cast<LONG>(std::numeric_limits<uint32_t>::max());
-            return GetMinMax(kSpeedKind, top, top, axisUnit, kWhichMax);
-        }
-        const float v = 60.0f * T * P * Lf / N;
-        LONG raw = lumolimits::TruncToI32(v / 100.0f);
-        return GetMinMax(kSpeedKind, raw, raw, axisUnit, kWhichMax);
-    }
-    if (pulsesPerRev == 0)
-        return kRpmSpeedCap;
-    const float v = Lf * 600.0f / N;
-    LONGLONG raw = lumolimits::TruncToI64(v * 10.0f);
-    const double c = GetMinMaxExt(kSpeedKind, raw, raw, axisUnit, kWhichMax);
-    const float t = (Lf * 60.0f) / N;
-    const double ceiling = c >= t ? static_cast<double>(RoundDownDigits(t, 1)) : c;
-    return std::min(ceiling, kRpmSpeedCap);
-}
-
-// The lowest bias speed of an axis that is not a pulse axis, in display units.
-double CLumoAxisParameterDoc::BiasSpeedMinimum(const CLumoAxisBasicParam& record, UINT moduleType) {
-    if (record.GetSpeedUnit() == 1)
-        return 1.0;
-    const int axisUnit = AxisUnitOf(record);
-    LONG stored = 1;
-    const uint32_t pulsesPerRev = static_cast<uint32_t>(record.GetPulsePerRev());
-    // Module type 256 needs at least one stored unit of travel per pulse period; without pulses
-    // per revolution that cannot be worked out and the minimum of one stored unit stays.
-    if (moduleType == kModuleType256 && pulsesPerRev != 0) {
-        const float N = static_cast<float>(pulsesPerRev);
-        const float T = static_cast<float>(static_cast<uint32_t>(record.GetTravelPerRev()));
-        const float P = lumolimits::PowerOfTen(record.GetUnitMultiplier());
-        const float y = axisUnit == 1 ? 60.0f * T * P / (N * 1000.0f) : 60.0f * T * P / N;
-        stored = static_cast<LONG>(lumolimits::TruncToU32(RoundUpDigits(y / 100.0f, 0)));
-    }
-    return GetMinMax(kSpeedKind, stored, stored, axisUnit, kWhichMin);
+    CLumoAxisLimits::MakeInteger(value, stored, kind, unitCode);
 }
 
 void CLumoAxisParameterDoc::GetMinMaxRange(UINT item, UINT axis, double& min, double& max) {
@@ -431,124 +299,21 @@ void CLumoAxisParameterDoc::GetMinMaxRange(UINT item, UINT axis, double& min, do
     const CLumoAxisBasicParam* record = m_copies.Working()->GetAxis(static_cast<int>(axis));
     if (record == nullptr)
         return;
-    const CLumoAxisBasicParam& r = *record;
-    const UINT moduleType = GetModuleType();
-    const LONG pulseRate = PulseRateLimit(moduleType);
-    const int axisUnit = AxisUnitOf(r);
-    const bool pulseAxis = axisUnit == 0;
-    auto lower = [&](int value) {
-        LONG v = value;
-        return GetMinMax(kSpeedKind, v, v, axisUnit, kWhichMin);
-    };
-    auto upper = [&](int value) {
-        LONG v = value;
-        return GetMinMax(kSpeedKind, v, v, axisUnit, kWhichMax);
-    };
-    const double speedLimit = upper(r.GetSpeedLimit());
-
-    double lo = 0.0, hi = 0.0;
-    switch (item) {
-    case kItemBias:
-        if (pulseAxis) {
-            lo = 1;
-            hi = pulseRate;
-        } else {
-            hi = SpeedCeiling(r, pulseRate);
-            lo = BiasSpeedMinimum(r, moduleType);
-        }
-        hi = std::min(hi, speedLimit);
-        break;
-    case kItemLimit:
-        if (pulseAxis) {
-            lo = 1;
-            hi = pulseRate;
-        } else {
-            lo = lower(1);
-            hi = SpeedCeiling(r, pulseRate);
-        }
-        lo = std::min(lo, hi);
-        break;
-    case kItemManualHigh:
-    case kItemOriginHigh: {
-        const int low = item == kItemManualHigh ? r.GetManualLowSpeed() : r.GetOriginLowSpeed();
-        lo = std::max(lower(low), lower(r.GetBiasSpeed()));
-        hi = pulseAxis ? speedLimit : SpeedCeiling(r, pulseRate);
-        hi = std::min(hi, speedLimit);
-        lo = std::min(lo, hi);
-        break;
-    }
-    case kItemManualLow:
-    case kItemOriginLow: {
-        const int high = item == kItemManualLow ? r.GetManualHighSpeed() : r.GetOriginHighSpeed();
-        lo = lower(r.GetBiasSpeed());
-        hi = upper(high);
-        hi = std::max(hi, lo);
-        hi = std::min(hi, speedLimit);
-        break;
-    }
-    case kItemManual48: {
-        const int low = std::max(r.GetBiasSpeed(), 1);
-        const int high = std::min(r.GetSpeedLimit(), 65535);
-        lo = lower(low);
-        hi = upper(high);
-        lo = std::min(lo, hi);
-        break;
-    }
-    default:
-        return;
-    }
-    min = lo;
-    max = hi;
+    CLumoAxisLimits::GetMinMaxRange(*record, GetModuleType(), item, min, max);
 }
 
 void CLumoAxisParameterDoc::CheckSpeedLimitIfViewDisable() {
     if (!m_copies.Has())
         return;
-    const bool type256 = GetModuleType() == kModuleType256;
+    const UINT moduleType = GetModuleType();
     const int axes = std::min(GetTotalAxisNum(), kMaxAxes);
     for (int axis = 0; axis < axes; ++axis) {
         const CLumoAxisBasicParam* record = m_copies.Working()->GetAxis(axis);
         if (record == nullptr)
             continue;
-        const CLumoAxisBasicParam& r = *record;
-        const int axisUnit = AxisUnitOf(r);
-        auto stored = [&](double display) {
-            LONG value = 0;
-            MakeInteger(display, value, kSpeedKind, axisUnit);
-            return value;
-        };
-        auto range = [&](UINT item, LONG& lo, LONG& hi) {
-            double dlo = 0.0, dhi = 0.0;
-            GetMinMaxRange(item, static_cast<UINT>(axis), dlo, dhi);
-            lo = stored(dlo);
-            hi = stored(dhi);
-        };
-        auto set = [&](UINT item, bool valid) { SetValidItemDataFlag(axis, item, valid ? 1 : 0); };
-        LONG lo = 0, hi = 0;
-
-        range(kItemBias, lo, hi);
-        const int bias = r.GetBiasSpeed();
-        set(kItemBias, type256 ? (lo <= bias && bias <= hi) : bias <= hi);
-
-        range(kItemLimit, lo, hi);
-        set(kItemLimit, r.GetSpeedLimit() <= hi);
-
-        range(kItemManualHigh, lo, hi);
-        set(kItemManualHigh, lo <= r.GetManualHighSpeed() && r.GetManualHighSpeed() <= hi);
-        range(kItemOriginHigh, lo, hi);
-        set(kItemOriginHigh, lo <= r.GetOriginHighSpeed() && r.GetOriginHighSpeed() <= hi);
-
-        const DWORD uBias = static_cast<DWORD>(r.GetBiasSpeed());
-        const DWORD uLimit = static_cast<DWORD>(r.GetSpeedLimit());
-        const DWORD manualHigh = static_cast<DWORD>(r.GetManualHighSpeed());
-        const DWORD manualLow = static_cast<DWORD>(r.GetManualLowSpeed());
-        set(kItemManualLow, manualHigh >= manualLow && manualLow >= uBias && uLimit >= manualLow);
-        const DWORD originHigh = static_cast<DWORD>(r.GetOriginHighSpeed());
-        const DWORD originLow = static_cast<DWORD>(r.GetOriginLowSpeed());
-        set(kItemOriginLow, originHigh >= originLow && originLow >= uBias && uLimit >= originLow);
-
-        range(kItemManual48, lo, hi);
-        set(kItemManual48, lo <= r.GetManualSpeed48() && r.GetManualSpeed48() <= hi);
+        const auto valid = CLumoAxisLimits::CheckSpeedItems(*record, moduleType);
+        for (int i = 0; i < CLumoAxisLimits::kCheckedItemCount; ++i)
+            SetValidItemDataFlag(axis, kCheckedItems[i], valid[i] ? 1 : 0);
     }
 }
 

@@ -72,8 +72,6 @@ class CLumoAxisParameterDoc : public CDocument {
     UINT DataVersion() const;
     static CLumoAxisBasicParam ReadOwnRecord(CArchive& ar, const CLumoAxisBasicParam& current, UINT version);
     void TakeImportedAxis(int axis, const CLumoAxisBasicParam& imported);
-    double SpeedCeiling(const CLumoAxisBasicParam& record, LONG pulseRate);
-    double BiasSpeedMinimum(const CLumoAxisBasicParam& record, UINT moduleType);
     int ItemFlag(int axis, UINT item) const;
 
     int m_nValidData[kMaxAxes];

@@ -1,13 +1,13 @@
 // The Motion basic-parameter grid: one row per parameter item, one column per axis.
-// It keeps no cell data (the cell contract of CGridWndHandler); the header styling and the
-// column-header control recognise it by its run-time class.
+// It keeps no cell data (the cell contract of CGridWndHandler) and reports its header state
+// to the header styling and the column-header control.
 #pragma once
 
 #include "gridkit/GridWndHandler.h"
 
 class CMotionBasicParamGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CMotionBasicParamGridWnd)
-public:
+  public:
     CMotionBasicParamGridWnd();
     ~CMotionBasicParamGridWnd() override;
 
@@ -25,7 +25,12 @@ public:
     BOOL SetHighlightCol(LONG col);
     void SetShowAll(BOOL bShowAll);
 
-private:
+    // Header state
+    BOOL IsCornerDisabled() const override { return TRUE; }
+    int GetHeaderHostMode() const override { return m_nHostMode; }
+    BOOL GetHeaderHighlightCol(LONG& col) const override { return GetHighlightCol(col); }
+
+  private:
     CWnd* m_pOwnerWnd = nullptr;
     int m_nHostMode = 0;
     BOOL m_bShowAll = TRUE;

@@ -1,13 +1,13 @@
 // The Rivo basic-parameter grid: one row per parameter item, one column per axis.
-// It keeps no cell data (the cell contract of CGridWndHandler); the header styling and the
-// column-header control recognise it by its run-time class.
+// It keeps no cell data (the cell contract of CGridWndHandler) and reports its header state
+// to the header styling and the column-header control.
 #pragma once
 
 #include "gridkit/GridWndHandler.h"
 
 class CRivoBasicParamGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CRivoBasicParamGridWnd)
-public:
+  public:
     CRivoBasicParamGridWnd();
     ~CRivoBasicParamGridWnd() override;
 
@@ -26,7 +26,17 @@ public:
     int IsShowAll() const { return m_bShowAll; }
     void SetShowAll(BOOL bShowAll);
 
-private:
+    // Header state
+    BOOL IsCornerDisabled() const override { return TRUE; }
+    BOOL HasCol1HeaderControl() const override { return TRUE; }
+    int GetHeaderHostMode() const override { return m_nHostMode; }
+    BOOL GetHeaderHighlightCol(LONG& col) const override { return GetHighlightCol(col); }
+    HeaderTriangle GetHeaderTriangle(int& showAll) const override {
+        showAll = IsShowAll();
+        return kBasicParamTriangle;
+    }
+
+  private:
     CWnd* m_pOwnerWnd = nullptr;
     int m_nHostMode = 0;
     int m_nModuleType = 0;
