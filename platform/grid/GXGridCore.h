@@ -343,4 +343,38 @@ protected:
 
     BOOL m_bPrinting = FALSE;
     std::vector<ROWCOL> m_pageFirstRows;
+
+private:
+    // Rows and columns mirror each other: these helpers take the direction, and the row and
+    // column members call them.
+    enum class Axis { rows, cols };
+    struct AxisState {
+        ROWCOL& count;
+        ROWCOL& frozen;
+        ROWCOL& header;
+        ROWCOL& first; // the first scrolled one: the top row or the left column
+        int& defaultSize;
+        std::map<ROWCOL, int>& sizes;
+        std::set<ROWCOL>& hidden;
+    };
+    AxisState State(Axis axis);
+    // Through the virtual GetRowHeight or GetColWidth, as a grid may override them.
+    int SizeOf(Axis axis, ROWCOL n) { return axis == Axis::rows ? GetRowHeight(n) : GetColWidth(n); }
+    int StoredSize(Axis axis, ROWCOL n);
+    BOOL SetSizes(Axis axis, ROWCOL nFrom, ROWCOL nTo, int nSize, UINT flags);
+    BOOL SetHidden(Axis axis, ROWCOL nFrom, ROWCOL nTo, BOOL bHide, UINT flags);
+    BOOL SetFrozen(Axis axis, ROWCOL nFrozen, ROWCOL nHeader, UINT flags);
+    BOOL SetFirstScrolled(Axis axis, ROWCOL n, UINT flags);
+    ROWCOL LastVisible(Axis axis);
+    // Scrolls without redrawing; TRUE when it moved.
+    BOOL ScrollInView(Axis axis, ROWCOL n);
+    // Where a row or column starts in the client area; false when it is scrolled away.
+    bool StartOf(Axis axis, ROWCOL n, int& pos);
+    int SpanOf(Axis axis, ROWCOL nFrom, ROWCOL nTo);
+    ROWCOL IndexAt(Axis axis, int pos);
+    // The frozen ones and the scrolled ones from the first up to `last`.
+    void AppendShown(Axis axis, ROWCOL last, std::vector<ROWCOL>& out);
+    // From `from` (not itself), the n-th row or column the current cell can go to, keeping the
+    // other index; `none` when there is no such one.
+    ROWCOL StepCurrent(Axis axis, long long from, bool forward, UINT n, ROWCOL other, ROWCOL none);
 };

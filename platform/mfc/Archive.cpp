@@ -1,10 +1,36 @@
 #include "mfc/Archive.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "win/Utf.h"
 
-CArchive::CArchive(CFile* file, UINT mode, int, void*) : m_pFile(file), m_nMode(mode) {}
+namespace {
+constexpr UINT kDefaultBufSize = 4096;
+} // namespace
+
+CArchive::CArchive(CFile* file, UINT mode, int bufSize, void* buf) : m_pFile(file), m_nMode(mode) {
+    if (bufSize > 0 && buf != nullptr) {
+        m_nBufSize = static_cast<UINT>(bufSize);
+        m_lpBufStart = static_cast<BYTE*>(buf);
+    } else {
+        m_nBufSize = bufSize > 0 ? static_cast<UINT>(bufSize) : kDefaultBufSize;
+        m_ownBuffer.reset(new BYTE[m_nBufSize]);
+        m_lpBufStart = m_ownBuffer.get();
+    }
+    m_lpBufCur = m_lpStoreMax = m_lpLoadMax = m_lpBufStart;
+    if (m_pFile != nullptr && IsStoring())
+        m_lpStoreMax = m_lpBufStart + m_nBufSize;
+}
+
+CArchive::~CArchive() {
+    if (m_pFile == nullptr || (m_nMode & bNoFlushOnDelete) != 0)
+        return;
+    try {
+        Close();
+    } catch (...) {
+        // A destructor must not throw; Close() beforehand reports a failed write.
+    }
+}
 
 void CArchive::RequireLoading() const {
     if (!IsLoading())
@@ -16,11 +42,74 @@ void CArchive::RequireStoring() const {
         AfxThrowArchiveException(CArchiveException::readOnly);
 }
 
+CFile* CArchive::GetFile() {
+    Flush();
+    return m_pFile;
+}
+
+void CArchive::WriteBuffer() {
+    const UINT count = static_cast<UINT>(m_lpBufCur - m_lpBufStart);
+    // Emptied first: a block whose write failed is not written a second time.
+    m_lpBufCur = m_lpBufStart;
+    if (count != 0)
+        m_pFile->Write(m_lpBufStart, count);
+}
+
+void CArchive::Flush() {
+    if (m_pFile == nullptr)
+        return;
+    if (IsStoring()) {
+        WriteBuffer();
+        return;
+    }
+    const size_t ahead = Buffered();
+    if (ahead != 0)
+        m_pFile->Seek(-static_cast<LONGLONG>(ahead), CFile::current);
+    m_lpBufCur = m_lpLoadMax = m_lpBufStart;
+}
+
+void CArchive::Detach() {
+    m_pFile = nullptr;
+    m_lpBufCur = m_lpStoreMax = m_lpLoadMax = m_lpBufStart;
+}
+
+void CArchive::Close() {
+    Flush();
+    Detach();
+}
+
+void CArchive::Abort() { Detach(); }
+
+bool CArchive::FillBuffer() {
+    m_lpBufCur = m_lpLoadMax = m_lpBufStart;
+    m_lpLoadMax += std::min(m_pFile->Read(m_lpBufStart, m_nBufSize), m_nBufSize);
+    return m_lpLoadMax != m_lpBufStart;
+}
+
 UINT CArchive::Read(void* buffer, UINT count) {
     RequireLoading();
     if (m_pFile == nullptr || count == 0)
         return 0;
-    return m_pFile->Read(buffer, count);
+    BYTE* out = static_cast<BYTE*>(buffer);
+    UINT got = 0;
+    for (;;) {
+        const UINT take = static_cast<UINT>(std::min<size_t>(Buffered(), count - got));
+        std::memcpy(out + got, m_lpBufCur, take);
+        m_lpBufCur += take;
+        got += take;
+        if (got == count)
+            return got;
+        // The buffer is empty: a request of a block or more goes straight to the file.
+        const UINT want = count - got;
+        if (want >= m_nBufSize) {
+            const UINT n = std::min(m_pFile->Read(out + got, want), want);
+            if (n == 0)
+                return got;
+            got += n;
+        } else if (!FillBuffer()) {
+            return got;
+        }
+    }
 }
 
 void CArchive::ReadExact(void* buffer, UINT count) {
@@ -28,86 +117,53 @@ void CArchive::ReadExact(void* buffer, UINT count) {
         AfxThrowArchiveException(CArchiveException::endOfFile, m_pFile ? m_pFile->GetFilePath().GetString() : nullptr);
 }
 
+ULONGLONG CArchive::GetSlow(int width) {
+    BYTE b[8];
+    ReadExact(b, static_cast<UINT>(width));
+    ULONGLONG x = 0;
+    for (int i = 0; i < width; ++i)
+        x |= static_cast<ULONGLONG>(b[i]) << (8 * i);
+    return x;
+}
+
 void CArchive::Write(const void* buffer, UINT count) {
     RequireStoring();
     if (m_pFile == nullptr)
         AfxThrowArchiveException(CArchiveException::genericException);
-    m_pFile->Write(buffer, count);
+    if (count == 0)
+        return;
+    const BYTE* in = static_cast<const BYTE*>(buffer);
+    const UINT room = static_cast<UINT>(m_lpStoreMax - m_lpBufCur);
+    if (count <= room) {
+        std::memcpy(m_lpBufCur, in, count);
+        m_lpBufCur += count;
+        return;
+    }
+    std::memcpy(m_lpBufCur, in, room);
+    m_lpBufCur += room;
+    in += room;
+    count -= room;
+    WriteBuffer();
+    if (count >= m_nBufSize) {
+        m_pFile->Write(in, count);
+        return;
+    }
+    std::memcpy(m_lpBufCur, in, count);
+    m_lpBufCur += count;
+}
+
+void CArchive::PutSlow(ULONGLONG v, int width) {
+    BYTE b[8];
+    for (int i = 0; i < width; ++i)
+        b[i] = static_cast<BYTE>(v >> (8 * i));
+    Write(b, static_cast<UINT>(width));
 }
 
 ULONGLONG CArchive::GetRemaining() const {
     if (!IsLoading() || m_pFile == nullptr)
         return 0;
     const ULONGLONG len = m_pFile->GetLength(), pos = m_pFile->GetPosition();
-    return pos < len ? len - pos : 0;
-}
-
-CArchive& CArchive::operator<<(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return PutLE(bits, 4);
-}
-
-CArchive& CArchive::operator<<(double v) {
-    uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return PutLE(bits, 8);
-}
-
-CArchive& CArchive::operator>>(SHORT& v) {
-    WORD w;
-    GetLE(w, 2);
-    v = static_cast<SHORT>(w);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(char& v) {
-    BYTE b;
-    GetLE(b, 1);
-    v = static_cast<char>(b);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(signed char& v) {
-    BYTE b;
-    GetLE(b, 1);
-    v = static_cast<signed char>(b);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(bool& v) {
-    BYTE b;
-    GetLE(b, 1);
-    v = b != 0;
-    return *this;
-}
-
-CArchive& CArchive::operator>>(int& v) {
-    DWORD d;
-    GetLE(d, 4);
-    v = static_cast<int>(d);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(LONGLONG& v) {
-    ULONGLONG d;
-    GetLE(d, 8);
-    v = static_cast<LONGLONG>(d);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(float& v) {
-    uint32_t bits;
-    GetLE(bits, 4);
-    std::memcpy(&v, &bits, sizeof v);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(double& v) {
-    uint64_t bits;
-    GetLE(bits, 8);
-    std::memcpy(&v, &bits, sizeof v);
-    return *this;
+    return Buffered() + (pos < len ? len - pos : 0);
 }
 
 CArchive& operator<<(CArchive& ar, const CString& s) {
@@ -155,9 +211,10 @@ CArchive& operator>>(CArchive& ar, CString& s) {
             }
         }
     }
-    // The length comes from the file: never reserve more than the file still holds.
+    // The length comes from the file: never reserve more than the file still holds. A text
+    // inside the buffered block needs no look at the file's length.
     const ULONGLONG bytes = wide ? len * 2 : len;
-    if (bytes > ar.GetRemaining())
+    if (bytes > ar.Buffered() && bytes > ar.GetRemaining())
         AfxThrowArchiveException(CArchiveException::endOfFile);
     std::string raw(static_cast<size_t>(bytes), '\0');
     ar.ReadExact(raw.data(), static_cast<UINT>(bytes));

@@ -265,23 +265,43 @@ CString& CString::MakeReverse() {
     return *this;
 }
 
+namespace {
+
+// Most texts fit here, so printf runs once; only a longer result is formatted a second time.
+constexpr size_t kFormatStackBytes = 512;
+
+// The formatted text: in `stack` when it fits (`heap` untouched), else in `heap`. The arguments
+// may point into the text being replaced or appended to, so nothing is written there before
+// formatting ends. Returns the byte count, or -1 for a format printf refuses.
+int FormatInto(char (&stack)[kFormatStackBytes], std::string& heap, const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(stack, sizeof stack, format, copy);
+    va_end(copy);
+    if (n < 0 || static_cast<size_t>(n) < sizeof stack)
+        return n;
+    heap.assign(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(heap.data(), heap.size(), format, args);
+    heap.resize(static_cast<size_t>(n));
+    return n;
+}
+
+} // namespace
+
 void CString::FormatV(const char* format, va_list args) {
     if (format == nullptr) {
         m_s.clear();
         return;
     }
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (n < 0) {
+    char stack[kFormatStackBytes];
+    std::string heap;
+    const int n = FormatInto(stack, heap, format, args);
+    if (n < 0)
         m_s.clear();
-        return;
-    }
-    std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), format, args);
-    out.resize(static_cast<size_t>(n));
-    m_s = std::move(out);
+    else if (static_cast<size_t>(n) < sizeof stack)
+        m_s.assign(stack, static_cast<size_t>(n));
+    else
+        m_s = std::move(heap);
 }
 
 void CString::Format(const char* format, ...) {
@@ -292,12 +312,20 @@ void CString::Format(const char* format, ...) {
 }
 
 void CString::AppendFormat(const char* format, ...) {
-    CString tail;
+    if (format == nullptr)
+        return;
+    char stack[kFormatStackBytes];
+    std::string heap;
     va_list args;
     va_start(args, format);
-    tail.FormatV(format, args);
+    const int n = FormatInto(stack, heap, format, args);
     va_end(args);
-    m_s += tail.m_s;
+    if (n < 0)
+        return;
+    if (static_cast<size_t>(n) < sizeof stack)
+        m_s.append(stack, static_cast<size_t>(n));
+    else
+        m_s += heap;
 }
 
 BOOL CString::LoadString(UINT id) {

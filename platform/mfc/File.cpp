@@ -115,12 +115,26 @@ UINT CMemFile::Read(void* buffer, UINT count) {
     return static_cast<UINT>(n);
 }
 
+void CMemFile::Reserve(size_t needed) {
+    if (needed <= m_data.capacity())
+        return;
+    size_t grown = std::max(needed, 2 * m_data.capacity());
+    if (m_nGrowBytes > 1)
+        grown += (m_nGrowBytes - grown % m_nGrowBytes) % m_nGrowBytes;
+    m_data.reserve(grown);
+}
+
 void CMemFile::Write(const void* buffer, UINT count) {
     if (count == 0)
         return;
-    if (m_pos + count > m_data.size())
-        m_data.resize(m_pos + count);
-    std::memcpy(m_data.data() + m_pos, buffer, count);
+    const BYTE* in = static_cast<const BYTE*>(buffer);
+    Reserve(m_pos + count);
+    // A write after a seek past the end leaves zeros in between.
+    if (m_pos > m_data.size())
+        m_data.resize(m_pos);
+    const size_t over = std::min<size_t>(count, m_data.size() - m_pos);
+    std::memcpy(m_data.data() + m_pos, in, over);
+    m_data.insert(m_data.end(), in + over, in + count);
     m_pos += count;
 }
 

@@ -57,7 +57,9 @@ private:
 class CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile)
 public:
-    CMemFile() = default;
+    // The memory grows by whole multiples of nGrowBytes, at least doubling, so that many small
+    // writes cost linear time.
+    explicit CMemFile(UINT nGrowBytes = 1024) : m_nGrowBytes(nGrowBytes) {}
     CMemFile(const BYTE* data, UINT size) : m_data(data, data + size) {}
     explicit CMemFile(std::vector<BYTE> data) : m_data(std::move(data)) {}
 
@@ -78,6 +80,9 @@ public:
     }
 
 private:
-    std::vector<BYTE> m_data;
+    void Reserve(size_t needed);
+
+    std::vector<BYTE> m_data; // its size is the file's length
     size_t m_pos = 0;
+    UINT m_nGrowBytes = 1024;
 };

@@ -53,6 +53,29 @@ TEST(CString, LoadStringUsesTheCurrentResourceHandle) {
     resources::FreeModule(mod);
 }
 
+// Results around and beyond the first formatting buffer, with multi-byte characters on its
+// edge, and arguments taken from the text being replaced or appended to.
+TEST(CString, FormatLongResults) {
+    std::string pattern;
+    while (pattern.size() < 6000)
+        pattern += "x\xC3\xA4";
+    // With "<" and ">42" around it, 507 bytes of text make a result of 511 bytes.
+    for (const size_t n : {0u, 505u, 506u, 507u, 508u, 509u, 510u, 600u, 5000u}) {
+        SCOPED_TRACE(n);
+        const std::string text = pattern.substr(0, n);
+        CString f;
+        f.Format("<%s>%d", text.c_str(), 42);
+        EXPECT_EQ(f.str(), "<" + text + ">42");
+        f.AppendFormat("%s|", text.c_str());
+        EXPECT_EQ(f.str(), "<" + text + ">42" + text + "|");
+        CString self(text);
+        self.Format("%s-%s", self.GetString(), self.GetString());
+        EXPECT_EQ(self.str(), text + "-" + text);
+        self.AppendFormat("%s", self.GetString());
+        EXPECT_EQ(self.str(), text + "-" + text + text + "-" + text);
+    }
+}
+
 TEST(ResourceTable, ParsesTheTextFormat) {
     HINSTANCE mod = resources::CreateModule("parse");
     EXPECT_EQ(resources::ParseInto(mod, "# comment\n\n10\tone\\ntwo\n11\ttab\\there\r\n"), 2);

@@ -169,6 +169,7 @@ int RunLumoRoad(const std::string& outDir) {
         CFile file(projectPath.c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&file, CArchive::store);
         tool.Serialize(ar);
+        ar.Close();
     }
     CLumoDuzozEvadModuleFactory loadFactory;
     CAbstractParamInterface& tool3 = loadFactory;

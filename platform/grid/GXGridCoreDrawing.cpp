@@ -1,0 +1,141 @@
+// CGXGridCore: drawing (recorded on a CDC), the redraw log, and printing.
+#include "grid/GXGridCore.h"
+
+#include <algorithm>
+
+#include "grid/GXControl.h"
+#include "mfc/Wnd.h"
+
+// ---------------------------------------------------------------- drawing
+
+void CGXGridCore::DrawCells(CDC* pDC, const std::vector<ROWCOL>& rows, const std::vector<ROWCOL>& cols, CPoint origin) {
+    int y = origin.y;
+    for (ROWCOL row : rows) {
+        const int h = GetRowHeight(row);
+        int x = origin.x;
+        for (ROWCOL col : cols) {
+            const int w = GetColWidth(col);
+            CGXRange covered;
+            CRect rect(x, y, x + w, y + h);
+            x += w;
+            if (h == 0 || w == 0)
+                continue;
+            if (GetCoveredCellsRowCol(row, col, covered)) {
+                if (covered.top != row || covered.left != col)
+                    continue; // drawn with its top-left cell
+                for (ROWCOL c = col + 1; c <= covered.right; ++c)
+                    rect.right += GetColWidth(c);
+                for (ROWCOL r = row + 1; r <= covered.bottom; ++r)
+                    rect.bottom += GetRowHeight(r);
+            }
+            CGXStyle style;
+            ComposeStyleRowCol(row, col, &style);
+            CGXControl* control = style.GetIncludeControl() ? GetRegisteredControl(style.GetControl()) : nullptr;
+            if (control == nullptr)
+                control = GetRegisteredControl(GX_IDS_CTRL_STATIC);
+            if (control)
+                control->Draw(pDC, rect, row, col, style, &m_standardStyle);
+            if (!m_bPrinting && (IsSelectedRowCol(row, col) || IsCurrentCell(row, col)))
+                DrawInvertCell(pDC, row, col, rect);
+        }
+        y += h;
+    }
+}
+
+void CGXGridCore::OnGridDraw(CDC* pDC) {
+    if (pDC == nullptr)
+        return;
+    std::vector<ROWCOL> rows, cols;
+    const ROWCOL lastRow = GetLastVisibleRow(), lastCol = GetLastVisibleCol();
+    AppendShown(Axis::rows, lastRow, rows);
+    AppendShown(Axis::cols, lastCol, cols);
+    DrawCells(pDC, rows, cols, CPoint(0, 0));
+}
+
+void CGXGridCore::DrawInvertCell(CDC* pDC, ROWCOL, ROWCOL, CRect rectItem) {
+    if (pDC)
+        pDC->Rectangle(&rectItem);
+}
+
+void CGXGridCore::Redraw(UINT, BOOL) {
+    ++m_nRedraws;
+    m_redrawn.push_back(CGXRange().SetTable());
+    if (m_pGridWnd)
+        m_pGridWnd->Invalidate(FALSE);
+}
+
+void CGXGridCore::RedrawRowCol(const CGXRange& range, UINT, BOOL) {
+    m_redrawn.push_back(range);
+    if (m_pGridWnd)
+        m_pGridWnd->InvalidateRect(nullptr, FALSE);
+}
+
+void CGXGridCore::RedrawRowCol(ROWCOL nRow, ROWCOL nCol, UINT flags, BOOL bCreateHint) {
+    RedrawRowCol(CGXRange(nRow, nCol), flags, bCreateHint);
+}
+
+void CGXGridCore::RedrawRowCol(ROWCOL nTop, ROWCOL nLeft, ROWCOL nBottom, ROWCOL nRight, UINT flags, BOOL bCreateHint) {
+    RedrawRowCol(CGXRange(nTop, nLeft, nBottom, nRight), flags, bCreateHint);
+}
+
+void CGXGridCore::ResetRedrawLog() {
+    m_nRedraws = 0;
+    m_redrawn.clear();
+}
+
+// ---------------------------------------------------------------- printing
+
+void CGXGridCore::OnGridBeginPrinting(CDC*, CPrintInfo* pInfo) {
+    m_pageFirstRows.clear();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    m_param.GetProperties()->GetMargins(top, left, bottom, right);
+    const CRect draw = pInfo ? pInfo->m_rectDraw : CRect(0, 0, 4800, 6600);
+    const int header = m_param.GetProperties()->GetPrintColHeaders() ? GetRowHeight(0) : 0;
+    const int room = std::max(1, draw.Height() - top - bottom - header);
+    int used = room; // forces a first page
+    for (ROWCOL r = 1; r <= m_nRows; ++r) {
+        const int h = GetRowHeight(r);
+        if (h == 0)
+            continue;
+        if (used + h > room && !(used == 0)) {
+            m_pageFirstRows.push_back(r);
+            used = 0;
+        }
+        used += h;
+    }
+    if (m_pageFirstRows.empty())
+        m_pageFirstRows.push_back(1);
+    if (pInfo) {
+        pInfo->SetMinPage(1);
+        pInfo->SetMaxPage(static_cast<UINT>(m_pageFirstRows.size()));
+    }
+}
+
+void CGXGridCore::OnGridPrepareDC(CDC*, CPrintInfo*) {}
+
+void CGXGridCore::OnGridPrint(CDC* pDC, CPrintInfo* pInfo) {
+    if (pDC == nullptr || pInfo == nullptr)
+        return;
+    if (m_pageFirstRows.empty())
+        OnGridBeginPrinting(pDC, pInfo);
+    const UINT page = pInfo->m_nCurPage;
+    if (page < 1 || page > m_pageFirstRows.size())
+        return;
+    const ROWCOL first = m_pageFirstRows[page - 1];
+    const ROWCOL last = page < m_pageFirstRows.size() ? m_pageFirstRows[page] - 1 : m_nRows;
+    std::vector<ROWCOL> rows, cols;
+    CGXProperties* props = m_param.GetProperties();
+    if (props->GetPrintColHeaders())
+        rows.push_back(0);
+    for (ROWCOL r = first; r <= last; ++r)
+        rows.push_back(r);
+    for (ROWCOL c = props->GetPrintRowHeaders() ? 0 : 1; c <= m_nCols; ++c)
+        cols.push_back(c);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    props->GetMargins(top, left, bottom, right);
+    m_bPrinting = TRUE;
+    DrawCells(pDC, rows, cols, CPoint(pInfo->m_rectDraw.left + left, pInfo->m_rectDraw.top + top));
+    m_bPrinting = FALSE;
+}
+
+void CGXGridCore::OnGridEndPrinting(CDC*, CPrintInfo*) { m_pageFirstRows.clear(); }
