@@ -12,6 +12,8 @@ struct SplitCase {
     const char* delimiters;
     std::vector<const char*> tokens;
 };
+// The case's name, so that a test's name does not depend on where the case lies in memory.
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class TokenizerSplit : public testing::TestWithParam<SplitCase> {};
 

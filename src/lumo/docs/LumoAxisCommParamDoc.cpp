@@ -172,8 +172,7 @@ void CLumoAxisCommParamDoc::SetAxisCommParameter(CLumoAxisCommonParam* data) {
 }
 
 // ---- Printing ----------------------------------------------------------------------------------
-// The common parameters print through the family's common grid, which is not built yet: until it
-// is, the document lays out no page and prints nothing.
+// The document lays out no page and prints nothing of its own.
 
 void CLumoAxisCommParamDoc::InitializePrinting() {}
 

@@ -1,5 +1,4 @@
-// The view of a Lumo profile document. For now it only takes the factory's request to redraw
-// its grid; the grid itself comes with the view's completion.
+// The view of a Lumo profile document: it takes the factory's request to redraw its grid.
 #pragma once
 
 #include "mfc/Document.h"
