@@ -6,6 +6,7 @@
 
 #include "ArchiveBytes.h"
 #include "BasicParamTestFields.h"
+#include "TestBytes.h"
 #include "lumo/data/LegacyBasicRecord0.h"
 #include "lumo/data/LegacyBasicRecord1.h"
 
@@ -33,13 +34,8 @@ void LoadAt(Record& r, const std::vector<BYTE>& bytes, UINT version) {
     });
 }
 
-int32_t I32At(const std::vector<BYTE>& b, size_t offset) {
-    return static_cast<int32_t>(b.at(offset) | (b.at(offset + 1) << 8) | (b.at(offset + 2) << 16) |
-                                (static_cast<uint32_t>(b.at(offset + 3)) << 24));
-}
-int U16At(const std::vector<BYTE>& b, size_t offset) {
-    return b.at(offset) | (b.at(offset + 1) << 8);
-}
+using testsupport::I32At;
+using testsupport::U16At;
 
 // The versioned groups and the fields each adds, in the record's order.
 struct Gate {

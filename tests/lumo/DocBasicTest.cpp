@@ -2,12 +2,14 @@
 // version, export and import of one axis with the other module classes' records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
 #include "ModuleConfig.h"
+#include "TestBytes.h"
 #include "foundation/ResourceText.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
@@ -19,22 +21,13 @@ constexpr WORD kClass0Type = 0x30;
 constexpr WORD kClass1Type = 0x230;
 constexpr WORD kNoLayoutType = 0x77;
 
-int32_t I32At(const std::vector<BYTE>& b, size_t offset) {
-    return static_cast<int32_t>(b.at(offset) | (b.at(offset + 1) << 8) | (b.at(offset + 2) << 16) |
-                                (static_cast<uint32_t>(b.at(offset + 3)) << 24));
-}
-void PutU16(std::vector<BYTE>& b, size_t offset, uint16_t v) {
-    b.at(offset) = static_cast<BYTE>(v);
-    b.at(offset + 1) = static_cast<BYTE>(v >> 8);
-}
-void PutI32(std::vector<BYTE>& b, size_t offset, int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.at(offset + i) = static_cast<BYTE>(static_cast<uint32_t>(v) >> (8 * i));
-}
+using testsupport::I32At;
+using testsupport::PutI32;
+using testsupport::PutU16;
 std::vector<BYTE> TypePrefixed(WORD type, const std::vector<BYTE>& record) {
-    std::vector<BYTE> bytes(2);
+    std::vector<BYTE> bytes(2 + record.size());
     PutU16(bytes, 0, type);
-    bytes.insert(bytes.end(), record.begin(), record.end());
+    std::copy(record.begin(), record.end(), bytes.begin() + 2);
     return bytes;
 }
 

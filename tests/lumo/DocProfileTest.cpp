@@ -7,6 +7,7 @@
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
 #include "ModuleConfig.h"
+#include "TestBytes.h"
 #include "foundation/ResourceText.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
 #include "lumo/views/LumoAxisProfileView.h"
@@ -17,18 +18,9 @@ constexpr WORD kOwnType = 13;
 constexpr WORD kClass0Type = 0x30;
 constexpr size_t kStepRecord = 58;
 
-int32_t I32At(const std::vector<BYTE>& b, size_t offset) {
-    return static_cast<int32_t>(b.at(offset) | (b.at(offset + 1) << 8) | (b.at(offset + 2) << 16) |
-                                (static_cast<uint32_t>(b.at(offset + 3)) << 24));
-}
-void PutU16(std::vector<BYTE>& b, size_t offset, uint16_t v) {
-    b.at(offset) = static_cast<BYTE>(v);
-    b.at(offset + 1) = static_cast<BYTE>(v >> 8);
-}
-void PutI32(std::vector<BYTE>& b, size_t offset, int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.at(offset + i) = static_cast<BYTE>(static_cast<uint32_t>(v) >> (8 * i));
-}
+using testsupport::I32At;
+using testsupport::PutI32;
+using testsupport::PutU16;
 // A document record: the document's step count, then a profile record of `steps` records.
 std::vector<BYTE> DocumentRecord(int docSteps, int steps, size_t recordSize, WORD type = 0,
                                  bool withType = false) {

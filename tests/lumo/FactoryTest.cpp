@@ -5,6 +5,7 @@
 
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
+#include "LumoModuleFixture.h"
 #include "foundation/ResourceText.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
 #include "lumo/data/LumoAxisBasicParam.h"
@@ -18,36 +19,7 @@
 
 namespace {
 
-// One Lumo module as the tool sets it up: its configuration and documents, registered
-// with the factory in the tool's order (parameters, common, one profile per axis).
-struct LumoModule {
-    CModuleConfig config;
-    std::unique_ptr<CLumoAxisParameterDoc> param;
-    std::unique_ptr<CLumoAxisCommParamDoc> common;
-    std::vector<std::unique_ptr<CLumoAxisProfileDataDoc>> profiles;
-
-    LumoModule(const char* name, int axes, WORD type, int version) {
-        config.AxisNum = axes;
-        config.GetModuleBasicInfo()->SetName(name);
-        config.GetModuleBasicInfo()->SetModuleType(type);
-        config.GetModuleBasicInfo()->SetVersion(version);
-        param.reset(static_cast<CLumoAxisParameterDoc*>(RUNTIME_CLASS(CLumoAxisParameterDoc)->CreateObject()));
-        common.reset(static_cast<CLumoAxisCommParamDoc*>(RUNTIME_CLASS(CLumoAxisCommParamDoc)->CreateObject()));
-        for (int a = 0; a < axes; ++a)
-            profiles.emplace_back(
-                static_cast<CLumoAxisProfileDataDoc*>(RUNTIME_CLASS(CLumoAxisProfileDataDoc)->CreateObject()));
-    }
-
-    void Register(CAbstractParamInterface& f) {
-        f.SetModuleConfig(&config, 0);
-        f.SetDLLDocPointer(param.get(), &config, 0, PARAM_KIND_BASIC);
-        f.SetDLLDocPointer(common.get(), &config, 0, PARAM_KIND_COMMON);
-        for (size_t a = 0; a < profiles.size(); ++a)
-            f.SetDLLDocPointer(profiles[a].get(), &config, static_cast<int>(a), PARAM_KIND_PROFILE);
-    }
-
-    CLumoAxisBasicParam* Axis(int a) { return param->GetAxisParameterData()->GetAxis(a); }
-};
+using testsupport::LumoModule;
 
 std::vector<BYTE> Download(CAbstractParamInterface& f, UINT kind, CDocument* doc, int axis) {
     std::vector<BYTE> block(static_cast<size_t>(f.GetParamSize(kind, doc)), 0xCC);

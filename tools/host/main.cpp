@@ -1,10 +1,17 @@
 // A small host: loads the library the way the tool does and runs its main roads.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <exception>
-#include <memory>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
+#include "LumoModuleFixture.h"
 #include "TovanDuzozEvad.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisCommonParam.h"
@@ -13,63 +20,179 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+using testsupport::LumoModule;
+
+constexpr const char* kProgram = "tovan-host";
+constexpr const char* kResourceData = "TovanDuzozEvadRes.res";
+constexpr const char* kResourceSetting = "TOVAN_RESOURCE_DIR";
+
+enum ExitCode {
+    kExitDone = 0,
+    kExitCheckFailed = 1,
+    kExitUsage = 2,
+    kExitFolderRefused = 3,
+    kExitLibraryMissing = 4,
+    kExitFileError = 5,
+};
+
+constexpr const char* kUsage = "usage: tovan-host [--help] [--version] [--] FOLDER";
+
+constexpr const char* kHelp =
+    R"(usage: tovan-host [--help] [--version] [--] FOLDER
+
+Loads the library as the tool does and runs the Lumo family's main road on a project of a
+four-axis and a two-axis module: edits it, downloads every parameter block into FOLDER,
+uploads them into a fresh project, verifies a changed module and prints the report, then
+saves the project as FOLDER/project.tvp and loads it back.
+
+FOLDER  where the block files and the project go; created with its parents when missing.
+        It must be a writable folder; nothing is written when it is refused.
+
+options:
+  -h, --help   print this text and exit
+  --version    print the version and exit
+  --           end of options (a FOLDER that begins with '-' follows it)
+
+environment:
+  TOVAN_RESOURCE_DIR  the folder to take TovanDuzozEvadRes.res from; it must hold the file
+
+exit status:
+  0  the road ran and every check held
+  1  the road ran and a check failed
+  2  the command line was wrong
+  3  the output folder was refused
+  4  the library or its resource data did not load
+  5  a file could not be written or read
+)";
+
+// A file or archive error, already put in words with the path it concerns.
+struct FileFailure {
+    std::string text;
+};
+
 class CHostApp : public CWinApp {
-public:
+  public:
     CHostApp() : CWinApp("Tovan") {}
 };
+
+const char* FileCauseName(int cause) {
+    switch (cause) {
+    case CFileException::none:
+        return "no error";
+    case CFileException::fileNotFound:
+        return "file not found";
+    case CFileException::badPath:
+        return "bad path";
+    case CFileException::tooManyOpenFiles:
+        return "too many open files";
+    case CFileException::accessDenied:
+        return "access denied";
+    case CFileException::invalidFile:
+        return "invalid file";
+    case CFileException::removeCurrentDir:
+        return "cannot remove the current folder";
+    case CFileException::directoryFull:
+        return "folder full";
+    case CFileException::badSeek:
+        return "seek failed";
+    case CFileException::hardIO:
+        return "hardware I/O error";
+    case CFileException::sharingViolation:
+        return "sharing violation";
+    case CFileException::lockViolation:
+        return "lock violation";
+    case CFileException::diskFull:
+        return "disk full";
+    case CFileException::endOfFile:
+        return "end of file";
+    default:
+        return "file error";
+    }
+}
+
+const char* ArchiveCauseName(int cause) {
+    switch (cause) {
+    case CArchiveException::none:
+        return "no error";
+    case CArchiveException::readOnly:
+        return "archive is read-only";
+    case CArchiveException::endOfFile:
+        return "end of file";
+    case CArchiveException::writeOnly:
+        return "archive is write-only";
+    case CArchiveException::badIndex:
+        return "bad object index";
+    case CArchiveException::badClass:
+        return "unexpected object class";
+    case CArchiveException::badSchema:
+        return "unexpected data version";
+    default:
+        return "archive error";
+    }
+}
+
+// Runs `work` on the file at `path`; a file or archive error leaves as a FileFailure that says
+// what was being done, to which path, and why.
+template <class Work>
+auto OnFile(const char* action, const std::string& path, Work work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (const CFileException& e) {
+        std::string text = std::string("cannot ") + action + " '" + path + "': " + FileCauseName(e.m_cause);
+        if (e.m_lOsError > 0)
+            text += std::string(" (") + std::strerror(static_cast<int>(e.m_lOsError)) + ")";
+        throw FileFailure{text};
+    } catch (const CArchiveException& e) {
+        throw FileFailure{std::string("cannot ") + action + " '" + path +
+                          "': " + ArchiveCauseName(e.m_cause)};
+    }
+}
 
 const char* VersionRecordKind(const OSVERSIONINFOEXW* info) {
     return info->dwOSVersionInfoSize == sizeof(OSVERSIONINFOEXW) ? "extended" : "basic";
 }
 
-template <class T> T* Create() { return static_cast<T*>(RUNTIME_CLASS(T)->CreateObject()); }
+// The host's two modules, registered with a factory of their own.
+struct Project {
+    CLumoDuzozEvadModuleFactory factory;
+    CAbstractParamInterface& tool = factory;
+    LumoModule first{"LUMO_A", 4, 13, 0x317};
+    LumoModule second{"LUMO_B", 2, 256, 0x455};
 
-// One Lumo module the way the tool holds it: its configuration and the documents it created.
-struct LumoModule {
-    CModuleConfig config;
-    std::unique_ptr<CLumoAxisParameterDoc> param{Create<CLumoAxisParameterDoc>()};
-    std::unique_ptr<CLumoAxisCommParamDoc> common{Create<CLumoAxisCommParamDoc>()};
-    std::vector<std::unique_ptr<CLumoAxisProfileDataDoc>> profiles;
-
-    LumoModule(const char* name, int axes, WORD type, int version) {
-        config.AxisNum = axes;
-        CModuleBasicInfo* info = config.GetModuleBasicInfo();
-        info->SetName(name);
-        info->SetModuleType(type);
-        info->SetVersion(version);
-        info->SetProfileStep(400);
-        for (int a = 0; a < axes; ++a)
-            profiles.emplace_back(Create<CLumoAxisProfileDataDoc>());
+    Project() {
+        for (LumoModule* m : Modules()) {
+            m->config.GetModuleBasicInfo()->SetProfileStep(400);
+            m->Register(tool);
+        }
     }
+    ~Project() { tool.ClearModuleConfig(nullptr, 1); }
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
 
-    void Register(CAbstractParamInterface& f) {
-        f.SetModuleConfig(&config, 0);
-        f.SetDLLDocPointer(param.get(), &config, 0, PARAM_KIND_BASIC);
-        f.SetDLLDocPointer(common.get(), &config, 0, PARAM_KIND_COMMON);
-        for (size_t a = 0; a < profiles.size(); ++a)
-            f.SetDLLDocPointer(profiles[a].get(), &config, static_cast<int>(a), PARAM_KIND_PROFILE);
-    }
-
-    // Every document with the kind and axis the tool transfers it under.
-    struct Transfer {
-        UINT kind;
-        CDocument* doc;
-        int axis;
-        std::string name;
-    };
-    std::vector<Transfer> Transfers() {
-        std::vector<Transfer> t;
-        const std::string n = config.GetModuleBasicInfo()->GetName().str();
-        for (int a = 0; a < config.AxisNum; ++a)
-            t.push_back({PARAM_KIND_BASIC, param.get(), a, n + "-basic-" + std::to_string(a + 1)});
-        t.push_back({PARAM_KIND_COMMON, common.get(), 0, n + "-common"});
-        for (size_t a = 0; a < profiles.size(); ++a)
-            t.push_back({PARAM_KIND_PROFILE, profiles[a].get(), 0, n + "-profile-" + std::to_string(a + 1)});
-        return t;
-    }
+    std::vector<LumoModule*> Modules() { return {&first, &second}; }
 };
 
-std::vector<BYTE> Download(CAbstractParamInterface& f, const LumoModule::Transfer& t) {
+// Every document of a module with the kind and axis the tool transfers it under.
+struct Transfer {
+    UINT kind;
+    CDocument* doc;
+    int axis;
+    std::string name;
+};
+
+std::vector<Transfer> Transfers(LumoModule& m) {
+    std::vector<Transfer> t;
+    const std::string n = m.config.GetModuleBasicInfo()->GetName().str();
+    for (int a = 0; a < m.config.AxisNum; ++a)
+        t.push_back({PARAM_KIND_BASIC, m.param.get(), a, n + "-basic-" + std::to_string(a + 1)});
+    t.push_back({PARAM_KIND_COMMON, m.common.get(), 0, n + "-common"});
+    for (size_t a = 0; a < m.profiles.size(); ++a)
+        t.push_back({PARAM_KIND_PROFILE, m.profiles[a].get(), 0, n + "-profile-" + std::to_string(a + 1)});
+    return t;
+}
+
+std::vector<BYTE> Download(CAbstractParamInterface& f, const Transfer& t) {
     std::vector<BYTE> block(static_cast<size_t>(f.GetParamSize(t.kind, t.doc)));
     if (!f.GetPLCParam(t.kind, t.doc, block.data(), t.axis, 0))
         block.clear();
@@ -77,55 +200,56 @@ std::vector<BYTE> Download(CAbstractParamInterface& f, const LumoModule::Transfe
 }
 
 void WriteFile(const std::string& path, const std::vector<BYTE>& bytes) {
-    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    OnFile("write block file", path, [&] {
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        file.Close();
+    });
 }
 
 std::vector<BYTE> ReadFile(const std::string& path) {
-    CFile file(path.c_str(), CFile::modeRead);
-    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
-    if (file.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size())
-        AfxThrowFileException(CFileException::endOfFile, -1, path.c_str());
-    return bytes;
+    return OnFile("read block file", path, [&] {
+        CFile file(path.c_str(), CFile::modeRead);
+        std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
+        if (file.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size())
+            AfxThrowFileException(CFileException::endOfFile, -1, path.c_str());
+        return bytes;
+    });
 }
 
 // The project's every block, for comparing two projects.
-std::vector<std::vector<BYTE>> AllBlocks(CAbstractParamInterface& f, std::vector<LumoModule*> modules) {
+std::vector<std::vector<BYTE>> AllBlocks(Project& p) {
     std::vector<std::vector<BYTE>> blocks;
-    for (LumoModule* m : modules)
-        for (const auto& t : m->Transfers())
-            blocks.push_back(Download(f, t));
+    for (LumoModule* m : p.Modules())
+        for (const auto& t : Transfers(*m))
+            blocks.push_back(Download(p.tool, t));
     return blocks;
 }
 
 int RunLumoRoad(const std::string& outDir) {
     std::printf("\n== Lumo modules ==\n");
-    CLumoDuzozEvadModuleFactory factory;
-    CAbstractParamInterface& tool = factory;
-    LumoModule first("LUMO_A", 4, 13, 0x317), second("LUMO_B", 2, 256, 0x455);
-    first.Register(tool);
-    second.Register(tool);
+    Project edited;
     std::printf("Registered %s (4 axes) and %s (2 axes, module type 256).\n", "LUMO_A", "LUMO_B");
 
     // Some edits, as a user makes them in the grids.
-    first.param->GetAxisParameterData()->GetAxis(0)->SetUnit(1);
-    first.param->GetAxisParameterData()->GetAxis(0)->SetBiasSpeed(150);
-    first.param->GetAxisParameterData()->GetAxis(2)->SetSpeedLimit(150000);
-    first.param->SetUpdateFlag(1, 1);
-    second.common->GetAxisCommParameter()->SetCommonChoice6(1);
-    second.common->SetUpdateFlag(1);
-    second.profiles[1]->GetAxisProfileData()->GetStep(0)->SetPosition(12345);
-    second.profiles[1]->GetAxisProfileData()->GetStep(0)->SetSpeed(5000);
-    second.profiles[1]->SetUpdateFlag(1);
+    edited.first.Axis(0)->SetUnit(1);
+    edited.first.Axis(0)->SetBiasSpeed(150);
+    edited.first.Axis(2)->SetSpeedLimit(150000);
+    edited.first.param->SetUpdateFlag(1, 1);
+    edited.second.common->GetAxisCommParameter()->SetCommonChoice6(1);
+    edited.second.common->SetUpdateFlag(1);
+    edited.second.profiles[1]->GetAxisProfileData()->GetStep(0)->SetPosition(12345);
+    edited.second.profiles[1]->GetAxisProfileData()->GetStep(0)->SetSpeed(5000);
+    edited.second.profiles[1]->SetUpdateFlag(1);
 
     // Download every kind into block files.
     int files = 0;
-    for (LumoModule* m : {&first, &second})
-        for (const auto& t : m->Transfers()) {
-            const auto block = Download(tool, t);
+    for (LumoModule* m : edited.Modules())
+        for (const auto& t : Transfers(*m)) {
+            const auto block = Download(edited.tool, t);
             if (block.empty()) {
                 std::printf("Download of %s failed.\n", t.name.c_str());
-                return 1;
+                return kExitCheckFailed;
             }
             WriteFile(outDir + "/" + t.name + ".blk", block);
             ++files;
@@ -133,67 +257,119 @@ int RunLumoRoad(const std::string& outDir) {
     std::printf("Downloaded %d blocks into %s.\n", files, outDir.c_str());
 
     // Upload them into a fresh project.
-    CLumoDuzozEvadModuleFactory uploadFactory;
-    CAbstractParamInterface& tool2 = uploadFactory;
-    LumoModule firstUp("LUMO_A", 4, 13, 0x317), secondUp("LUMO_B", 2, 256, 0x455);
-    firstUp.Register(tool2);
-    secondUp.Register(tool2);
-    for (LumoModule* m : {&firstUp, &secondUp})
-        for (const auto& t : m->Transfers()) {
+    Project uploaded;
+    for (LumoModule* m : uploaded.Modules())
+        for (const auto& t : Transfers(*m)) {
             auto block = ReadFile(outDir + "/" + t.name + ".blk");
-            if (!tool2.SetPLCParam(t.kind, t.doc, block.data(), t.axis, 0)) {
+            if (!uploaded.tool.SetPLCParam(t.kind, t.doc, block.data(), t.axis, 0)) {
                 std::printf("Upload of %s failed.\n", t.name.c_str());
-                return 1;
+                return kExitCheckFailed;
             }
         }
-    tool2.ReDrawUpdatedViews(REDRAW_COMM_DOCS | REDRAW_PARAM_DOCS | REDRAW_PROFILE_DOCS);
-    const bool same = AllBlocks(tool, {&first, &second}) == AllBlocks(tool2, {&firstUp, &secondUp});
+    uploaded.tool.ReDrawUpdatedViews(REDRAW_COMM_DOCS | REDRAW_PARAM_DOCS | REDRAW_PROFILE_DOCS);
+    const bool same = AllBlocks(edited) == AllBlocks(uploaded);
     std::printf("Uploaded into a fresh project: %s.\n", same ? "every block equal" : "BLOCKS DIFFER");
 
     // Verify a changed module against the blocks read back.
-    first.param->GetAxisParameterData()->GetAxis(2)->SetSpeedLimit(120000);
+    edited.first.Axis(2)->SetSpeedLimit(120000);
     std::vector<CString> report;
-    for (const auto& t : first.Transfers()) {
+    for (const auto& t : Transfers(edited.first)) {
         if (t.kind != PARAM_KIND_BASIC)
             continue;
         auto block = ReadFile(outDir + "/" + t.name + ".blk");
-        tool.Verify(t.kind, t.doc, block.data(), t.axis, 0, report, "PLC");
+        edited.tool.Verify(t.kind, t.doc, block.data(), t.axis, 0, report, "PLC");
     }
     std::printf("Verify of LUMO_A after a change of axis 3's speed limit:\n");
+    std::printf(
+        "  (each difference reads: label, the project's value vs. the module's value from its block)\n");
     for (const CString& line : report)
         std::printf("  | %s\n", line.GetString());
 
     // Save the project, load it back into freshly registered documents.
     const std::string projectPath = outDir + "/project.tvp";
-    {
+    OnFile("save project", projectPath, [&] {
         CFile file(projectPath.c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&file, CArchive::store);
-        tool.Serialize(ar);
+        edited.tool.Serialize(ar);
         ar.Close();
-    }
-    CLumoDuzozEvadModuleFactory loadFactory;
-    CAbstractParamInterface& tool3 = loadFactory;
-    LumoModule firstLoaded("LUMO_A", 4, 13, 0x317), secondLoaded("LUMO_B", 2, 256, 0x455);
-    firstLoaded.Register(tool3);
-    secondLoaded.Register(tool3);
-    {
+        file.Close();
+    });
+    Project loaded;
+    OnFile("load project", projectPath, [&] {
         CFile file(projectPath.c_str(), CFile::modeRead);
         CArchive ar(&file, CArchive::load);
-        tool3.Serialize(ar);
-    }
-    const bool loadedSame = AllBlocks(tool, {&first, &second}) == AllBlocks(tool3, {&firstLoaded, &secondLoaded});
+        loaded.tool.Serialize(ar);
+    });
+    const bool loadedSame = AllBlocks(edited) == AllBlocks(loaded);
     bool anyModified = false;
-    for (LumoModule* m : {&firstLoaded, &secondLoaded}) {
+    for (LumoModule* m : loaded.Modules()) {
         anyModified |= m->param->IsModified() || m->common->IsModified();
         for (auto& p : m->profiles)
             anyModified |= p->IsModified();
     }
     std::printf("Saved %s and loaded it back: %s, %s.\n", projectPath.c_str(),
-                loadedSame ? "nothing changed" : "DATA CHANGED", anyModified ? "SOME DOCUMENT MODIFIED" : "no document modified");
-    tool.ClearModuleConfig(nullptr, 1);
-    tool2.ClearModuleConfig(nullptr, 1);
-    tool3.ClearModuleConfig(nullptr, 1);
-    return same && loadedSame && !anyModified ? 0 : 1;
+                loadedSame ? "nothing changed" : "DATA CHANGED",
+                anyModified ? "SOME DOCUMENT MODIFIED" : "no document modified");
+    return same && loadedSame && !anyModified ? kExitDone : kExitCheckFailed;
+}
+
+// The folder the library was loaded from, where it looks for its resource data.
+std::string LibraryFolder() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&InitializeNetNemboDuzozEvadDll), &info) == 0 ||
+        info.dli_fname == nullptr)
+        return "the library's folder";
+    return fs::path(info.dli_fname).parent_path().string();
+}
+
+// Empty when the library holds its resource data from where it should, else what is wrong.
+std::string CheckResourceData(const CResourceUtil& res) {
+    const char* setting = std::getenv(kResourceSetting);
+    const std::string folder = setting ? setting : "";
+    const std::string loaded = res.GetResourceHandle() ? res.GetLoadedPath().str() : "";
+    std::error_code ec;
+    if (loaded.empty() || !fs::is_regular_file(loaded, ec)) {
+        std::string text =
+            std::string("the resource data ") + kResourceData + " is missing or unreadable; looked in ";
+        if (!folder.empty())
+            text += "'" + folder + "' (" + kResourceSetting + ") and ";
+        return text + "'" + LibraryFolder() + "' (beside the library)";
+    }
+    if (!folder.empty() && !fs::equivalent(loaded, fs::path(folder) / kResourceData, ec)) {
+        const bool isFolder = fs::is_directory(folder, ec);
+        return std::string(kResourceSetting) + " names '" + folder + "', which " +
+               (isFolder ? std::string("holds no readable ") + kResourceData
+                         : std::string("is not a folder")) +
+               " (the library took '" + loaded + "' instead)";
+    }
+    return std::string();
+}
+
+// Empty when `folder` is a folder this host can write into (created with its parents when
+// missing), else why it is refused. A refused folder is left as it was found.
+std::string PrepareOutputFolder(const std::string& folder) {
+    if (folder.empty())
+        return "the output folder is an empty name";
+    const std::string quoted = "output folder '" + folder + "'";
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (ec && status.type() != fs::file_type::not_found)
+        return "cannot reach the " + quoted + ": " + ec.message();
+    if (status.type() == fs::file_type::not_found) {
+        fs::create_directories(folder, ec);
+        if (ec)
+            return "cannot create the " + quoted + ": " + ec.message();
+    } else if (status.type() != fs::file_type::directory) {
+        return "the " + quoted + " is not a folder";
+    }
+    // Only a file actually made shows that the folder takes files (permissions say little to root).
+    std::string probe = folder + "/.tovan-host-XXXXXX";
+    const int fd = mkstemp(probe.data());
+    if (fd < 0)
+        return "cannot write into the " + quoted + ": " + std::strerror(errno);
+    close(fd);
+    unlink(probe.c_str());
+    return std::string();
 }
 
 int Run(const std::string& outDir) {
@@ -204,23 +380,28 @@ int Run(const std::string& outDir) {
 
     HINSTANCE library = resources::CreateModule("TovanDuzozEvad");
     if (!DllMain(library, DLL_PROCESS_ATTACH, nullptr)) {
-        std::printf("The library did not load.\n");
-        return 1;
+        std::fprintf(stderr, "%s: the library did not load\n", kProgram);
+        return kExitLibraryMissing;
     }
     const BOOL hasApp = InitializeNetNemboDuzozEvadDll();
     std::printf("Library loaded; application object %s.\n", hasApp ? "found" : "missing");
 
-    CResourceUtil* res = GetResourceUtil();
-    if (res->GetResourceHandle())
-        std::printf("Resource library: %s\n", res->GetLoadedPath().GetString());
-    else
-        std::printf("Resource library: not found\n");
-
-    const OSVERSIONINFOEXW* os = GetOSVersionInfo();
-    std::printf("Version record: %s, %u.%u build %u\n", VersionRecordKind(os), os->dwMajorVersion,
-                os->dwMinorVersion, os->dwBuildNumber);
-
-    const int result = RunLumoRoad(outDir);
+    int result = kExitLibraryMissing;
+    const std::string resourceProblem = CheckResourceData(*GetResourceUtil());
+    if (!resourceProblem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, resourceProblem.c_str());
+    } else {
+        std::printf("Resource library: %s\n", GetResourceUtil()->GetLoadedPath().GetString());
+        const OSVERSIONINFOEXW* os = GetOSVersionInfo();
+        std::printf("Version record: %s, %u.%u build %u\n", VersionRecordKind(os), os->dwMajorVersion,
+                    os->dwMinorVersion, os->dwBuildNumber);
+        try {
+            result = RunLumoRoad(outDir);
+        } catch (const FileFailure& e) {
+            std::fprintf(stderr, "%s: %s\n", kProgram, e.text.c_str());
+            result = kExitFileError;
+        }
+    }
 
     DllMain(library, DLL_PROCESS_DETACH, nullptr);
     resources::FreeModule(library);
@@ -229,17 +410,51 @@ int Run(const std::string& outDir) {
     return result;
 }
 
+int UsageError(const std::string& problem) {
+    std::fprintf(stderr, "%s: %s\n%s\nTry '%s --help' for more.\n", kProgram, problem.c_str(), kUsage,
+                 kProgram);
+    return kExitUsage;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string outDir = argc > 1 ? argv[1] : ".";
+    std::vector<std::string> folders;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (optionsEnded || arg.empty() || arg[0] != '-') {
+            folders.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(kHelp, stdout);
+            return kExitDone;
+        } else if (arg == "--version") {
+            std::printf("%s %s\n", kProgram, TOVAN_VERSION);
+            return kExitDone;
+        } else {
+            return UsageError("unknown option '" + arg + "'");
+        }
+    }
+    if (folders.empty())
+        return UsageError("no output FOLDER given");
+    if (folders.size() > 1)
+        return UsageError("one output FOLDER only, got " + std::to_string(folders.size()));
+
+    const std::string& outDir = folders.front();
+    const std::string refusal = PrepareOutputFolder(outDir);
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "%s: %s; nothing written\n", kProgram, refusal.c_str());
+        return kExitFolderRefused;
+    }
     // The tool reports a failed load or save; so does this host.
     try {
         return Run(outDir);
     } catch (const CException& e) {
-        std::fprintf(stderr, "error: %s\n", e.GetMessageText().GetString());
+        std::fprintf(stderr, "%s: %s\n", kProgram, e.GetMessageText().GetString());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", kProgram, e.what());
     }
-    return 1;
+    return kExitCheckFailed;
 }

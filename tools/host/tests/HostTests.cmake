@@ -1,0 +1,26 @@
+# The host program's command line: what it refuses, writing nothing, and its help.
+set(host_expect ${CMAKE_CURRENT_SOURCE_DIR}/tests/expect.sh)
+function(host_test name status stream pattern)
+  add_test(NAME host.${name} COMMAND bash ${host_expect} $<TARGET_FILE:tovan-host> ${status} ${stream} ${pattern} ${ARGN})
+endfunction()
+
+host_test(Help 0 stdout "^usage: tovan-host .*FOLDER" -- --help)
+host_test(Version 0 stdout "^tovan-host [0-9]+\\.[0-9]+" -- --version)
+host_test(UnknownOption 2 stderr "unknown option '--bogus'" -- --bogus)
+host_test(UnknownOptionBeforeHelp 2 stderr "^usage: tovan-host" -- -x --help)
+host_test(NoFolder 2 stderr "no output FOLDER")
+host_test(TwoFolders 2 stderr "one output FOLDER only" -- a b)
+# Spelt out: a function's ARGN loses an empty argument.
+add_test(NAME host.EmptyFolderName
+         COMMAND bash ${host_expect} $<TARGET_FILE:tovan-host> 3 stderr "output folder is an empty name" -- "")
+host_test(FolderUnderProc 3 stderr "cannot create the output folder '/proc/x'" -- /proc/x)
+host_test(UnwritableFolder 3 stderr "cannot write into the output folder '/proc'" -- /proc)
+host_test(FolderIsAFile 3 stderr "output folder 'plain' is not a folder" file=plain -- plain)
+host_test(FolderBelowAFile 3 stderr "cannot create the output folder 'plain/out'" file=plain -- plain/out)
+host_test(ResourceDataMissing 4 stderr "resource data TovanDuzozEvadRes.res is missing.*looked in '.*/lib' \\(beside the library\\)"
+          dir=out library=$<TARGET_FILE:TovanDuzozEvad>:$<TARGET_SONAME_FILE_NAME:TovanDuzozEvad> -- out)
+host_test(ResourceDirWithoutData 4 stderr "TOVAN_RESOURCE_DIR names '.*/nores', which holds no readable TovanDuzozEvadRes.res"
+          dir=out resource-dir=empty -- out)
+host_test(ProjectToFullDisk 5 stderr "cannot save project 'out/project.tvp': disk full"
+          dir=out full=out/project.tvp writes -- out)
+host_test(MainRoad 0 stdout "Saved out/sub/project.tvp and loaded it back: nothing changed, no document modified" writes -- out/sub)
