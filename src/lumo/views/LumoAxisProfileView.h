@@ -4,6 +4,8 @@
 
 #include "mfc/Document.h"
 
+#pragma GCC visibility push(default)
+
 class CLumoAxisProfileDataDoc;
 
 class CLumoAxisProfileView : public CView {
@@ -22,3 +24,5 @@ class CLumoAxisProfileView : public CView {
     HINSTANCE m_hPrevResource;
     int m_nRedrawGridCalls = 0;
 };
+
+#pragma GCC visibility pop
