@@ -9,6 +9,8 @@
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CDocument;
 class CDC;
 class CPrintInfo;
@@ -81,3 +83,5 @@ protected:
     // Families are destroyed through their own virtual destructor, which follows these slots.
     ~CAbstractParamInterface() = default;
 };
+
+#pragma GCC visibility pop

@@ -1,10 +1,12 @@
 // The tool's free functions and the companion libraries' services the library calls.
+// What they report goes to the host service sink.
 #pragma once
 
-#include <vector>
-
+#include "HostServiceSink.h"
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
+
+#pragma GCC visibility push(default)
 
 void SetStatusBarText(UINT pane, CString text);
 
@@ -29,8 +31,9 @@ public:
     static int ShowContextHelp(const CString& keyword, POINT point);
 };
 
-// The resource library's holder. Loads the data of the named library from the library's
-// own folder, or from the folder the environment setting TOVAN_RESOURCE_DIR names.
+// The resource library's holder. Loads the data of the named library from the folder the
+// environment setting TOVAN_RESOURCE_DIR names or, without it, from the library's own folder
+// and then from the installed data folder: the first of these that holds the file.
 class CResourceUtil {
 public:
     CResourceUtil() = default;
@@ -47,39 +50,10 @@ public:
     CString GetLoadedPath() const { return m_path; }
 
 private:
+    int LoadFirstFound(const CString& fileName);
+
     HINSTANCE m_handle = nullptr;
     CString m_path;
 };
 
-namespace hoststandin {
-
-struct StatusBarText {
-    UINT pane;
-    CString text;
-};
-const std::vector<StatusBarText>& GetStatusBarLog();
-CString GetStatusBarText(UINT pane = 0);
-void ClearStatusBarLog();
-
-struct HelpRequest {
-    CString keyword;
-    POINT point;
-};
-const std::vector<HelpRequest>& GetHelpRequests();
-void ClearHelpRequests();
-void SetContextHelpResult(int result);
-
-// Calls of CResourceUtil::LoadResource since the last reset, by form.
-struct ResourceLoadLog {
-    int keyedCalls = 0;
-    int plainCalls = 0;
-    int unloadCalls = 0;
-};
-const ResourceLoadLog& GetResourceLoadLog();
-void ResetResourceLoadLog();
-// Makes the keyed or the plain form fail whatever is on disk.
-void SetResourceLoadFails(bool keyedFails, bool plainFails);
-// The language folder name GetLanguageDirectory reports (default "English").
-void SetLanguageDirectory(const CString& name);
-
-} // namespace hoststandin
+#pragma GCC visibility pop

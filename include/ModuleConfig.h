@@ -7,6 +7,8 @@
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CAxisGroupParameterDoc;
 class CSlaveManager;
 class CMotionInterfaceForChild;
@@ -109,3 +111,5 @@ private:
     int m_axisUnitCalls = 0;
     std::vector<TransferRequest> m_transfers;
 };
+
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CECATServoInfo {
 public:
     CECATServoInfo() = default;
@@ -64,3 +66,5 @@ public:
 private:
     std::map<int, std::unique_ptr<CECATSlaveData>> m_slaves;
 };
+
+#pragma GCC visibility pop

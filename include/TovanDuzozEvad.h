@@ -16,3 +16,7 @@
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
 #include "lumo/views/LumoAxisProfileView.h"
 #include "mfc/Afx.h"
+
+#pragma GCC visibility push(default)
+
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 #include "grid/GXTextCellTipWnd.h"
 #include "mfc/Wnd.h"
 
+#pragma GCC visibility push(default)
+
 class CGXGridCore;
 
 class CGXCellTipPlugin : public CWnd {
@@ -47,3 +49,5 @@ private:
     CPoint m_ptScreen;
     CGXTextCellTipWnd* m_pTip = nullptr;
 };
+
+#pragma GCC visibility pop

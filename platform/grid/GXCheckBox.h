@@ -5,6 +5,8 @@
 
 #include "grid/GXStatic.h"
 
+#pragma GCC visibility push(default)
+
 class CGXCheckBox : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXCheckBox)
 public:
@@ -19,3 +21,5 @@ public:
 private:
     BOOL m_bDraw3d;
 };
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 
 #include "grid/GXStatic.h"
 
+#pragma GCC visibility push(default)
+
 class CGXCheckListComboBox : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXCheckListComboBox)
 public:
@@ -14,3 +16,5 @@ public:
     // Toggles entry `index` (counted from 0 after the display line) and stores the new mask.
     BOOL ToggleEntry(int index);
 };
+
+#pragma GCC visibility pop

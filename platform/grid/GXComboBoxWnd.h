@@ -7,6 +7,8 @@
 #include "grid/GXStatic.h"
 #include "mfc/Controls.h"
 
+#pragma GCC visibility push(default)
+
 class CGXComboBoxWnd : public CComboBox, public CGXStatic {
     DECLARE_DYNAMIC(CGXComboBoxWnd)
     GRID_DECLARE_CONTROL(CGXComboBoxWnd)
@@ -37,3 +39,5 @@ protected:
     void FillList(const CString& choiceList);
     UINT m_nComboID = 0;
 };
+
+#pragma GCC visibility pop

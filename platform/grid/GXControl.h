@@ -9,6 +9,8 @@
 #include "mfc/Gdi.h"
 #include "mfc/Geometry.h"
 
+#pragma GCC visibility push(default)
+
 class CGXGridCore;
 class CWnd;
 
@@ -125,3 +127,5 @@ protected:
     CGXStyle m_style;
     CString m_strValue; // the text of a control without a window
 };
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 #include "mfc/CString.h"
 #include "mfc/Gdi.h"
 
+#pragma GCC visibility push(default)
+
 // Fills a rectangle (x, y, width, height) with a solid colour.
 void GXPatB(CDC* pDC, int x, int y, int dx, int dy, COLORREF color);
 void GXPatB(CDC* pDC, const CRect& rect, COLORREF color);
@@ -17,3 +19,5 @@ inline HBRUSH GXGetBrushHandle(CBrush* pBrush) { return reinterpret_cast<HBRUSH>
 inline CBrush* GXBrushFromHandle(HBRUSH hBrush) { return reinterpret_cast<CBrush*>(hBrush); }
 // A cell's frame of the standard 3-D header look.
 void GXDraw3dFrame(CDC* pDC, const CRect& rect, int width, COLORREF light, COLORREF shadow);
+
+#pragma GCC visibility pop

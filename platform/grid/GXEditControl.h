@@ -6,6 +6,8 @@
 #include "grid/GXStatic.h"
 #include "mfc/Controls.h"
 
+#pragma GCC visibility push(default)
+
 class CGXEditControl : public CEdit, public CGXStatic {
     DECLARE_DYNAMIC(CGXEditControl)
     GRID_DECLARE_CONTROL(CGXEditControl)
@@ -39,3 +41,5 @@ public:
 protected:
     UINT m_nEditID;
 };
+
+#pragma GCC visibility pop

@@ -30,6 +30,8 @@
 #include "mfc/Gdi.h"
 #include "mfc/Geometry.h"
 
+#pragma GCC visibility push(default)
+
 class CGXControl;
 class CWnd;
 
@@ -378,3 +380,5 @@ private:
     // other index; `none` when there is no such one.
     ROWCOL StepCurrent(Axis axis, long long from, bool forward, UINT n, ROWCOL other, ROWCOL none);
 };
+
+#pragma GCC visibility pop

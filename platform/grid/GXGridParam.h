@@ -8,6 +8,8 @@
 #include "grid/GXRangeList.h"
 #include "grid/GXStyle.h"
 
+#pragma GCC visibility push(default)
+
 // One cell change of an undo entry: what the cell held before and after.
 struct CGXCellChange {
     ROWCOL nRow;
@@ -94,3 +96,5 @@ private:
     CGXRangeList m_copyList;
     CGXProperties m_properties;
 };
+
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 #include "mfc/Msg.h"
 #include "mfc/Wnd.h"
 
+#pragma GCC visibility push(default)
+
 #ifndef ON_WM_MOUSEWHEEL
 #define ON_WM_MOUSEWHEEL()                                                                                    \
     {WM_MOUSEWHEEL, 0, 0, 0,                                                                                  \
@@ -67,3 +69,5 @@ public:
 private:
     int m_nFocusHandled = 0;
 };
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 
 #include "grid/GXStatic.h"
 
+#pragma GCC visibility push(default)
+
 class CGXHeader : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXHeader)
 public:
@@ -10,3 +12,5 @@ public:
     void Draw(CDC* pDC, CRect rect, ROWCOL nRow, ROWCOL nCol, const CGXStyle& style,
               const CGXStyle* pStandardStyle) override;
 };
+
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CGXLongOperation {
 public:
     CGXLongOperation();
@@ -44,3 +46,5 @@ void ResetLongOperationState();
 // The kit's standard status text of a long operation.
 const char* StandardLongOperationText();
 } // namespace gxstandin
+
+#pragma GCC visibility pop

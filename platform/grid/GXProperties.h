@@ -6,6 +6,8 @@
 
 #include "mfc/CString.h"
 
+#pragma GCC visibility push(default)
+
 // The texts of a page header or footer, by section (0 left, 1 centre, 2 right).
 class CGXHeaderFooter {
 public:
@@ -39,3 +41,5 @@ private:
     BOOL m_bPrintRowHeaders = TRUE;
     BOOL m_bPrintColHeaders = TRUE;
 };
+
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 
 #include "grid/GXStatic.h"
 
+#pragma GCC visibility push(default)
+
 class CGXPushButton : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXPushButton)
 public:
@@ -14,3 +16,5 @@ public:
                         const CGXStyle& style) override;
     BOOL LButtonUp(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt, UINT nHitState) override;
 };
+
+#pragma GCC visibility pop

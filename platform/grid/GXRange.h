@@ -3,6 +3,8 @@
 
 #include "grid/GridDefs.h"
 
+#pragma GCC visibility push(default)
+
 class CGXRange {
 public:
     CGXRange() = default;
@@ -49,3 +51,5 @@ private:
     BOOL m_bRows = FALSE; // the range holds every column of its rows
     BOOL m_bCols = FALSE; // the range holds every row of its columns
 };
+
+#pragma GCC visibility pop

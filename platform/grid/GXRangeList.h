@@ -7,6 +7,8 @@
 #include "grid/GXRange.h"
 #include "mfc/Collections.h"
 
+#pragma GCC visibility push(default)
+
 // The first and last rows (or columns) of spans.
 typedef CDWordArray CRowColArray;
 
@@ -44,3 +46,5 @@ public:
 private:
     std::vector<std::unique_ptr<CGXRange>> m_ranges;
 };
+
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 #include "mfc/Gdi.h"
 #include "mfc/Wnd.h"
 
+#pragma GCC visibility push(default)
+
 class CGXTextCellTipWnd : public CWnd {
     DECLARE_DYNCREATE(CGXTextCellTipWnd)
 public:
@@ -29,3 +31,5 @@ private:
     CRect m_textRect;
     BOOL m_bShown = FALSE;
 };
+
+#pragma GCC visibility pop

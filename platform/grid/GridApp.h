@@ -3,6 +3,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 struct GXAppState {
     BOOL m_bInitDone = FALSE;
     WORD m_nMfcVersion = 0;
@@ -16,3 +18,5 @@ namespace gxstandin {
 // Puts the kit back to its state before the first GXInit.
 void ResetAppState();
 } // namespace gxstandin
+
+#pragma GCC visibility pop

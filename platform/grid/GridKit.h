@@ -22,3 +22,7 @@
 #include "grid/GXTextCellTipWnd.h"
 #include "grid/GridApp.h"
 #include "grid/GridDefs.h"
+
+#pragma GCC visibility push(default)
+
+#pragma GCC visibility pop

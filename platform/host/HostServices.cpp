@@ -5,19 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "mfc/ResourceTable.h"
 
 namespace {
-std::vector<hoststandin::StatusBarText> g_status;
-std::vector<hoststandin::HelpRequest> g_help;
-int g_helpResult = 1;
-hoststandin::ResourceLoadLog g_loadLog;
-bool g_keyedFails = false;
-bool g_plainFails = false;
-CString g_language = "English";
-
 // The folder of the binary this code is linked into (the library, or a test program).
 std::string OwnFolder() {
     Dl_info info{};
@@ -41,28 +36,7 @@ bool IsPlainFileName(const std::string& name) {
 }
 } // namespace
 
-namespace hoststandin {
-const std::vector<StatusBarText>& GetStatusBarLog() { return g_status; }
-CString GetStatusBarText(UINT pane) {
-    for (auto it = g_status.rbegin(); it != g_status.rend(); ++it)
-        if (it->pane == pane)
-            return it->text;
-    return CString();
-}
-void ClearStatusBarLog() { g_status.clear(); }
-const std::vector<HelpRequest>& GetHelpRequests() { return g_help; }
-void ClearHelpRequests() { g_help.clear(); }
-void SetContextHelpResult(int result) { g_helpResult = result; }
-const ResourceLoadLog& GetResourceLoadLog() { return g_loadLog; }
-void ResetResourceLoadLog() { g_loadLog = ResourceLoadLog{}; }
-void SetResourceLoadFails(bool keyedFails, bool plainFails) {
-    g_keyedFails = keyedFails;
-    g_plainFails = plainFails;
-}
-void SetLanguageDirectory(const CString& name) { g_language = name; }
-} // namespace hoststandin
-
-void SetStatusBarText(UINT pane, CString text) { g_status.push_back({pane, text}); }
+void SetStatusBarText(UINT pane, CString text) { CHostServiceSink::Get().StatusBarText(pane, text); }
 
 int CDeviceInterface::CheckBasicInitValue(const CString& typeName, const CString& text, int) {
     if (typeName != "LREAL")
@@ -102,49 +76,60 @@ int CDeviceInterface::CheckBasicInitValue(const CString& typeName, const CString
 }
 
 int CZephContextHelp::ShowContextHelp(const CString& keyword, POINT point) {
-    g_help.push_back({keyword, point});
-    return g_helpResult;
+    return CHostServiceSink::Get().ContextHelp(keyword, point);
 }
 
 CResourceUtil::~CResourceUtil() { UnloadResource(); }
 
-int CResourceUtil::LoadResource(const CString& key, const CString& fileName) {
-    ++g_loadLog.keyedCalls;
-    (void)key;
-    if (g_keyedFails || m_handle)
+int CResourceUtil::LoadResource(const CString&, const CString& fileName) {
+    if (!CHostServiceSink::Get().ResourceLoad(TRUE) || m_handle)
         return m_handle ? 1 : 0;
-    const std::string name = DataFileName(fileName);
-    if (!IsPlainFileName(name))
-        return 0;
-    const char* setting = std::getenv("TOVAN_RESOURCE_DIR");
-    const std::string folder = (setting && *setting) ? setting : OwnFolder();
-    const std::string path = folder + "/" + name;
-    m_handle = resources::LoadModuleFile(path);
-    if (m_handle)
-        m_path = path.c_str();
-    return m_handle ? 1 : 0;
+    return LoadFirstFound(fileName);
 }
 
 int CResourceUtil::LoadResource(const CString& fileName) {
-    ++g_loadLog.plainCalls;
-    if (g_plainFails || m_handle)
+    if (!CHostServiceSink::Get().ResourceLoad(FALSE) || m_handle)
         return m_handle ? 1 : 0;
+    return LoadFirstFound(fileName);
+}
+
+int CResourceUtil::LoadFirstFound(const CString& fileName) {
     const std::string name = DataFileName(fileName);
     if (!IsPlainFileName(name))
         return 0;
-    const std::string path = OwnFolder() + "/" + name;
-    m_handle = resources::LoadModuleFile(path);
-    if (m_handle)
-        m_path = path.c_str();
-    return m_handle ? 1 : 0;
+    std::vector<std::string> folders;
+    const char* setting = std::getenv("TOVAN_RESOURCE_DIR");
+    if (setting && *setting) {
+        folders.push_back(setting);
+    } else {
+        const std::string own = OwnFolder();
+        folders.push_back(own);
+        // The install layout puts the data folder at this path from the library's folder, so an
+        // installed tree finds its data wherever its prefix was moved to.
+        folders.push_back(own + "/" TOVAN_DATA_DIR_FROM_LIBRARY);
+        folders.push_back(TOVAN_INSTALLED_DATA_DIR);
+    }
+    for (const std::string& folder : folders) {
+        const std::string path = std::filesystem::path(folder + "/" + name).lexically_normal().string();
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error))
+            continue;
+        m_handle = resources::LoadModuleFile(path);
+        if (m_handle)
+            m_path = path.c_str();
+        return m_handle ? 1 : 0;
+    }
+    return 0;
 }
 
 void CResourceUtil::UnloadResource() {
-    ++g_loadLog.unloadCalls;
+    CHostServiceSink::Get().ResourceUnload();
     if (m_handle)
         resources::FreeModule(m_handle);
     m_handle = nullptr;
     m_path.Empty();
 }
 
-CString CResourceUtil::GetLanguageDirectory(const CString&) const { return g_language; }
+CString CResourceUtil::GetLanguageDirectory(const CString& key) const {
+    return CHostServiceSink::Get().LanguageDirectory(key);
+}

@@ -24,3 +24,7 @@
 #include "mfc/Wnd.h"
 #include "win/WinApi.h"
 #include "win/WinTypes.h"
+
+#pragma GCC visibility push(default)
+
+#pragma GCC visibility pop

@@ -20,6 +20,9 @@
 #include "mfc/CString.h"
 #include "mfc/Exception.h"
 #include "mfc/File.h"
+#include "win/Export.h"
+
+#pragma GCC visibility push(default)
 
 class CDocument;
 
@@ -93,8 +96,8 @@ public:
         return *this;
     }
 
-    friend CArchive& operator<<(CArchive& ar, const CString& s);
-    friend CArchive& operator>>(CArchive& ar, CString& s);
+    friend TOVAN_API CArchive& operator<<(CArchive& ar, const CString& s);
+    friend TOVAN_API CArchive& operator>>(CArchive& ar, CString& s);
 
     // Bytes left to read, the buffered ones included (0 for a storing archive).
     ULONGLONG GetRemaining() const;
@@ -158,3 +161,5 @@ private:
     BYTE* m_lpStoreMax; // storing: the end of the buffer; else m_lpBufStart
     BYTE* m_lpLoadMax;  // loading: the end of the bytes read in; else m_lpBufStart
 };
+
+#pragma GCC visibility pop

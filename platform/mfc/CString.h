@@ -8,6 +8,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CString {
 public:
     CString() = default;
@@ -125,3 +127,5 @@ private:
 
 typedef CString CStringW;
 typedef CString CStringA;
+
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 
 #include "mfc/Gdi.h"
 
+#pragma GCC visibility push(default)
+
 #ifndef NULLREGION
 #define NULLREGION 1
 #define SIMPLEREGION 2
@@ -24,3 +26,5 @@ std::vector<CRect> GetExcludedClipRects(const CDC* dc);
 void ResetClipRegion(const CDC* dc);
 
 } // namespace afxstandin
+
+#pragma GCC visibility pop

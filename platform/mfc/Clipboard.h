@@ -4,6 +4,8 @@
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 #ifndef CF_TEXT
 #define CF_TEXT 1
 #define CF_UNICODETEXT 13
@@ -26,3 +28,5 @@ void PutClipboardText(const CString& text);
 void HoldClipboardOpen(bool held);
 void ResetClipboard();
 } // namespace afxstandin
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 #include "mfc/Object.h"
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CCmdTarget;
 
 struct AFX_MSGMAP_ENTRY {
@@ -92,3 +94,5 @@ protected:                                                                      
 #define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, AFX_MSG_ADAPTER(self_->OnMouseMove((UINT)w_, CPoint((int)(short)LOWORD(l_), (int)(short)HIWORD(l_))); return 0;)},
 #define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, AFX_MSG_ADAPTER(self_->OnPaint(); return 0;)},
 #define ON_WM_SHOWWINDOW() {WM_SHOWWINDOW, 0, 0, 0, AFX_MSG_ADAPTER(self_->OnShowWindow((BOOL)w_, (UINT)l_); return 0;)},
+
+#pragma GCC visibility pop

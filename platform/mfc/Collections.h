@@ -8,6 +8,8 @@
 #include "mfc/CString.h"
 #include "mfc/Object.h"
 
+#pragma GCC visibility push(default)
+
 typedef void* POSITION;
 #define BEFORE_START_POSITION ((POSITION)-1L)
 
@@ -209,3 +211,5 @@ public:
     POSITION AddTail(TYPE v) { return BASE_CLASS::AddTail(v); }
     POSITION AddHead(TYPE v) { return BASE_CLASS::AddHead(v); }
 };
+
+#pragma GCC visibility pop

@@ -11,6 +11,8 @@
 #include "mfc/Gdi.h"
 #include "mfc/Wnd.h"
 
+#pragma GCC visibility push(default)
+
 // Bitmap handles. The system bitmaps (OBM_*) are the only ones there are; a resource
 // library holds none.
 struct HBITMAP__;
@@ -352,3 +354,5 @@ BOOL ChooseComboItem(CComboBox& combo, int index);
 BOOL TypeText(CWnd& target, const char* text);
 
 } // namespace afxstandin
+
+#pragma GCC visibility pop

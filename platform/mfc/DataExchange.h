@@ -5,6 +5,8 @@
 
 #include "mfc/Wnd.h"
 
+#pragma GCC visibility push(default)
+
 class CDataExchange {
   public:
     CDataExchange(CWnd* dlgWnd, BOOL saveAndValidate)
@@ -37,3 +39,5 @@ class CTemplateControl {
 // place, style, text and state); later exchanges leave it alone. A control that is not one
 // of the template's, or already has an object, fails the exchange.
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
+#pragma GCC visibility pop

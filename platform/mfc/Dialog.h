@@ -14,6 +14,8 @@
 #include "mfc/Geometry.h"
 #include "mfc/Wnd.h"
 
+#pragma GCC visibility push(default)
+
 #ifndef WS_CAPTION
 #define WS_CAPTION 0x00C00000L
 #endif
@@ -129,3 +131,5 @@ const std::vector<ShownDialog>& GetShownDialogs();
 void ClearDialogs();
 
 } // namespace afxstandin
+
+#pragma GCC visibility pop

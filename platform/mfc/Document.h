@@ -7,6 +7,8 @@
 #include "mfc/CmdTarget.h"
 #include "mfc/Wnd.h"
 
+#pragma GCC visibility push(default)
+
 class CView;
 class CDC;
 class CPrintInfo;
@@ -73,3 +75,5 @@ protected:
     int m_nUpdates = 0;
     LPARAM m_lastHint = 0;
 };
+
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 #include "mfc/CString.h"
 #include "mfc/Object.h"
 
+#pragma GCC visibility push(default)
+
 class CException : public CObject {
     DECLARE_DYNAMIC(CException)
 public:
@@ -72,3 +74,5 @@ class CUserException : public CException {
 [[noreturn]] void AfxThrowArchiveException(int cause, const char* fileName = nullptr);
 [[noreturn]] void AfxThrowFileException(int cause, LONG osError = -1, const char* fileName = nullptr);
 [[noreturn]] void AfxThrowUserException();
+
+#pragma GCC visibility pop

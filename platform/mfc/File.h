@@ -8,6 +8,8 @@
 #include "mfc/Exception.h"
 #include "mfc/Object.h"
 
+#pragma GCC visibility push(default)
+
 class CFile : public CObject {
     DECLARE_DYNAMIC(CFile)
 public:
@@ -86,3 +88,5 @@ private:
     size_t m_pos = 0;
     UINT m_nGrowBytes = 1024;
 };
+
+#pragma GCC visibility pop

@@ -9,6 +9,8 @@
 #include "mfc/Geometry.h"
 #include "mfc/Object.h"
 
+#pragma GCC visibility push(default)
+
 struct LOGFONT {
     LONG lfHeight = 0;
     LONG lfWidth = 0;
@@ -229,3 +231,5 @@ private:
     UINT m_nMinPage = 1;
     UINT m_nMaxPage = 0xFFFF;
 };
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CPoint : public POINT {
 public:
     CPoint() : POINT{0, 0} {}
@@ -85,3 +87,5 @@ public:
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
 };
+
+#pragma GCC visibility pop

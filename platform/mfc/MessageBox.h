@@ -5,6 +5,8 @@
 
 #include "mfc/CString.h"
 
+#pragma GCC visibility push(default)
+
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 // Loads the prompt from MFC's current resource handle.
 int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = (UINT)-1);
@@ -25,3 +27,5 @@ void ClearMessageBoxes();
 const std::vector<ShownMessageBox>& GetShownMessageBoxes();
 
 } // namespace afxstandin
+
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CWinApp;
 class CWnd;
 class CDynLinkLibrary;
@@ -88,3 +90,5 @@ void SetExtensionInitFails(bool fails);
 int CountLibraries(HMODULE module, AFX_MODULE_STATE* state = nullptr);
 
 } // namespace afxstandin
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 struct tagMSG {
     HWND hwnd;
     UINT message;
@@ -13,3 +15,5 @@ struct tagMSG {
 };
 typedef tagMSG MSG;
 typedef tagMSG* LPMSG;
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CObject;
 class CArchive;
 
@@ -74,3 +76,5 @@ public:                                                                         
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                               \
     CObject* class_name::CreateObject() { return new class_name; }                                           \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)
+
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 namespace resources {
 
 // Loads a resource data file; nullptr when it is missing or unreadable.
@@ -24,3 +26,5 @@ const std::string* FindString(HINSTANCE module, UINT id);
 int ParseInto(HINSTANCE module, const std::string& content);
 
 } // namespace resources
+
+#pragma GCC visibility pop

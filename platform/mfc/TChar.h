@@ -7,6 +7,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 double _tstof(const char* text);
 int _tstoi(const char* text);
 inline int _ttoi(const char* text) { return _tstoi(text); }
@@ -18,3 +20,5 @@ inline size_t _tcslen(const char* s) { return std::strlen(s); }
 // strtok_s semantics: the context carries the position between calls.
 char* _tcstok_s(char* text, const char* delimiters, char** context);
 inline char* wcstok_s(char* text, const char* delimiters, char** context) { return _tcstok_s(text, delimiters, context); }
+
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 #include "mfc/Geometry.h"
 #include "mfc/Wnd.h"
 
+#pragma GCC visibility push(default)
+
 #ifndef SWP_NOSIZE
 #define SWP_NOSIZE 0x0001
 #define SWP_NOMOVE 0x0002
@@ -86,3 +88,5 @@ CRect DragWindowEdge(CWnd& wnd, UINT edge, int dx, int dy);
 CRect MaximizeWindow(CWnd& wnd);
 
 } // namespace afxstandin
+
+#pragma GCC visibility pop

@@ -9,6 +9,8 @@
 #include "mfc/CString.h"
 #include "mfc/Geometry.h"
 
+#pragma GCC visibility push(default)
+
 struct CREATESTRUCT {
     LPVOID lpCreateParams;
     HINSTANCE hInstance;
@@ -205,3 +207,5 @@ void ClearMessageLog();
 void PumpPostedMessages();
 
 } // namespace afxstandin
+
+#pragma GCC visibility pop

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "HostServices.h"
 #include "mfc/CString.h"
 #include "mfc/MessageBox.h"
 #include "mfc/Wnd.h"
+#include "testing/HostStandIn.h"
 
 namespace simuser {
 

@@ -3,6 +3,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 BOOL GetVersionExW(LPOSVERSIONINFOW info);
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
 COLORREF GetSysColor(int index);
@@ -24,3 +26,5 @@ void SetModuleFileNameFails(bool fails);
 void SetModuleFileName(const char* utf8Path);
 
 } // namespace winstandin
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#pragma GCC visibility push(default)
+
 typedef int BOOL;
 typedef uint8_t BYTE;
 typedef uint16_t WORD;
@@ -246,3 +248,5 @@ typedef OSVERSIONINFOW* LPOSVERSIONINFOW;
 #define MAX_PATH 260
 
 #define ERROR_SUCCESS 0L
+
+#pragma GCC visibility pop

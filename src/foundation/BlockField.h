@@ -10,6 +10,8 @@
 
 #include "foundation/ByteOrder.h"
 
+#pragma GCC visibility push(default)
+
 namespace blockfield {
 
 enum class Kind { None, I32, U16, Bits32, Bits16, F64 };
@@ -143,3 +145,5 @@ inline void Write(uint8_t* block, const Place& p, int32_t value) {
 }
 
 } // namespace blockfield
+
+#pragma GCC visibility pop

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstring>
 
+#pragma GCC visibility push(default)
+
 namespace bytes {
 
 inline void PutU8(uint8_t* p, uint8_t v) { p[0] = v; }
@@ -96,3 +98,5 @@ private:
 };
 
 } // namespace bytes
+
+#pragma GCC visibility pop

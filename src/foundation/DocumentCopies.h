@@ -12,6 +12,8 @@
 #include "mfc/Document.h"
 #include "mfc/MessageBox.h"
 
+#pragma GCC visibility push(default)
+
 template <class T, void (T::*Copy)(const T&) = &T::CopyFrom> class CDocumentCopies {
   public:
     // The save-changes question (Yes, No and Cancel).
@@ -98,3 +100,5 @@ template <class T, void (T::*Copy)(const T&) = &T::CopyFrom> class CDocumentCopi
     T* m_pSaved;
     T* m_pWorking;
 };
+
+#pragma GCC visibility pop

@@ -11,6 +11,8 @@
 #include "mfc/CString.h"
 #include "mfc/Document.h"
 
+#pragma GCC visibility push(default)
+
 class CModuleConfig;
 
 namespace registry {
@@ -53,3 +55,5 @@ template <class Doc, class Clear> void SerializeWithTitle(CArchive& ar, Doc* d, 
 }
 
 } // namespace registry
+
+#pragma GCC visibility pop

@@ -26,6 +26,8 @@
 #include "foundation/ByteOrder.h"
 #include "mfc/Archive.h"
 
+#pragma GCC visibility push(default)
+
 namespace fieldtable {
 
 enum class Width : uint8_t { I32, U32, U16, F64 };
@@ -272,3 +274,5 @@ template <class Traits> class FieldValues {
 };
 
 } // namespace fieldtable
+
+#pragma GCC visibility pop

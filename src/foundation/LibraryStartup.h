@@ -6,6 +6,8 @@
 #include "mfc/ModuleState.h"
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 // Reason 1 attaches, reason 0 detaches; other reasons do nothing.
 BOOL DllMain(HINSTANCE hInstance, DWORD reason, LPVOID reserved);
 
@@ -15,3 +17,5 @@ CResourceUtil* GetResourceUtil();
 OSVERSIONINFOEXW* GetOSVersionInfo();
 // The library's extension-module record (its chain entries carry this module handle).
 AFX_EXTENSION_MODULE* GetExtensionModule();
+
+#pragma GCC visibility pop

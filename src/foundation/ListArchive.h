@@ -9,6 +9,8 @@
 
 #include "mfc/Archive.h"
 
+#pragma GCC visibility push(default)
+
 namespace listarchive {
 
 int ReadCount(CArchive& ar, int limit);
@@ -31,3 +33,5 @@ template <class T, class ReadOne> std::vector<T> Load(CArchive& ar, int limit, R
 }
 
 } // namespace listarchive
+
+#pragma GCC visibility pop

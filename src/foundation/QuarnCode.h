@@ -5,6 +5,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CQuarnCode {
 public:
     CQuarnCode& operator=(const CQuarnCode& other) {
@@ -16,3 +18,5 @@ public:
     BYTE m_Data[37];
 };
 static_assert(sizeof(CQuarnCode) == 37);
+
+#pragma GCC visibility pop

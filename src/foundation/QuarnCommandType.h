@@ -5,6 +5,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CQuarnCommandType {
 public:
     CQuarnCommandType& operator=(const CQuarnCommandType& other) {
@@ -16,3 +18,5 @@ public:
     DWORD m_dwValues[19];
 };
 static_assert(sizeof(CQuarnCommandType) == 76);
+
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CQuarnPLCCode {
 public:
     CQuarnPLCCode();
@@ -15,3 +17,5 @@ public:
     LONG m_nValue1;
     LONG m_nValue2;
 };
+
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 class CResourceHandleGuard {
 public:
     explicit CResourceHandleGuard(HINSTANCE handle);
@@ -13,3 +15,5 @@ public:
 private:
     HINSTANCE m_hSaved;
 };
+
+#pragma GCC visibility pop

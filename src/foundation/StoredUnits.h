@@ -18,6 +18,8 @@
 
 #include <cstdint>
 
+#pragma GCC visibility push(default)
+
 namespace storedunits {
 
 int32_t TruncToI32(double x);
@@ -35,3 +37,5 @@ uint64_t RoundToU64(double x);
 float PowerOfTen(int exponent);
 
 } // namespace storedunits
+
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 
 #include "mfc/CString.h"
 
+#pragma GCC visibility push(default)
+
 namespace verify {
 
 // The text of choice `value` in the "\n"-separated list `listId`; empty when the value is
@@ -37,3 +39,5 @@ void AddPulses(std::vector<CString>& lines, UINT labelId, int a, int b);
 void CloseSection(std::vector<CString>& lines, int count, UINT countFormatId, UINT noDifferenceId);
 
 } // namespace verify
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 
 #include "grid/GXHeader.h"
 
+#pragma GCC visibility push(default)
+
 class CBitmapColHeader : public CGXHeader {
   public:
     explicit CBitmapColHeader(CGXGridCore* pGrid);
@@ -12,3 +14,5 @@ class CBitmapColHeader : public CGXHeader {
     void Draw(CDC* pDC, CRect rect, ROWCOL nRow, ROWCOL nCol, const CGXStyle& style,
               const CGXStyle* pStandardStyle) override;
 };
+
+#pragma GCC visibility pop

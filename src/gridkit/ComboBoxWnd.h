@@ -5,6 +5,8 @@
 
 #include "grid/GXComboBoxWnd.h"
 
+#pragma GCC visibility push(default)
+
 class CComboBoxWnd : public CGXComboBoxWnd {
   public:
     explicit CComboBoxWnd(CGXGridCore* pGrid);
@@ -12,3 +14,5 @@ class CComboBoxWnd : public CGXComboBoxWnd {
 
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 };
+
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 #include "grid/GridKit.h"
 #include "mfc/Gdi.h"
 
+#pragma GCC visibility push(default)
+
 namespace gridprint {
 
 struct Margins {
@@ -45,3 +47,5 @@ inline void PrintPage(CGXGridWnd& grid, CDC* dc, const CPrintInfo* info, const M
 }
 
 } // namespace gridprint
+
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 #include "grid/GridKit.h"
 #include "mfc/CString.h"
 
+#pragma GCC visibility push(default)
+
 class CGridWndHandler : public CGXGridWnd {
   public:
     ~CGridWndHandler() override;
@@ -94,3 +96,5 @@ class CGridWndHandler : public CGXGridWnd {
     // Moves the highlighted header column to `col`, redrawing the old and the new column; TRUE.
     BOOL MoveHighlightCol(LONG& current, LONG& previous, LONG col);
 };
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 
 #include "grid/GXEditControl.h"
 
+#pragma GCC visibility push(default)
+
 class CNumEditControl : public CGXEditControl {
     GRID_DECLARE_CONTROL(CNumEditControl)
   public:
@@ -25,3 +27,5 @@ class CNumEditControl : public CGXEditControl {
   protected:
     DECLARE_MESSAGE_MAP()
 };
+
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 #include "mfc/Collections.h"
 #include "mfc/CString.h"
 
+#pragma GCC visibility push(default)
+
 class CStringTokenizer {
 public:
     CStringTokenizer(CString text, const CString& delimiters, const CString& quotes);
@@ -20,3 +22,5 @@ public:
 private:
     CStringArray m_tokens;
 };
+
+#pragma GCC visibility pop

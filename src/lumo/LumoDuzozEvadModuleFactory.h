@@ -6,6 +6,8 @@
 
 #include "AbstractParamInterface.h"
 
+#pragma GCC visibility push(default)
+
 class CModuleConfig;
 class CLumoAxisParameterDoc;
 class CLumoAxisCommParamDoc;
@@ -67,3 +69,5 @@ private:
     std::vector<CLumoAxisProfileDataDoc*> m_profileDocs;
     CSharedDataList m_sharedData;
 };
+
+#pragma GCC visibility pop

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TovanDuzozEvad.h"
+#include "testing/HostStandIn.h"
 
 TEST(PlcCodeRecords, CopyAndAssignCarryEveryValue) {
     CQuarnPLCCode a;

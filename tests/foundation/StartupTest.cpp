@@ -2,6 +2,7 @@
 
 #include "TovanDuzozEvad.h"
 #include "grid/GridApp.h"
+#include "testing/HostStandIn.h"
 
 namespace {
 

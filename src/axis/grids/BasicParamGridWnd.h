@@ -5,6 +5,8 @@
 
 #include "gridkit/GridWndHandler.h"
 
+#pragma GCC visibility push(default)
+
 class CBasicParamGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CBasicParamGridWnd)
   public:
@@ -43,3 +45,5 @@ class CBasicParamGridWnd : public CGridWndHandler {
     LONG m_nHighlightCol = 0;
     LONG m_nPrevHighlightCol = 0;
 };
+
+#pragma GCC visibility pop

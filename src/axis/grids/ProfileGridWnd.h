@@ -5,6 +5,8 @@
 
 #include "gridkit/GridWndHandler.h"
 
+#pragma GCC visibility push(default)
+
 class CProfileGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CProfileGridWnd)
   public:
@@ -28,3 +30,5 @@ class CProfileGridWnd : public CGridWndHandler {
     CWnd* m_pOwnerWnd = nullptr;
     BOOL m_bShowAll = TRUE;
 };
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 
 #include "gridkit/GridWndHandler.h"
 
+#pragma GCC visibility push(default)
+
 class CAxisGroupParamGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CAxisGroupParamGridWnd)
   public:
@@ -36,3 +38,5 @@ class CAxisGroupParamGridWnd : public CGridWndHandler {
     LONG m_nHighlightCol = 0;
     LONG m_nPrevHighlightCol = 0;
 };
+
+#pragma GCC visibility pop

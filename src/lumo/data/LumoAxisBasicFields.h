@@ -14,6 +14,8 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 namespace lumobasic {
 
 enum Field : int {
@@ -511,3 +513,5 @@ struct Traits {
 };
 
 } // namespace lumobasic
+
+#pragma GCC visibility pop

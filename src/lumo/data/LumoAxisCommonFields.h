@@ -12,6 +12,8 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 namespace lumocommon {
 
 enum Field : int {
@@ -130,3 +132,5 @@ struct Traits {
 };
 
 } // namespace lumocommon
+
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 
+#pragma GCC visibility push(default)
+
 class CLumoAxisCommonParam {
   public:
     static constexpr int kBlockSize = lumocommon::kBlockSize;
@@ -85,3 +87,5 @@ class CLumoAxisCommonParam {
 
     fieldtable::FieldValues<lumocommon::Traits> m_fields;
 };
+
+#pragma GCC visibility pop

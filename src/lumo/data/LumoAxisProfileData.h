@@ -6,6 +6,8 @@
 
 #include "lumo/data/LumoAxisProfileStepData.h"
 
+#pragma GCC visibility push(default)
+
 class CLumoAxisProfileData {
   public:
     static constexpr int kMaxStepCount = 400;
@@ -63,3 +65,5 @@ class CLumoAxisProfileData {
     // Held by value: a table is 400 steps, read and copied whole.
     std::vector<CLumoAxisProfileStepData> m_steps;
 };
+
+#pragma GCC visibility pop

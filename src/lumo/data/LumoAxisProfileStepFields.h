@@ -15,6 +15,8 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
+#pragma GCC visibility push(default)
+
 namespace lumostep {
 
 enum Field : int {
@@ -148,3 +150,5 @@ struct Traits {
 };
 
 } // namespace lumostep
+
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 
 #include "lumo/data/LumoAxisBasicParam.h"
 
+#pragma GCC visibility push(default)
+
 class CLumoMultiAxisBasicParam {
   public:
     static constexpr int kMaxAxisCount = 4;
@@ -52,3 +54,5 @@ class CLumoMultiAxisBasicParam {
     int m_nAxisCount;
     std::vector<std::unique_ptr<CLumoAxisBasicParam>> m_axes;
 };
+
+#pragma GCC visibility pop

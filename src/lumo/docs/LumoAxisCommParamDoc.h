@@ -7,6 +7,8 @@
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "mfc/Document.h"
 
+#pragma GCC visibility push(default)
+
 class CModuleConfig;
 class CLumoDuzozEvadModuleFactory;
 
@@ -55,3 +57,5 @@ class CLumoAxisCommParamDoc : public CDocument {
     CLumoDuzozEvadModuleFactory* m_pFactory = nullptr;
     HINSTANCE m_hPrevResource;
 };
+
+#pragma GCC visibility pop

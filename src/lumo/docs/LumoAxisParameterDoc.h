@@ -9,6 +9,8 @@
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "mfc/Document.h"
 
+#pragma GCC visibility push(default)
+
 class CModuleConfig;
 class CLumoDuzozEvadModuleFactory;
 class CLumoBasicParamGridWnd;
@@ -88,3 +90,5 @@ class CLumoAxisParameterDoc : public CDocument {
     HINSTANCE m_hPrevResource;
     std::vector<int> m_allAxisSet;
 };
+
+#pragma GCC visibility pop

@@ -9,6 +9,8 @@
 #include "lumo/data/LumoAxisProfileData.h"
 #include "mfc/Document.h"
 
+#pragma GCC visibility push(default)
+
 class CModuleConfig;
 class CLumoDuzozEvadModuleFactory;
 class CLumoAxisParameterDoc;
@@ -87,3 +89,5 @@ class CLumoAxisProfileDataDoc : public CDocument {
     CLumoProfileGridWnd* m_pPrintGrid = nullptr;
     HINSTANCE m_hPrevResource;
 };
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 
 #include "gridkit/GridWndHandler.h"
 
+#pragma GCC visibility push(default)
+
 class CLumoBasicParamGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CLumoBasicParamGridWnd)
   public:
@@ -43,3 +45,5 @@ class CLumoBasicParamGridWnd : public CGridWndHandler {
     LONG m_nHighlightCol = 0;
     LONG m_nPrevHighlightCol = 0;
 };
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 
 #include "gridkit/GridWndHandler.h"
 
+#pragma GCC visibility push(default)
+
 class CLumoProfileGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CLumoProfileGridWnd)
   public:
@@ -28,3 +30,5 @@ class CLumoProfileGridWnd : public CGridWndHandler {
     CWnd* m_pOwnerWnd = nullptr;
     BOOL m_bShowAll = TRUE;
 };
+
+#pragma GCC visibility pop

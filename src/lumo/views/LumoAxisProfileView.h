@@ -3,6 +3,8 @@
 
 #include "mfc/Document.h"
 
+#pragma GCC visibility push(default)
+
 class CLumoAxisProfileDataDoc;
 
 class CLumoAxisProfileView : public CView {
@@ -21,3 +23,5 @@ class CLumoAxisProfileView : public CView {
     HINSTANCE m_hPrevResource;
     int m_nRedrawGridCalls = 0;
 };
+
+#pragma GCC visibility pop

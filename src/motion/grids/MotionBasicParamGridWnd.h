@@ -5,6 +5,8 @@
 
 #include "gridkit/GridWndHandler.h"
 
+#pragma GCC visibility push(default)
+
 class CMotionBasicParamGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CMotionBasicParamGridWnd)
   public:
@@ -37,3 +39,5 @@ class CMotionBasicParamGridWnd : public CGridWndHandler {
     LONG m_nHighlightCol = 0;
     LONG m_nPrevHighlightCol = 0;
 };
+
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 
 #include "gridkit/GridWndHandler.h"
 
+#pragma GCC visibility push(default)
+
 class CRivoBasicParamGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CRivoBasicParamGridWnd)
   public:
@@ -44,3 +46,5 @@ class CRivoBasicParamGridWnd : public CGridWndHandler {
     LONG m_nHighlightCol = 0;
     LONG m_nPrevHighlightCol = 0;
 };
+
+#pragma GCC visibility pop

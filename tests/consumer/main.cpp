@@ -1,0 +1,95 @@
+// Loads the installed library as the tool does, creates a Lumo module and packs its basic
+// block. Usage: tovan-consumer DATA_FOLDER, the folder the resource data must come from.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TovanDuzozEvad.h"
+#include "lumo/data/LumoAxisBasicParam.h"
+
+namespace {
+
+template <class T> T* Create() {
+    return static_cast<T*>(RUNTIME_CLASS(T)->CreateObject());
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
+int Check(const std::string& dataFolder) {
+    CWinApp app("Tovan");
+    CFrameWnd mainWnd;
+    mainWnd.Create(nullptr, "Tovan", WS_OVERLAPPED, CRect(0, 0, 1024, 768), nullptr, 0);
+    app.m_pMainWnd = &mainWnd;
+
+    HINSTANCE library = resources::CreateModule("TovanDuzozEvad");
+    if (!DllMain(library, DLL_PROCESS_ATTACH, nullptr) || !InitializeNetNemboDuzozEvadDll()) {
+        std::printf("the library did not start\n");
+        return 1;
+    }
+    int failures = 0;
+    CResourceUtil* res = GetResourceUtil();
+    const std::string loaded = res->GetLoadedPath().str();
+    const std::string* name = resources::FindString(res->GetResourceHandle(), 1);
+    std::printf("resource data: %s\n", loaded.empty() ? "not found" : loaded.c_str());
+    if (!name || *name != "TovanDuzozEvadRes" ||
+        !SameFolder(std::filesystem::path(loaded).parent_path().string(), dataFolder)) {
+        std::printf("the resource data was not found in %s\n", dataFolder.c_str());
+        ++failures;
+    }
+
+    {
+        CLumoDuzozEvadModuleFactory factory;
+        CAbstractParamInterface& tool = factory;
+        CModuleConfig config;
+        config.AxisNum = 2;
+        config.GetModuleBasicInfo()->SetName("LUMO_C");
+        config.GetModuleBasicInfo()->SetModuleType(13);
+        config.GetModuleBasicInfo()->SetVersion(0x317);
+        std::unique_ptr<CLumoAxisParameterDoc> doc(Create<CLumoAxisParameterDoc>());
+        tool.SetModuleConfig(&config, 0);
+        tool.SetDLLDocPointer(doc.get(), &config, 0, PARAM_KIND_BASIC);
+        doc->GetAxisParameterData()->GetAxis(1)->SetBiasSpeed(150);
+        std::vector<BYTE> block(static_cast<size_t>(tool.GetParamSize(PARAM_KIND_BASIC, doc.get())));
+        const BOOL packed =
+            !block.empty() && tool.GetPLCParam(PARAM_KIND_BASIC, doc.get(), block.data(), 1, 0);
+        std::printf("basic block of axis 2: %zu bytes, %s\n", block.size(), packed ? "packed" : "NOT PACKED");
+        failures += packed ? 0 : 1;
+        tool.ClearModuleConfig(nullptr, 1);
+    }
+
+    // An archive error thrown in the library is caught here by its type.
+    try {
+        CMemFile empty;
+        CArchive ar(&empty, CArchive::load);
+        CString text;
+        ar >> text;
+        std::printf("reading past the end did not throw\n");
+        ++failures;
+    } catch (const CArchiveException& e) {
+        std::printf("reading past the end: %s\n",
+                    e.m_cause == CArchiveException::endOfFile ? "end of file" : "OTHER");
+        failures += e.m_cause == CArchiveException::endOfFile ? 0 : 1;
+    }
+
+    DllMain(library, DLL_PROCESS_DETACH, nullptr);
+    resources::FreeModule(library);
+    app.m_pMainWnd = nullptr;
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tovan-consumer DATA_FOLDER\n");
+        return 2;
+    }
+    const int result = Check(argv[1]);
+    std::printf("%s\n", result == 0 ? "consumer check passed" : "consumer check FAILED");
+    return result;
+}
