@@ -132,7 +132,7 @@ void CLumoAxisProfileDataDoc::SerializeFileExportImport(CArchive& ar, int withTy
             const WORD moduleClass = m_pConfig
                                          ? m_pConfig->GetModuleBasicInfo()->GetModuleClassFromModuleType(type)
                                          : kNoModuleClass;
-            CopyLegacyData(ar, moduleClass, version);
+            ImportLegacy(ar, moduleClass, version);
             return;
         }
     }
@@ -144,18 +144,21 @@ BOOL CLumoAxisProfileDataDoc::CopyLegacyData(CArchive& ar, WORD moduleClass, int
         Serialize(ar);
         return TRUE;
     }
-    if (!m_copies.Has() || !HasLayout(moduleClass))
-        return FALSE;
-    int steps = 0;
     try {
-        steps = ReadStepCount(ar);
-        const int legacy = moduleClass == kOwnModuleClass ? 0 : 1;
-        m_copies.LoadWhole([&](CLumoAxisProfileData& loaded) {
-            ReadProfile(ar, loaded, legacy, moduleClass, static_cast<UINT>(version));
-        });
+        return ImportLegacy(ar, moduleClass, version);
     } catch (const CArchiveException&) {
         return FALSE;
     }
+}
+
+BOOL CLumoAxisProfileDataDoc::ImportLegacy(CArchive& ar, WORD moduleClass, int version) {
+    if (!m_copies.Has() || !HasLayout(moduleClass))
+        return FALSE;
+    const int steps = ReadStepCount(ar);
+    const int legacy = moduleClass == kOwnModuleClass ? 0 : 1;
+    m_copies.LoadWhole([&](CLumoAxisProfileData& loaded) {
+        ReadProfile(ar, loaded, legacy, moduleClass, static_cast<UINT>(version));
+    });
     m_nStepNum = steps;
     return TRUE;
 }
