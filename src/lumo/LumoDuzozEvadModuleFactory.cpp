@@ -6,6 +6,7 @@
 
 #include "ModuleConfig.h"
 #include "foundation/FactoryRegistry.h"
+#include "foundation/FormatCheck.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "lumo/data/LumoAxisBasicParam.h"
@@ -46,12 +47,9 @@ CLumoAxisBasicParam* FindAxisRecord(const std::vector<CLumoAxisParameterDoc*>& d
 CString HeaderLine(UINT formatId, const CString& moduleName, const CString& label, int axisFromOne) {
     CString format;
     format.LoadString(formatId);
-    CString line;
     if (axisFromOne > 0)
-        line.Format(format.GetString(), moduleName.GetString(), label.GetString(), axisFromOne);
-    else
-        line.Format(format.GetString(), moduleName.GetString(), label.GetString());
-    return line;
+        return formatcheck::Format(format, moduleName, label, axisFromOne);
+    return formatcheck::Format(format, moduleName, label);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
+#include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
 #include "lumo/data/LegacyBasicRecord0.h"
@@ -19,6 +21,7 @@
 #include "lumo/docs/LumoAxisParameterDoc.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
 #include "lumo/views/LumoAxisProfileView.h"
+#include "mfc/ResourceTable.h"
 
 namespace {
 
@@ -491,4 +494,51 @@ TEST_F(LumoFactory, CutShortImportOfAnotherClassThrowsAndChangesNothing) {
     m.param->RemoveView(&paramView);
     m.common->RemoveView(&commonView);
     m.profiles[1]->RemoveView(&profileView);
+}
+
+namespace {
+
+// Puts a damaged text into the loaded resource data, through the resource file parser, for the
+// life of the object.
+class DamagedText {
+  public:
+    DamagedText(UINT id, const char* text) : m_module(GetResourceUtil()->GetResourceHandle()), m_id(id) {
+        const std::string* original = resources::FindString(m_module, id);
+        m_original = original ? *original : std::string();
+        EXPECT_EQ(resources::ParseInto(m_module, std::to_string(id) + "\t" + text + "\n"), 1);
+    }
+    ~DamagedText() { resources::AddString(m_module, m_id, m_original); }
+
+  private:
+    HINSTANCE m_module;
+    UINT m_id;
+    std::string m_original;
+};
+
+} // namespace
+
+TEST_F(LumoFactory, DamagedFormatTextsAreShownWithTheirArgumentsAsPlainText) {
+    LumoModule m("LUMO1", 2, 13, 0x301);
+    m.Register(tool);
+    auto basic = Download(tool, PARAM_KIND_BASIC, m.param.get(), 1);
+    auto profile = Download(tool, PARAM_KIND_PROFILE, m.profiles[1].get(), 0);
+    m.Axis(1)->SetSpeedLimit(m.Axis(1)->GetSpeedLimit() - 1000);
+    m.profiles[1]->GetAxisProfileData()->GetStep(4)->SetPosition(9);
+
+    DamagedText header(13154, "Module %s, %s: basic parameters of axis %s");
+    DamagedText count(13157, "%s%s%s basic parameter(s) differ.");
+    DamagedText step(13160, "Step %n differs.");
+    DamagedText profileHeader(13155, "Module %s: positioning data of axis %d");
+
+    std::vector<CString> lines;
+    tool.Verify(PARAM_KIND_BASIC, m.param.get(), basic.data(), 1, 0, lines, "Upload");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Module %s, %s: basic parameters of axis %s LUMO1 Upload 2");
+    EXPECT_EQ(lines[3], "%s%s%s basic parameter(s) differ. 1");
+
+    lines.clear();
+    tool.Verify(PARAM_KIND_PROFILE, m.profiles[1].get(), profile.data(), 0, 0, lines, "L");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Module %s: positioning data of axis %d LUMO1 L 2");
+    EXPECT_EQ(lines[1], "\tStep %n differs. 5");
 }

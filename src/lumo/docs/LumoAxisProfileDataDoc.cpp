@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ModuleConfig.h"
+#include "foundation/FormatCheck.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ListArchive.h"
 #include "foundation/ResourceHandleGuard.h"
@@ -60,9 +61,9 @@ void CLumoAxisProfileDataDoc::UpdateModuleName() {
     const CString& title = GetTitle();
     const int dot = title.ReverseFind('.');
     const CString last = dot >= 0 ? title.Mid(dot + 1) : title;
-    CString axisFormat, axisText;
+    CString axisFormat;
     axisFormat.LoadString(kAxisTitleId);
-    axisText.Format(axisFormat.GetString(), m_nProfileAxis + 1);
+    const CString axisText = formatcheck::Format(axisFormat, m_nProfileAxis + 1);
     const CString name = m_pConfig->GetModuleBasicInfo()->GetName();
     SetTitle((name + "." + axisText + "." + last).GetString());
     m_strModuleName = name;
