@@ -541,4 +541,12 @@ TEST_F(LumoFactory, DamagedFormatTextsAreShownWithTheirArgumentsAsPlainText) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Module %s: positioning data of axis %d LUMO1 L 2");
     EXPECT_EQ(lines[1], "\tStep %n differs. 5");
+
+    {
+        DamagedText axisTitle(13131, "Axis %s");
+        m.profiles[1]->UpdateModuleName();
+        EXPECT_EQ(m.profiles[1]->GetTitle(), "LUMO1.Axis %s 2.");
+    }
+    m.profiles[1]->UpdateModuleName();
+    EXPECT_EQ(m.profiles[1]->GetTitle(), "LUMO1.Axis 2.");
 }
