@@ -13,6 +13,31 @@ CFile::CFile(const char* fileName, UINT openFlags) {
         throw error;
 }
 
+namespace {
+
+// The cause MFC gives the operating system's error.
+int CauseOf(int osError) {
+    switch (osError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return CFileException::diskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return CFileException::accessDenied;
+    case EBADF:
+        return CFileException::invalidFile;
+    case EIO:
+        return CFileException::hardIO;
+    default:
+        return CFileException::genericException;
+    }
+}
+
+} // namespace
+
+// A destructor must not throw: whoever needs to hear of a failed write calls Close() first.
 CFile::~CFile() {
     if (m_file)
         std::fclose(m_file);
@@ -57,8 +82,14 @@ UINT CFile::Read(void* buffer, UINT count) {
 void CFile::Write(const void* buffer, UINT count) {
     if (count == 0)
         return;
-    if (m_file == nullptr || std::fwrite(buffer, 1, count, m_file) != count)
-        AfxThrowFileException(CFileException::diskFull, errno, m_strFileName);
+    if (m_file == nullptr)
+        AfxThrowFileException(CFileException::invalidFile, -1, m_strFileName);
+    errno = 0;
+    if (std::fwrite(buffer, 1, count, m_file) != count) {
+        const int osError = errno;
+        AfxThrowFileException(osError == 0 ? CFileException::diskFull : CauseOf(osError), osError,
+                              m_strFileName);
+    }
 }
 
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
@@ -87,17 +118,30 @@ ULONGLONG CFile::GetPosition() const {
     return pos < 0 ? 0 : static_cast<ULONGLONG>(pos);
 }
 
-void CFile::SetLength(ULONGLONG) { AfxThrowFileException(CFileException::accessDenied, -1, m_strFileName); }
-
-void CFile::Flush() {
-    if (m_file)
-        std::fflush(m_file);
+void CFile::SetLength(ULONGLONG) {
+    AfxThrowFileException(CFileException::accessDenied, -1, m_strFileName);
 }
 
+void CFile::Flush() {
+    if (m_file == nullptr)
+        return;
+    errno = 0;
+    if (std::fflush(m_file) != 0) {
+        const int osError = errno;
+        AfxThrowFileException(CauseOf(osError), osError, m_strFileName);
+    }
+}
+
+// The file is closed even when its last bytes could not be written; the failure is reported.
 void CFile::Close() {
-    if (m_file) {
-        std::fclose(m_file);
-        m_file = nullptr;
+    if (m_file == nullptr)
+        return;
+    std::FILE* file = m_file;
+    m_file = nullptr;
+    errno = 0;
+    if (std::fclose(file) != 0) {
+        const int osError = errno;
+        AfxThrowFileException(CauseOf(osError), osError, m_strFileName);
     }
 }
 
@@ -139,7 +183,9 @@ void CMemFile::Write(const void* buffer, UINT count) {
 }
 
 ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
-    const LONGLONG base = from == begin ? 0 : from == current ? static_cast<LONGLONG>(m_pos) : static_cast<LONGLONG>(m_data.size());
+    const LONGLONG base = from == begin     ? 0
+                          : from == current ? static_cast<LONGLONG>(m_pos)
+                                            : static_cast<LONGLONG>(m_data.size());
     const LONGLONG target = base + offset;
     if (target < 0)
         AfxThrowFileException(CFileException::badSeek);

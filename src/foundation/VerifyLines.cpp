@@ -1,5 +1,7 @@
 #include "foundation/VerifyLines.h"
 
+#include "foundation/FormatCheck.h"
+
 #include "gridkit/StringTokenizer.h"
 
 namespace verify {
@@ -90,9 +92,7 @@ void AddPulses(std::vector<CString>& lines, UINT labelId, int a, int b) {
 void CloseSection(std::vector<CString>& lines, int count, UINT countFormatId, UINT noDifferenceId) {
     if (count > 0) {
         lines.push_back(CString());
-        CString line;
-        line.Format(Label(countFormatId).GetString(), count);
-        lines.push_back(line);
+        lines.push_back(formatcheck::Format(Label(countFormatId), count));
     } else {
         lines.push_back(Label(noDifferenceId));
     }

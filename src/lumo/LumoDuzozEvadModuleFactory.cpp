@@ -6,6 +6,7 @@
 
 #include "ModuleConfig.h"
 #include "foundation/FactoryRegistry.h"
+#include "foundation/FormatCheck.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "lumo/data/LumoAxisBasicParam.h"
@@ -46,12 +47,9 @@ CLumoAxisBasicParam* FindAxisRecord(const std::vector<CLumoAxisParameterDoc*>& d
 CString HeaderLine(UINT formatId, const CString& moduleName, const CString& label, int axisFromOne) {
     CString format;
     format.LoadString(formatId);
-    CString line;
     if (axisFromOne > 0)
-        line.Format(format.GetString(), moduleName.GetString(), label.GetString(), axisFromOne);
-    else
-        line.Format(format.GetString(), moduleName.GetString(), label.GetString());
-    return line;
+        return formatcheck::Format(format, moduleName, label, axisFromOne);
+    return formatcheck::Format(format, moduleName, label);
 }
 
 } // namespace
@@ -492,29 +490,67 @@ void CLumoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const 
 
 // ---- project serialisation ------------------------------------------------------------------
 
+namespace {
+
+void ClearParam(CLumoAxisParameterDoc* d) {
+    d->SetUpdateFlag(0, 1);
+}
+template <class Doc> void ClearOther(Doc* d) {
+    d->SetUpdateFlag(0);
+}
+
+// Loading clears each document as it is read. Storing clears none until every document is
+// written and the archive's buffer has reached the file, so that a store that fails part-way
+// leaves every document and edit bit as it was.
+template <class Doc, class Clear>
+void SerializeEach(CArchive& ar, const std::vector<Doc*>& docs, Clear clear) {
+    for (Doc* d : docs)
+        SerializeWithTitle(ar, d, [&](Doc* p) {
+            if (ar.IsLoading())
+                clear(p);
+        });
+}
+
+template <class Doc, class Clear> void ClearStored(CArchive& ar, const std::vector<Doc*>& docs, Clear clear) {
+    if (ar.IsStoring())
+        for (Doc* d : docs)
+            clear(d);
+}
+
+template <class Doc> std::vector<Doc*> OfConfig(const std::vector<Doc*>& docs, const CModuleConfig* config) {
+    std::vector<Doc*> selected;
+    for (Doc* d : docs)
+        if (d->GetConfig() == config)
+            selected.push_back(d);
+    return selected;
+}
+
+} // namespace
+
 void CLumoDuzozEvadModuleFactory::Serialize(CArchive& ar) {
-    for (CLumoAxisParameterDoc* d : m_paramDocs)
-        SerializeWithTitle(ar, d, [](CLumoAxisParameterDoc* p) { p->SetUpdateFlag(0, 1); });
-    for (CLumoAxisProfileDataDoc* d : m_profileDocs)
-        SerializeWithTitle(ar, d, [](CLumoAxisProfileDataDoc* p) { p->SetUpdateFlag(0); });
-    for (CLumoAxisCommParamDoc* d : m_commDocs)
-        SerializeWithTitle(ar, d, [](CLumoAxisCommParamDoc* p) { p->SetUpdateFlag(0); });
+    SerializeEach(ar, m_paramDocs, ClearParam);
+    SerializeEach(ar, m_profileDocs, ClearOther<CLumoAxisProfileDataDoc>);
+    SerializeEach(ar, m_commDocs, ClearOther<CLumoAxisCommParamDoc>);
+    if (ar.IsStoring())
+        ar.Flush();
+    ClearStored(ar, m_paramDocs, ClearParam);
+    ClearStored(ar, m_profileDocs, ClearOther<CLumoAxisProfileDataDoc>);
+    ClearStored(ar, m_commDocs, ClearOther<CLumoAxisCommParamDoc>);
 }
 
 void CLumoDuzozEvadModuleFactory::SerializeSelectedModule(CModuleConfig* config, CArchive& ar, int kind) {
-    if (kind == PARAM_KIND_BASIC) {
-        for (CLumoAxisParameterDoc* d : m_paramDocs)
-            if (d->GetConfig() == config)
-                SerializeWithTitle(ar, d, [](CLumoAxisParameterDoc* p) { p->SetUpdateFlag(0, 1); });
-    } else if (kind == PARAM_KIND_PROFILE) {
-        for (CLumoAxisProfileDataDoc* d : m_profileDocs)
-            if (d->GetConfig() == config)
-                SerializeWithTitle(ar, d, [](CLumoAxisProfileDataDoc* p) { p->SetUpdateFlag(0); });
-    } else if (kind == PARAM_KIND_COMMON) {
-        for (CLumoAxisCommParamDoc* d : m_commDocs)
-            if (d->GetConfig() == config)
-                SerializeWithTitle(ar, d, [](CLumoAxisCommParamDoc* p) { p->SetUpdateFlag(0); });
-    }
+    const auto run = [&](const auto& docs, auto clear) {
+        SerializeEach(ar, docs, clear);
+        if (ar.IsStoring())
+            ar.Flush();
+        ClearStored(ar, docs, clear);
+    };
+    if (kind == PARAM_KIND_BASIC)
+        run(OfConfig(m_paramDocs, config), ClearParam);
+    else if (kind == PARAM_KIND_PROFILE)
+        run(OfConfig(m_profileDocs, config), ClearOther<CLumoAxisProfileDataDoc>);
+    else if (kind == PARAM_KIND_COMMON)
+        run(OfConfig(m_commDocs, config), ClearOther<CLumoAxisCommParamDoc>);
 }
 
 void CLumoDuzozEvadModuleFactory::SerializeForFileExportImport(CArchive& ar, CString moduleName, int kind,

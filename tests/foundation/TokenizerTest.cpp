@@ -34,7 +34,33 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"BlankFieldIsEmptyToken", "a, ,b", ",", {"a", "", "b"}},
                     SplitCase{"FontNameAndSize", "Arial, 9", ",", {"Arial", "9"}},
                     SplitCase{"CommaAndBlank", "1, 2,3", ", ", {"1", "2", "3"}},
-                    SplitCase{"NonAscii", "\xC3\xA4x\n y ", "\n", {"\xC3\xA4x", "y"}}),
+                    SplitCase{"NonAscii", "\xC3\xA4x\n y ", "\n", {"\xC3\xA4x", "y"}},
+                    // U+00B7 (C2 B7) as the delimiter: U+00C2 (C3 82), U+0137 (C4 B7) and U+20B7
+                    // (E2 82 B7) share its bytes and must stay whole.
+                    SplitCase{"NonAsciiDelimiter",
+                              "\xC3\x82\xC2\xB7\xC4\xB7 \xC2\xB7 \xE2\x82\xB7",
+                              "\xC2\xB7",
+                              {"\xC3\x82", "\xC4\xB7", "\xE2\x82\xB7"}},
+                    // U+00E4 and U+00F6 as delimiters among U+00C4 (C3 84), whose lead byte they share.
+                    SplitCase{"TwoNonAsciiDelimiters",
+                              "\xC3\x84"
+                              "a\xC3\xA4"
+                              "b\xC3\xB6\xC3\x84",
+                              "\xC3\xA4\xC3\xB6",
+                              {"\xC3\x84"
+                               "a",
+                               "b", "\xC3\x84"}},
+                    SplitCase{"AsciiAndNonAsciiDelimiters",
+                              "1,2\xE2\x80\xA2"
+                              "3",
+                              ",\xE2\x80\xA2",
+                              {"1", "2", "3"}},
+                    // A stray byte that starts no sequence is a character of its own.
+                    SplitCase{"StrayByteDelimiter",
+                              "a\xC3"
+                              "b",
+                              "\xC3",
+                              {"a", "b"}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
 struct IntCase {
@@ -43,7 +69,9 @@ struct IntCase {
     DWORD expected;
 };
 
-void PrintTo(const IntCase& c, std::ostream* os) { *os << '"' << c.text << "\" at " << c.index; }
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" at " << c.index;
+}
 
 class TokenizerInt : public testing::TestWithParam<IntCase> {};
 
@@ -56,9 +84,10 @@ TEST_P(TokenizerInt, ReadsSignedDecimal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TokenizerInt,
-                         testing::Values(IntCase{"Arial, 9", 1, 9}, IntCase{"Arial, 9", 2, 0}, IntCase{"x12", 0, 0},
-                                         IntCase{"12x", 0, 12}, IntCase{"-3", 0, 0xFFFFFFFDu},
-                                         IntCase{"", 0, 0}, IntCase{"5", -1, 0}));
+                         testing::Values(IntCase{"Arial, 9", 1, 9}, IntCase{"Arial, 9", 2, 0},
+                                         IntCase{"x12", 0, 0}, IntCase{"12x", 0, 12},
+                                         IntCase{"-3", 0, 0xFFFFFFFDu}, IntCase{"", 0, 0},
+                                         IntCase{"5", -1, 0}));
 } // namespace
 
 TEST(Tokenizer, NegativeIndexGivesEmptyText) {

@@ -405,8 +405,10 @@ TEST_F(LumoParamDocTest, ImportThatCannotBeReadLeavesTheAxisAsItWas) {
         EXPECT_EQ(ar.GetRemaining(), 50u) << "nothing is read for a class without a layout";
     });
 
-    // Through the import: the type names a class whose record is cut short.
-    Import(doc, TypePrefixed(kClass0Type, std::vector<BYTE>(100, 0x5A)), 0, 1, 0x300);
+    // Through the import: the type names a class whose record is cut short, and the archive
+    // reports it; a class without a layout is passed over.
+    EXPECT_THROW(Import(doc, TypePrefixed(kClass0Type, std::vector<BYTE>(100, 0x5A)), 0, 1, 0x300),
+                 CArchiveException);
     EXPECT_EQ(Export(doc, 0), before);
     Import(doc, TypePrefixed(kNoLayoutType, std::vector<BYTE>(300, 0x5A)), 0, 1, 0x300);
     EXPECT_EQ(Export(doc, 0), before);

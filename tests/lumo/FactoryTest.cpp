@@ -1,21 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
+#include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
+#include "lumo/data/LegacyBasicRecord0.h"
+#include "lumo/data/LegacyBasicRecord1.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/data/LumoAxisProfileData.h"
+#include "lumo/data/LumoAxisProfileStepData.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "lumo/docs/LumoAxisCommParamDoc.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
 #include "lumo/views/LumoAxisProfileView.h"
+#include "mfc/ResourceTable.h"
 
 namespace {
 
@@ -28,7 +35,7 @@ std::vector<BYTE> Download(CAbstractParamInterface& f, UINT kind, CDocument* doc
 }
 
 class LumoFactory : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testsupport::EnsureLibraryLoaded();
         afxstandin::ClearMessageBoxes();
@@ -248,7 +255,8 @@ TEST_F(LumoFactory, ProjectSavesInOrderAndLoadsBackUnmodified) {
     for (CDocument* d : std::initializer_list<CDocument*>{a2.param.get(), b2.param.get(), a2.common.get(),
                                                           b2.common.get(), a2.profiles[1].get()})
         EXPECT_FALSE(d->IsModified());
-    EXPECT_EQ(Download(tool2, PARAM_KIND_BASIC, b2.param.get(), 1), Download(tool, PARAM_KIND_BASIC, b.param.get(), 1));
+    EXPECT_EQ(Download(tool2, PARAM_KIND_BASIC, b2.param.get(), 1),
+              Download(tool, PARAM_KIND_BASIC, b.param.get(), 1));
 }
 
 TEST_F(LumoFactory, ExportAndImportOfOneAxisAndOneModule) {
@@ -264,10 +272,12 @@ TEST_F(LumoFactory, ExportAndImportOfOneAxisAndOneModule) {
     n.Register(tool);
     CView view;
     n.param->AddView(&view);
-    testsupport::Load(axisFile,
-                      [&](CArchive& ar) { tool.SerializeForFileExportImport(ar, "N", PARAM_KIND_BASIC, 0, 0, 0x301); });
-    testsupport::Load(commonFile,
-                      [&](CArchive& ar) { tool.SerializeForFileExportImport(ar, "N", PARAM_KIND_COMMON, 0, 0, 0x301); });
+    testsupport::Load(axisFile, [&](CArchive& ar) {
+        tool.SerializeForFileExportImport(ar, "N", PARAM_KIND_BASIC, 0, 0, 0x301);
+    });
+    testsupport::Load(commonFile, [&](CArchive& ar) {
+        tool.SerializeForFileExportImport(ar, "N", PARAM_KIND_COMMON, 0, 0, 0x301);
+    });
     EXPECT_EQ(n.Axis(0)->GetBiasSpeed(), 321);
     EXPECT_EQ(view.GetUpdateCount(), 1);
     EXPECT_FALSE(n.param->IsModified());
@@ -281,11 +291,13 @@ TEST_F(LumoFactory, ImportOfAnotherModuleClassIsConverted) {
     // The tool writes the 16-bit module type, then that class's 176-byte axis record.
     std::vector<BYTE> file = {0x07, 0x00};
     std::vector<BYTE> record(176, 0);
-    record[0] = 1;                         // Unit: mm
-    record[18] = 0x2C, record[19] = 0x01;  // BiasSpeed 300
-    record[22] = 0x10, record[23] = 0x27;  // SpeedLimit 10000
+    record[0] = 1;                        // Unit: mm
+    record[18] = 0x2C, record[19] = 0x01; // BiasSpeed 300
+    record[22] = 0x10, record[23] = 0x27; // SpeedLimit 10000
     file.insert(file.end(), record.begin(), record.end());
-    testsupport::Load(file, [&](CArchive& ar) { tool.SerializeForFileExportImport(ar, "M", PARAM_KIND_BASIC, 1, 1, 0x301); });
+    testsupport::Load(file, [&](CArchive& ar) {
+        tool.SerializeForFileExportImport(ar, "M", PARAM_KIND_BASIC, 1, 1, 0x301);
+    });
     EXPECT_EQ(m.Axis(1)->GetUnit(), 1);
     EXPECT_EQ(m.Axis(1)->GetBiasSpeed(), 300);
     EXPECT_EQ(m.Axis(1)->GetSpeedLimit(), 10000);
@@ -297,10 +309,214 @@ TEST_F(LumoFactory, ImportOfAnotherModuleClassIsConverted) {
     shortFile[3] = 0x00; // Unit back to pulses in what little there is
     m.Axis(1)->SetBiasSpeed(55);
     try {
-        testsupport::Load(shortFile,
-                          [&](CArchive& ar) { tool.SerializeForFileExportImport(ar, "M", PARAM_KIND_BASIC, 1, 1, 0x301); });
+        testsupport::Load(shortFile, [&](CArchive& ar) {
+            tool.SerializeForFileExportImport(ar, "M", PARAM_KIND_BASIC, 1, 1, 0x301);
+        });
     } catch (const CArchiveException&) {
     }
     EXPECT_EQ(m.Axis(1)->GetBiasSpeed(), 55);
     EXPECT_EQ(m.Axis(1)->GetUnit(), 1);
+}
+
+namespace {
+
+// A memory file whose first write that reaches byte `failAt` throws, as a disk that fills up.
+class FailingFile : public CMemFile {
+  public:
+    explicit FailingFile(ULONGLONG failAt) : m_failAt(failAt) {}
+    void Write(const void* buffer, UINT count) override {
+        if (GetPosition() + count > m_failAt)
+            AfxThrowFileException(CFileException::diskFull, 28, "project");
+        CMemFile::Write(buffer, count);
+    }
+
+  private:
+    ULONGLONG m_failAt;
+};
+
+// What a store must keep when it fails: each document's modified flag and each module's edit bits.
+struct ModifiedState {
+    std::vector<BOOL> documents;
+    std::vector<int> bits;
+};
+
+ModifiedState StateOf(std::initializer_list<LumoModule*> modules) {
+    ModifiedState s;
+    for (LumoModule* m : modules) {
+        s.documents.push_back(m->param->IsModified());
+        s.documents.push_back(m->common->IsModified());
+        for (const auto& p : m->profiles)
+            s.documents.push_back(p->IsModified());
+        s.bits.push_back(m->config.GetModuleBasicInfo()->GetEditBit());
+        s.bits.push_back(m->config.GetAxisUnitEditBit());
+        s.bits.push_back(m->config.GetAxisUnitEditFlag());
+    }
+    return s;
+}
+
+} // namespace
+
+TEST_F(LumoFactory, StoreThatFailsPartWayLeavesEveryDocumentModified) {
+    LumoModule a("A", 2, 13, 0x301), b("B", 2, 256, 0x455);
+    a.Register(tool);
+    b.Register(tool);
+    const auto modify = [&] {
+        a.param->SetUpdateFlag(1, 1);
+        a.profiles[1]->SetUpdateFlag(1);
+        b.common->SetUpdateFlag(1);
+    };
+
+    struct Road {
+        const char* what;
+        std::function<void(CArchive&)> store;
+    };
+    const std::vector<Road> roads = {
+        {"project", [&](CArchive& ar) { tool.Serialize(ar); }},
+        {"basic of A", [&](CArchive& ar) { tool.SerializeSelectedModule(&a.config, ar, PARAM_KIND_BASIC); }},
+        {"profiles of A",
+         [&](CArchive& ar) { tool.SerializeSelectedModule(&a.config, ar, PARAM_KIND_PROFILE); }},
+        {"common of B",
+         [&](CArchive& ar) { tool.SerializeSelectedModule(&b.config, ar, PARAM_KIND_COMMON); }},
+    };
+    for (const Road& road : roads) {
+        const ULONGLONG length = testsupport::Store(road.store).size();
+        ASSERT_GT(length, 0u) << road.what;
+        modify();
+        const ModifiedState before = StateOf({&a, &b});
+        ASSERT_TRUE(before.documents[0] && before.documents[3] && before.documents[5]);
+        for (int bufSize : {0, 7}) {
+            for (ULONGLONG failAt = 0; failAt < length; failAt += 61) {
+                FailingFile file(failAt);
+                CArchive ar(&file, CArchive::store, bufSize);
+                EXPECT_THROW(road.store(ar), CFileException) << road.what << " failing at " << failAt;
+                ar.Abort();
+                const ModifiedState after = StateOf({&a, &b});
+                EXPECT_EQ(after.documents, before.documents) << road.what << " failing at " << failAt;
+                EXPECT_EQ(after.bits, before.bits) << road.what << " failing at " << failAt;
+            }
+        }
+    }
+}
+
+TEST_F(LumoFactory, CutShortImportOfAnotherClassThrowsAndChangesNothing) {
+    LumoModule m("M", 2, 0x105, 0x301);
+    m.Register(tool);
+    m.param->SetUpdateFlag(1, 1);
+    m.common->SetUpdateFlag(1);
+    m.profiles[1]->SetUpdateFlag(1);
+    CView paramView, commonView, profileView;
+    m.param->AddView(&paramView);
+    m.common->AddView(&commonView);
+    m.profiles[1]->AddView(&profileView);
+    const auto project = testsupport::Store([&](CArchive& ar) {
+        for (CDocument* d :
+             std::initializer_list<CDocument*>{m.param.get(), m.common.get(), m.profiles[1].get()})
+            d->Serialize(ar);
+    });
+    const ModifiedState before = StateOf({&m});
+
+    // Each file: the 16-bit module type of the other class, then that class's record one byte
+    // short of the last byte its conversion reads.
+    struct Case {
+        const char* what;
+        WORD moduleClass;
+        UINT kind;
+        size_t recordBytes;
+    };
+    for (const Case& c :
+         {Case{"basic, class 0", 0, PARAM_KIND_BASIC, LegacyBasicRecord0::kUsed - 1},
+          Case{"basic, class 1", 1, PARAM_KIND_BASIC, LegacyBasicRecord1::UsedLength(0x301) - 1},
+          Case{"common, class 0", 0, PARAM_KIND_COMMON, CLumoAxisCommonParam::LegacyRecord0::kUsed - 1},
+          Case{"common, class 1", 1, PARAM_KIND_COMMON, CLumoAxisCommonParam::LegacyRecord1::kUsed - 1},
+          Case{"profile, class 0", 0, PARAM_KIND_PROFILE,
+               8 + CLumoAxisProfileStepData::LegacyRecord0::kUsed - 1},
+          Case{"profile, class 1", 1, PARAM_KIND_PROFILE,
+               8 + CLumoAxisProfileStepData::LegacyRecord1::kUsed - 1}}) {
+        m.config.GetModuleBasicInfo()->SetModuleClass(0x0007, c.moduleClass);
+        std::vector<BYTE> file = {0x07, 0x00};
+        // The profile's record: the document's step count 10, then one step record, cut short.
+        std::vector<BYTE> record(c.recordBytes, c.kind == PARAM_KIND_PROFILE ? 0x00 : 0x11);
+        if (c.kind == PARAM_KIND_PROFILE)
+            record[0] = 10, record[4] = 1;
+        file.insert(file.end(), record.begin(), record.end());
+        const int updates[] = {paramView.GetUpdateCount(), commonView.GetUpdateCount(),
+                               profileView.GetUpdateCount()};
+        try {
+            testsupport::Load(
+                file, [&](CArchive& ar) { tool.SerializeForFileExportImport(ar, "M", c.kind, 1, 1, 0x301); });
+            ADD_FAILURE() << c.what << ": a cut-short import was taken";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::endOfFile) << c.what;
+        }
+        const ModifiedState after = StateOf({&m});
+        EXPECT_EQ(after.documents, before.documents) << c.what;
+        EXPECT_EQ(after.bits, before.bits) << c.what;
+        EXPECT_EQ(paramView.GetUpdateCount(), updates[0]) << c.what;
+        EXPECT_EQ(commonView.GetUpdateCount(), updates[1]) << c.what;
+        EXPECT_EQ(profileView.GetUpdateCount(), updates[2]) << c.what;
+        const auto now = testsupport::Store([&](CArchive& ar) {
+            for (CDocument* d :
+                 std::initializer_list<CDocument*>{m.param.get(), m.common.get(), m.profiles[1].get()})
+                d->Serialize(ar);
+        });
+        EXPECT_EQ(now, project) << c.what;
+    }
+    m.param->RemoveView(&paramView);
+    m.common->RemoveView(&commonView);
+    m.profiles[1]->RemoveView(&profileView);
+}
+
+namespace {
+
+// Puts a damaged text into the loaded resource data, through the resource file parser, for the
+// life of the object.
+class DamagedText {
+  public:
+    DamagedText(UINT id, const char* text) : m_module(GetResourceUtil()->GetResourceHandle()), m_id(id) {
+        const std::string* original = resources::FindString(m_module, id);
+        m_original = original ? *original : std::string();
+        EXPECT_EQ(resources::ParseInto(m_module, std::to_string(id) + "\t" + text + "\n"), 1);
+    }
+    ~DamagedText() { resources::AddString(m_module, m_id, m_original); }
+
+  private:
+    HINSTANCE m_module;
+    UINT m_id;
+    std::string m_original;
+};
+
+} // namespace
+
+TEST_F(LumoFactory, DamagedFormatTextsAreShownWithTheirArgumentsAsPlainText) {
+    LumoModule m("LUMO1", 2, 13, 0x301);
+    m.Register(tool);
+    auto basic = Download(tool, PARAM_KIND_BASIC, m.param.get(), 1);
+    auto profile = Download(tool, PARAM_KIND_PROFILE, m.profiles[1].get(), 0);
+    m.Axis(1)->SetSpeedLimit(m.Axis(1)->GetSpeedLimit() - 1000);
+    m.profiles[1]->GetAxisProfileData()->GetStep(4)->SetPosition(9);
+
+    DamagedText header(13154, "Module %s, %s: basic parameters of axis %s");
+    DamagedText count(13157, "%s%s%s basic parameter(s) differ.");
+    DamagedText step(13160, "Step %n differs.");
+    DamagedText profileHeader(13155, "Module %s: positioning data of axis %d");
+
+    std::vector<CString> lines;
+    tool.Verify(PARAM_KIND_BASIC, m.param.get(), basic.data(), 1, 0, lines, "Upload");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Module %s, %s: basic parameters of axis %s LUMO1 Upload 2");
+    EXPECT_EQ(lines[3], "%s%s%s basic parameter(s) differ. 1");
+
+    lines.clear();
+    tool.Verify(PARAM_KIND_PROFILE, m.profiles[1].get(), profile.data(), 0, 0, lines, "L");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Module %s: positioning data of axis %d LUMO1 L 2");
+    EXPECT_EQ(lines[1], "\tStep %n differs. 5");
+
+    {
+        DamagedText axisTitle(13131, "Axis %s");
+        m.profiles[1]->UpdateModuleName();
+        EXPECT_EQ(m.profiles[1]->GetTitle(), "LUMO1.Axis %s 2.");
+    }
+    m.profiles[1]->UpdateModuleName();
+    EXPECT_EQ(m.profiles[1]->GetTitle(), "LUMO1.Axis 2.");
 }

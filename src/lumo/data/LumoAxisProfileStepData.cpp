@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/FormatCheck.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 
@@ -104,8 +105,6 @@ BOOL CLumoAxisProfileStepData::Compare(int step, const CLumoAxisProfileStepData*
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     CString format;
     format.LoadString(kStepLineFormat);
-    CString line;
-    line.Format(format.GetString(), step);
-    lines.push_back(CString("\t") + line);
+    lines.push_back(CString("\t") + formatcheck::Format(format, step));
     return FALSE;
 }

@@ -131,29 +131,33 @@ void CLumoAxisCommParamDoc::SerializeFileExportImport(CArchive& ar, int withType
     if (type != GetModuleType()) {
         const WORD moduleClass =
             m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetModuleClassFromModuleType(type) : kNoModuleClass;
-        CopyLegacyData(ar, moduleClass, version);
+        ImportLegacy(ar, moduleClass);
         return;
     }
     ReadSaved(ar, static_cast<UINT>(version));
 }
 
 BOOL CLumoAxisCommParamDoc::CopyLegacyData(CArchive& ar, WORD moduleClass, int /*version*/) {
-    if (!ar.IsLoading() || !m_copies.Has() || moduleClass > 2)
-        return FALSE;
     try {
-        if (moduleClass == 0) {
-            CLumoAxisCommonParam::LegacyRecord0 raw;
-            raw.Load(ar);
-            m_copies.TakeLoaded(CLumoAxisCommonParam(&raw));
-        } else if (moduleClass == 1) {
-            CLumoAxisCommonParam::LegacyRecord1 raw;
-            raw.Load(ar);
-            m_copies.TakeLoaded(CLumoAxisCommonParam(&raw));
-        } else {
-            ReadSaved(ar, DataVersion());
-        }
+        return ImportLegacy(ar, moduleClass);
     } catch (const CArchiveException&) {
         return FALSE;
+    }
+}
+
+BOOL CLumoAxisCommParamDoc::ImportLegacy(CArchive& ar, WORD moduleClass) {
+    if (!ar.IsLoading() || !m_copies.Has() || moduleClass > 2)
+        return FALSE;
+    if (moduleClass == 0) {
+        CLumoAxisCommonParam::LegacyRecord0 raw;
+        raw.Load(ar);
+        m_copies.TakeLoaded(CLumoAxisCommonParam(&raw));
+    } else if (moduleClass == 1) {
+        CLumoAxisCommonParam::LegacyRecord1 raw;
+        raw.Load(ar);
+        m_copies.TakeLoaded(CLumoAxisCommonParam(&raw));
+    } else {
+        ReadSaved(ar, DataVersion());
     }
     return TRUE;
 }

@@ -49,6 +49,9 @@ class CLumoAxisCommParamDoc : public CDocument {
     UINT DataVersion() const;
     void WriteSaved(CArchive& ar, UINT version);
     void ReadSaved(CArchive& ar, UINT version);
+    // CopyLegacyData with the archive's exception let through: FALSE, with nothing read, when
+    // the class has no layout.
+    BOOL ImportLegacy(CArchive& ar, WORD moduleClass);
 
     int m_nPrintScale = 0;
     CString m_strModuleName;

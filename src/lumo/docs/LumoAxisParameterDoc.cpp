@@ -138,7 +138,7 @@ void CLumoAxisParameterDoc::SerializeFileExportImport(CArchive& ar, int axis, in
                 const WORD moduleClass =
                     m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetModuleClassFromModuleType(type)
                               : static_cast<WORD>(0xFFFF);
-                CopyLegacyData(ar, moduleClass, axis, version);
+                ImportLegacyAxis(ar, moduleClass, axis, version);
                 return;
             }
         }
@@ -169,25 +169,29 @@ void CLumoAxisParameterDoc::TakeImportedAxis(int axis, const CLumoAxisBasicParam
 }
 
 BOOL CLumoAxisParameterDoc::CopyLegacyData(CArchive& ar, WORD moduleClass, int axis, int version) {
+    try {
+        return ImportLegacyAxis(ar, moduleClass, axis, version);
+    } catch (const CArchiveException&) {
+        return FALSE;
+    }
+}
+
+BOOL CLumoAxisParameterDoc::ImportLegacyAxis(CArchive& ar, WORD moduleClass, int axis, int version) {
     if (!ar.IsLoading() || !m_copies.Has())
         return FALSE;
     const CLumoAxisBasicParam* record = m_copies.Working()->GetAxis(axis);
     if (record == nullptr || moduleClass > 2)
         return FALSE;
-    try {
-        if (moduleClass == 0) {
-            LegacyBasicRecord0 raw;
-            raw.Load(ar);
-            TakeImportedAxis(axis, CLumoAxisBasicParam(&raw));
-        } else if (moduleClass == 1) {
-            LegacyBasicRecord1 raw;
-            raw.Load(ar, static_cast<UINT>(version));
-            TakeImportedAxis(axis, CLumoAxisBasicParam(&raw));
-        } else {
-            TakeImportedAxis(axis, ReadOwnRecord(ar, *record, static_cast<UINT>(version)));
-        }
-    } catch (const CArchiveException&) {
-        return FALSE;
+    if (moduleClass == 0) {
+        LegacyBasicRecord0 raw;
+        raw.Load(ar);
+        TakeImportedAxis(axis, CLumoAxisBasicParam(&raw));
+    } else if (moduleClass == 1) {
+        LegacyBasicRecord1 raw;
+        raw.Load(ar, static_cast<UINT>(version));
+        TakeImportedAxis(axis, CLumoAxisBasicParam(&raw));
+    } else {
+        TakeImportedAxis(axis, ReadOwnRecord(ar, *record, static_cast<UINT>(version)));
     }
     ParameterChanged(static_cast<UINT>(axis));
     return TRUE;

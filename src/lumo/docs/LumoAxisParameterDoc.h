@@ -34,6 +34,8 @@ class CLumoAxisParameterDoc : public CDocument {
     void SetUpdateFlag(int modified, int axisUnitFlag);
     void ReleaseParamMemory();
     void Serialize(CArchive& ar) override;
+    // An import of another module class's record that ends early throws CArchiveException
+    // (end of file) and changes nothing.
     void SerializeFileExportImport(CArchive& ar, int axis, int withType, int version);
     // FALSE when the record ends early, the class has no layout or the axis is not held;
     // the data then stay as they were.
@@ -74,6 +76,9 @@ class CLumoAxisParameterDoc : public CDocument {
     UINT DataVersion() const;
     static CLumoAxisBasicParam ReadOwnRecord(CArchive& ar, const CLumoAxisBasicParam& current, UINT version);
     void TakeImportedAxis(int axis, const CLumoAxisBasicParam& imported);
+    // CopyLegacyData with the archive's exception let through: FALSE, with nothing read, when
+    // the class has no layout or the axis is not held.
+    BOOL ImportLegacyAxis(CArchive& ar, WORD moduleClass, int axis, int version);
     int ItemFlag(int axis, UINT item) const;
 
     int m_nValidData[kMaxAxes];

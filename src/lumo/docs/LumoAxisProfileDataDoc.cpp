@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ModuleConfig.h"
+#include "foundation/FormatCheck.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ListArchive.h"
 #include "foundation/ResourceHandleGuard.h"
@@ -60,9 +61,9 @@ void CLumoAxisProfileDataDoc::UpdateModuleName() {
     const CString& title = GetTitle();
     const int dot = title.ReverseFind('.');
     const CString last = dot >= 0 ? title.Mid(dot + 1) : title;
-    CString axisFormat, axisText;
+    CString axisFormat;
     axisFormat.LoadString(kAxisTitleId);
-    axisText.Format(axisFormat.GetString(), m_nProfileAxis + 1);
+    const CString axisText = formatcheck::Format(axisFormat, m_nProfileAxis + 1);
     const CString name = m_pConfig->GetModuleBasicInfo()->GetName();
     SetTitle((name + "." + axisText + "." + last).GetString());
     m_strModuleName = name;
@@ -132,7 +133,7 @@ void CLumoAxisProfileDataDoc::SerializeFileExportImport(CArchive& ar, int withTy
             const WORD moduleClass = m_pConfig
                                          ? m_pConfig->GetModuleBasicInfo()->GetModuleClassFromModuleType(type)
                                          : kNoModuleClass;
-            CopyLegacyData(ar, moduleClass, version);
+            ImportLegacy(ar, moduleClass, version);
             return;
         }
     }
@@ -144,18 +145,21 @@ BOOL CLumoAxisProfileDataDoc::CopyLegacyData(CArchive& ar, WORD moduleClass, int
         Serialize(ar);
         return TRUE;
     }
-    if (!m_copies.Has() || !HasLayout(moduleClass))
-        return FALSE;
-    int steps = 0;
     try {
-        steps = ReadStepCount(ar);
-        const int legacy = moduleClass == kOwnModuleClass ? 0 : 1;
-        m_copies.LoadWhole([&](CLumoAxisProfileData& loaded) {
-            ReadProfile(ar, loaded, legacy, moduleClass, static_cast<UINT>(version));
-        });
+        return ImportLegacy(ar, moduleClass, version);
     } catch (const CArchiveException&) {
         return FALSE;
     }
+}
+
+BOOL CLumoAxisProfileDataDoc::ImportLegacy(CArchive& ar, WORD moduleClass, int version) {
+    if (!m_copies.Has() || !HasLayout(moduleClass))
+        return FALSE;
+    const int steps = ReadStepCount(ar);
+    const int legacy = moduleClass == kOwnModuleClass ? 0 : 1;
+    m_copies.LoadWhole([&](CLumoAxisProfileData& loaded) {
+        ReadProfile(ar, loaded, legacy, moduleClass, static_cast<UINT>(version));
+    });
     m_nStepNum = steps;
     return TRUE;
 }

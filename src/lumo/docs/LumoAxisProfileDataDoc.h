@@ -72,6 +72,9 @@ class CLumoAxisProfileDataDoc : public CDocument {
     // Reads a step count from an archive; one outside 0 .. 400 fails the load.
     static int ReadStepCount(CArchive& ar);
     void ReadProfile(CArchive& ar, CLumoAxisProfileData& target, int legacy, WORD moduleClass, UINT version);
+    // CopyLegacyData with the archive's exception let through: FALSE, with nothing read, when
+    // the class has no layout.
+    BOOL ImportLegacy(CArchive& ar, WORD moduleClass, int version);
 
     int m_nValidStep[kMaxSteps];
     int m_nPrintScale = 0;
