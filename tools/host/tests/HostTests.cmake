@@ -23,4 +23,6 @@ host_test(ResourceDirWithoutData 4 stderr "TOVAN_RESOURCE_DIR names '.*/nores', 
           dir=out resource-dir=empty -- out)
 host_test(ProjectToFullDisk 5 stderr "cannot save project 'out/project.tvp': disk full"
           dir=out full=out/project.tvp writes -- out)
+host_test(BlockToFullDisk 5 stderr "out/LUMO_A-common.blk': disk full"
+          dir=out full=out/LUMO_A-common.blk writes -- out)
 host_test(MainRoad 0 stdout "Saved out/sub/project.tvp and loaded it back: nothing changed, no document modified" writes -- out/sub)
