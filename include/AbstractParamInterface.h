@@ -39,11 +39,11 @@ constexpr DWORD REDRAW_HINT_MASK = 0xFF00;
 constexpr UINT WM_COMM_PARAM_CHANGED = 0x49A;
 constexpr UINT WM_SIMULATION_DLG_NOTIFY = 0x590;
 
-typedef std::vector<std::pair<int, int>> CValidInfoList;     // (flag, axis)
-typedef std::vector<std::pair<DWORD, int>> CSharedDataList;  // (value, axis)
+typedef std::vector<std::pair<int, int>> CValidInfoList;    // (flag, axis)
+typedef std::vector<std::pair<DWORD, int>> CSharedDataList; // (value, axis)
 
 class CAbstractParamInterface {
-public:
+  public:
     CAbstractParamInterface() = default;
     CAbstractParamInterface(const CAbstractParamInterface&) = default;
     CAbstractParamInterface& operator=(const CAbstractParamInterface&) = default;
@@ -52,8 +52,8 @@ public:
     virtual void Serialize(CArchive& ar) = 0;
     virtual void SerializeSelectedModule(CModuleConfig* config, CArchive& ar, int kind) = 0;
     virtual void SerializeForConvertNemboFile(void*& file, CString moduleName, UINT& result) = 0;
-    virtual void SerializeForFileExportImport(CArchive& ar, CString moduleName, int kind, int axis, int bWithType,
-                                              int version) = 0;
+    virtual void SerializeForFileExportImport(CArchive& ar, CString moduleName, int kind, int axis,
+                                              int bWithType, int version) = 0;
     virtual BOOL GetDataValidInfo(CString moduleName, UINT kind, CValidInfoList& list) = 0;
     virtual BOOL GetPLCParam(UINT kind, CDocument* doc, void* buffer, int axis, int reserved) = 0;
     virtual BOOL SetPLCParam(UINT kind, CDocument* doc, void* const block, int axis, int reserved) = 0;
@@ -74,12 +74,14 @@ public:
     virtual void ShowDialog(CString moduleName, int param, int kind) = 0;
     virtual void Verify(UINT kind, CDocument* doc, void* const block, int axis, int reserved,
                         std::vector<CString>& lines, CString label) = 0;
-    virtual void GetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>& ints, int kind) = 0;
-    virtual void SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>& ints, int kind) = 0;
+    virtual void GetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>& ints,
+                               int kind) = 0;
+    virtual void SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>& ints,
+                               int kind) = 0;
     virtual void SendToolBarCommand(int command) = 0;
     virtual LONG GetDataVersion(int kind, DWORD code) = 0;
 
-protected:
+  protected:
     // Families are destroyed through their own virtual destructor, which follows these slots.
     ~CAbstractParamInterface() = default;
 };

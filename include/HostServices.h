@@ -11,23 +11,23 @@
 void SetStatusBarText(UINT pane, CString text);
 
 class CDeviceInterface {
-public:
+  public:
     virtual ~CDeviceInterface() = default;
     // Non-zero when `text` is an acceptable initial value of the IEC type `typeName`.
     virtual int CheckBasicInitValue(const CString& typeName, const CString& text, int flags);
 };
 
 class CMotionInterfaceForChild {
-public:
+  public:
     virtual ~CMotionInterfaceForChild() = default;
     CDeviceInterface* GetDeviceInterface() { return &m_device; }
 
-private:
+  private:
     CDeviceInterface m_device;
 };
 
 class CZephContextHelp {
-public:
+  public:
     static int ShowContextHelp(const CString& keyword, POINT point);
 };
 
@@ -35,7 +35,7 @@ public:
 // environment setting TOVAN_RESOURCE_DIR names or, without it, from the library's own folder
 // and then from the installed data folder: the first of these that holds the file.
 class CResourceUtil {
-public:
+  public:
     CResourceUtil() = default;
     ~CResourceUtil();
     CResourceUtil(const CResourceUtil&) = delete;
@@ -49,7 +49,7 @@ public:
     // The file the loaded data came from (empty when nothing is loaded).
     CString GetLoadedPath() const { return m_path; }
 
-private:
+  private:
     int LoadFirstFound(const CString& fileName);
 
     HINSTANCE m_handle = nullptr;

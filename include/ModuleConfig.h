@@ -14,7 +14,7 @@ class CSlaveManager;
 class CMotionInterfaceForChild;
 
 class CModuleBasicInfo {
-public:
+  public:
     CModuleBasicInfo() = default;
     virtual ~CModuleBasicInfo() = default;
 
@@ -41,7 +41,7 @@ public:
     void SetProfileStep(UINT steps) { m_profileStep = steps; }
     void SetModuleClass(WORD moduleType, WORD moduleClass);
 
-private:
+  private:
     CString m_name;
     CString m_prevName;
     int m_version = 0x300;
@@ -53,7 +53,7 @@ private:
 };
 
 class CModuleConfig {
-public:
+  public:
     CModuleConfig() = default;
     virtual ~CModuleConfig() = default;
     CModuleConfig(const CModuleConfig&) = delete;
@@ -95,7 +95,7 @@ public:
     void SetAxisGroupDoc(CAxisGroupParameterDoc* doc) { m_axisGroupDoc = doc; }
     void SetInterfaceForChild(CMotionInterfaceForChild* iface) { m_interfaceForChild = iface; }
 
-private:
+  private:
     CModuleBasicInfo m_basicInfo;
     int m_boskInternal = 0;
     BOOL m_std = FALSE;

@@ -9,7 +9,7 @@
 #pragma GCC visibility push(default)
 
 class CECATServoInfo {
-public:
+  public:
     CECATServoInfo() = default;
     CECATServoInfo(int node, int prevNode) : m_node(node), m_prevNode(prevNode) {}
     virtual ~CECATServoInfo() = default;
@@ -18,29 +18,29 @@ public:
     void SetNodeAddress(int node) { m_node = node; }
     void SetPrevNodeAddress(int node) { m_prevNode = node; }
 
-private:
+  private:
     int m_node = 0;
     int m_prevNode = 0;
 };
 
 class CECATSlaveData {
-public:
+  public:
     virtual ~CECATSlaveData() = default;
     virtual int GetAxisType() { return 0; }
     virtual CECATServoInfo* GetServoInfo() { return nullptr; }
 };
 
 class CECATServoData : public CECATSlaveData {
-public:
+  public:
     CECATServoInfo* GetServoInfo() override { return &m_servoInfo; }
     CECATServoInfo& ServoInfo() { return m_servoInfo; }
 
-private:
+  private:
     CECATServoInfo m_servoInfo;
 };
 
 class CECATRealAxis : public CECATServoData {
-public:
+  public:
     CECATRealAxis() = default;
     CECATRealAxis(int axisType, int node, int prevNode) : m_axisType(axisType) {
         ServoInfo().SetNodeAddress(node);
@@ -49,12 +49,12 @@ public:
     int GetAxisType() override { return m_axisType; }
     void SetAxisType(int axisType) { m_axisType = axisType; }
 
-private:
+  private:
     int m_axisType = 0;
 };
 
 class CSlaveManager {
-public:
+  public:
     CSlaveManager() = default;
     virtual ~CSlaveManager() = default;
     // The slave of axis `n` counted from 1; NULL when the axis has none.
@@ -63,7 +63,7 @@ public:
     CECATRealAxis* AddRealAxis(int n, int axisType, int node, int prevNode);
     void RemoveAxis(int n) { m_slaves.erase(n); }
 
-private:
+  private:
     std::map<int, std::unique_ptr<CECATSlaveData>> m_slaves;
 };
 

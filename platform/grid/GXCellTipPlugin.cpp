@@ -5,12 +5,14 @@
 
 IMPLEMENT_DYNAMIC(CGXCellTipPlugin, CWnd)
 
-CGXCellTipPlugin::CGXCellTipPlugin(CGXGridCore* pGrid, CRuntimeClass* pTipWndClass, int nShowDelay, int nHideDelay,
-                                   UINT nFlags)
+CGXCellTipPlugin::CGXCellTipPlugin(CGXGridCore* pGrid, CRuntimeClass* pTipWndClass, int nShowDelay,
+                                   int nHideDelay, UINT nFlags)
     : m_pGrid(pGrid), m_pTipWndClass(pTipWndClass), m_nShowDelay(nShowDelay), m_nHideDelay(nHideDelay),
       m_nFlags(nFlags) {}
 
-CGXCellTipPlugin::~CGXCellTipPlugin() { delete m_pTip; }
+CGXCellTipPlugin::~CGXCellTipPlugin() {
+    delete m_pTip;
+}
 
 BOOL CGXCellTipPlugin::ShowTipForCell(const CGXRange& rgCell) {
     if (m_pGrid == nullptr || !rgCell.IsValid())
@@ -43,7 +45,8 @@ void CGXCellTipPlugin::InitializeTipWnd(const CPoint&, CGXTextCellTipWnd* pTip) 
     pTip->SetText(text);
     CDC dc;
     const CSize size = dc.GetTextExtent(text);
-    pTip->SetTipRect(CRect(m_ptScreen.x, m_ptScreen.y + 18, m_ptScreen.x + size.cx, m_ptScreen.y + 18 + size.cy));
+    pTip->SetTipRect(
+        CRect(m_ptScreen.x, m_ptScreen.y + 18, m_ptScreen.x + size.cx, m_ptScreen.y + 18 + size.cy));
     CRect client;
     pTip->GetClientRect(&client);
     client.DeflateRect(2, 2);

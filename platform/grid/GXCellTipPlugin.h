@@ -13,11 +13,11 @@ class CGXGridCore;
 
 class CGXCellTipPlugin : public CWnd {
     DECLARE_DYNAMIC(CGXCellTipPlugin)
-public:
+  public:
     // pTipWndClass: the class of the tip window, a CGXTextCellTipWnd or derived (NULL: that
     // class itself); the delays are kept.
-    CGXCellTipPlugin(CGXGridCore* pGrid, CRuntimeClass* pTipWndClass, int nShowDelay = 500, int nHideDelay = 5000,
-                     UINT nFlags = 0);
+    CGXCellTipPlugin(CGXGridCore* pGrid, CRuntimeClass* pTipWndClass, int nShowDelay = 500,
+                     int nHideDelay = 5000, UINT nFlags = 0);
     ~CGXCellTipPlugin() override;
 
     CGXGridCore* Grid() const { return m_pGrid; }
@@ -40,7 +40,7 @@ public:
     BOOL OnMouseRest(CPoint ptClient);
     void HideTip();
 
-private:
+  private:
     CGXGridCore* m_pGrid;
     CRuntimeClass* m_pTipWndClass;
     int m_nShowDelay, m_nHideDelay;

@@ -6,10 +6,13 @@
 GRID_IMPLEMENT_CONTROL(CGXCheckBox, CGXStatic)
 
 namespace {
-BOOL IsTicked(const CString& value) { return _tstoi(value.GetString()) != 0 ? TRUE : FALSE; }
+BOOL IsTicked(const CString& value) {
+    return _tstoi(value.GetString()) != 0 ? TRUE : FALSE;
+}
 } // namespace
 
-void CGXCheckBox::Draw(CDC* pDC, CRect rect, ROWCOL, ROWCOL, const CGXStyle& style, const CGXStyle* pStandardStyle) {
+void CGXCheckBox::Draw(CDC* pDC, CRect rect, ROWCOL, ROWCOL, const CGXStyle& style,
+                       const CGXStyle* pStandardStyle) {
     if (pDC == nullptr)
         return;
     DrawBackground(pDC, rect, style);
@@ -26,7 +29,8 @@ void CGXCheckBox::Draw(CDC* pDC, CRect rect, ROWCOL, ROWCOL, const CGXStyle& sty
     CGXControl::Draw(pDC, rect, 0, 0, style, pStandardStyle);
 }
 
-BOOL CGXCheckBox::GetControlText(CString& strResult, ROWCOL, ROWCOL, LPCTSTR pszRawValue, const CGXStyle& style) {
+BOOL CGXCheckBox::GetControlText(CString& strResult, ROWCOL, ROWCOL, LPCTSTR pszRawValue,
+                                 const CGXStyle& style) {
     const BOOL ticked = IsTicked(pszRawValue ? CString(pszRawValue) : style.GetValue());
     strResult = CString(ticked ? "1" : "0");
     return TRUE;

@@ -9,7 +9,7 @@
 
 class CGXCheckBox : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXCheckBox)
-public:
+  public:
     CGXCheckBox(CGXGridCore* pGrid, BOOL bDraw3d = FALSE) : CGXStatic(pGrid), m_bDraw3d(bDraw3d) {}
     void Draw(CDC* pDC, CRect rect, ROWCOL nRow, ROWCOL nCol, const CGXStyle& style,
               const CGXStyle* pStandardStyle) override;
@@ -18,7 +18,7 @@ public:
     BOOL LButtonUp(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt, UINT nHitState) override;
     BOOL Is3d() const { return m_bDraw3d; }
 
-private:
+  private:
     BOOL m_bDraw3d;
 };
 

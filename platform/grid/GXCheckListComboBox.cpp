@@ -5,7 +5,8 @@
 
 GRID_IMPLEMENT_CONTROL(CGXCheckListComboBox, CGXStatic)
 
-BOOL CGXCheckListComboBox::GetControlText(CString& strResult, ROWCOL, ROWCOL, LPCTSTR, const CGXStyle& style) {
+BOOL CGXCheckListComboBox::GetControlText(CString& strResult, ROWCOL, ROWCOL, LPCTSTR,
+                                          const CGXStyle& style) {
     const CString list = style.GetChoiceList();
     const int end = list.Find('\n');
     strResult = end < 0 ? list : list.Left(end);

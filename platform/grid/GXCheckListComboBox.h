@@ -9,7 +9,7 @@
 
 class CGXCheckListComboBox : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXCheckListComboBox)
-public:
+  public:
     explicit CGXCheckListComboBox(CGXGridCore* pGrid) : CGXStatic(pGrid) {}
     BOOL GetControlText(CString& strResult, ROWCOL nRow, ROWCOL nCol, LPCTSTR pszRawValue,
                         const CGXStyle& style) override;

@@ -96,11 +96,14 @@ BOOL CGXComboBoxWnd::OnKeyDown(UINT nChar, UINT, UINT) {
             ChooseEntry(next);
         return TRUE;
     }
-    default: return FALSE;
+    default:
+        return FALSE;
     }
 }
 
-BOOL CGXComboBoxWnd::OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { return OnKeyDown(nChar, nRepCnt, nFlags); }
+BOOL CGXComboBoxWnd::OnGridKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    return OnKeyDown(nChar, nRepCnt, nFlags);
+}
 
 BOOL CGXComboBoxWnd::OnGridChar(UINT nChar, UINT, UINT) {
     // A typed character picks the next entry that starts with it.

@@ -12,7 +12,7 @@
 class CGXComboBoxWnd : public CComboBox, public CGXStatic {
     DECLARE_DYNAMIC(CGXComboBoxWnd)
     GRID_DECLARE_CONTROL(CGXComboBoxWnd)
-public:
+  public:
     explicit CGXComboBoxWnd(CGXGridCore* pGrid);
     ~CGXComboBoxWnd() override;
 
@@ -35,7 +35,7 @@ public:
     // read-only cell.
     BOOL ChooseEntry(int index);
 
-protected:
+  protected:
     void FillList(const CString& choiceList);
     UINT m_nComboID = 0;
 };

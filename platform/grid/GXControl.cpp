@@ -20,7 +20,9 @@ CGXControlClass* CGXControl::GetControlClass() {
 CGXControl::CGXControl(CGXGridCore* pGrid) : m_pGrid(pGrid) {}
 CGXControl::~CGXControl() = default;
 
-CWnd* CGXControl::GridWnd() const { return m_pGrid ? m_pGrid->GridWnd() : nullptr; }
+CWnd* CGXControl::GridWnd() const {
+    return m_pGrid ? m_pGrid->GridWnd() : nullptr;
+}
 
 void CGXControl::Init(ROWCOL nRow, ROWCOL nCol) {
     m_nRow = nRow;
@@ -95,16 +97,21 @@ CRect CGXControl::GetCellRect(ROWCOL nRow, ROWCOL nCol, LPRECT rectItem, const C
     return r;
 }
 
-void CGXControl::SetValue(LPCTSTR pszRawValue) { m_strValue = pszRawValue ? pszRawValue : ""; }
+void CGXControl::SetValue(LPCTSTR pszRawValue) {
+    m_strValue = pszRawValue ? pszRawValue : "";
+}
 
 BOOL CGXControl::GetValue(CString& strResult) {
     strResult = m_strValue;
     return TRUE;
 }
 
-void CGXControl::GetCurrentText(CString& strResult) { strResult = m_strValue; }
+void CGXControl::GetCurrentText(CString& strResult) {
+    strResult = m_strValue;
+}
 
-BOOL CGXControl::GetControlText(CString& strResult, ROWCOL, ROWCOL, LPCTSTR pszRawValue, const CGXStyle& style) {
+BOOL CGXControl::GetControlText(CString& strResult, ROWCOL, ROWCOL, LPCTSTR pszRawValue,
+                                const CGXStyle& style) {
     const CString value = pszRawValue ? CString(pszRawValue) : style.GetValue();
     strResult = value;
     if (value.IsEmpty() || !style.GetIncludeFormat() || style.GetValueType() != GX_VT_NUMERIC)
@@ -112,17 +119,28 @@ BOOL CGXControl::GetControlText(CString& strResult, ROWCOL, ROWCOL, LPCTSTR pszR
     const double d = _tstof(value.GetString());
     const int places = style.GetPlaces();
     switch (style.GetFormat()) {
-    case GX_FMT_FLOAT: strResult.Format("%.*e", places, d); break;
-    case GX_FMT_FIXED: strResult.Format("%.*f", places, d); break;
-    case GX_FMT_GEN: strResult.Format("%.*g", places, d); break;
-    default: break;
+    case GX_FMT_FLOAT:
+        strResult.Format("%.*e", places, d);
+        break;
+    case GX_FMT_FIXED:
+        strResult.Format("%.*f", places, d);
+        break;
+    case GX_FMT_GEN:
+        strResult.Format("%.*g", places, d);
+        break;
+    default:
+        break;
     }
     return TRUE;
 }
 
-BOOL CGXControl::ValidateString(const CString&) { return TRUE; }
+BOOL CGXControl::ValidateString(const CString&) {
+    return TRUE;
+}
 
-BOOL CGXControl::OnValidate() { return m_pGrid ? m_pGrid->OnValidateCell(m_nRow, m_nCol) : TRUE; }
+BOOL CGXControl::OnValidate() {
+    return m_pGrid ? m_pGrid->OnValidateCell(m_nRow, m_nCol) : TRUE;
+}
 
 BOOL CGXControl::Store() {
     if (m_pGrid == nullptr || !m_bInit)
@@ -144,13 +162,27 @@ void CGXControl::Refresh() {
     SetModify(FALSE);
 }
 
-BOOL CGXControl::OnGridKeyDown(UINT, UINT, UINT) { return FALSE; }
-BOOL CGXControl::OnGridChar(UINT, UINT, UINT) { return FALSE; }
-BOOL CGXControl::LButtonUp(ROWCOL, ROWCOL, UINT, CPoint, UINT) { return FALSE; }
-BOOL CGXControl::LButtonDblClk(UINT, CPoint) { return StartEditing(); }
-HBRUSH CGXControl::OnGridCtlColor(CDC*, CWnd*, UINT) { return nullptr; }
-BOOL CGXControl::Copy() { return FALSE; }
-BOOL CGXControl::Paste() { return FALSE; }
+BOOL CGXControl::OnGridKeyDown(UINT, UINT, UINT) {
+    return FALSE;
+}
+BOOL CGXControl::OnGridChar(UINT, UINT, UINT) {
+    return FALSE;
+}
+BOOL CGXControl::LButtonUp(ROWCOL, ROWCOL, UINT, CPoint, UINT) {
+    return FALSE;
+}
+BOOL CGXControl::LButtonDblClk(UINT, CPoint) {
+    return StartEditing();
+}
+HBRUSH CGXControl::OnGridCtlColor(CDC*, CWnd*, UINT) {
+    return nullptr;
+}
+BOOL CGXControl::Copy() {
+    return FALSE;
+}
+BOOL CGXControl::Paste() {
+    return FALSE;
+}
 
 void CGXControl::PutDecInValue(CString&, const CGXStyle*) {}
 

@@ -20,21 +20,25 @@ struct CGXControlClass {
     BOOL IsDerivedFrom(const CGXControlClass* base) const;
 };
 
-#define GRID_DECLARE_CONTROL(class_name)                                                                      \
-public:                                                                                                       \
-    static CGXControlClass* GetControlClass();                                                                \
-    static CGXControlClass* _GetControlBaseClass();                                                           \
-    CGXControlClass* GetControlRuntimeClass() const override { return class_name::GetControlClass(); }
+#define GRID_DECLARE_CONTROL(class_name)                                                                     \
+  public:                                                                                                    \
+    static CGXControlClass* GetControlClass();                                                               \
+    static CGXControlClass* _GetControlBaseClass();                                                          \
+    CGXControlClass* GetControlRuntimeClass() const override {                                               \
+        return class_name::GetControlClass();                                                                \
+    }
 
-#define GRID_IMPLEMENT_CONTROL(class_name, base_class_name)                                                   \
-    CGXControlClass* class_name::_GetControlBaseClass() { return base_class_name::GetControlClass(); }        \
-    CGXControlClass* class_name::GetControlClass() {                                                          \
+#define GRID_IMPLEMENT_CONTROL(class_name, base_class_name)                                                  \
+    CGXControlClass* class_name::_GetControlBaseClass() {                                                    \
+        return base_class_name::GetControlClass();                                                           \
+    }                                                                                                        \
+    CGXControlClass* class_name::GetControlClass() {                                                         \
         static CGXControlClass cc = {#class_name, &class_name::_GetControlBaseClass};                        \
-        return &cc;                                                                                           \
+        return &cc;                                                                                          \
     }
 
 class CGXControl {
-public:
+  public:
     explicit CGXControl(CGXGridCore* pGrid);
     virtual ~CGXControl();
     CGXControl(const CGXControl&) = delete;
@@ -115,8 +119,7 @@ public:
     // FALSE when the cell is read-only or the grid refused.
     BOOL StartEditing();
 
-protected:
-
+  protected:
     CGXGridCore* m_pGrid;
     ROWCOL m_nRow = 0;
     ROWCOL m_nCol = 0;

@@ -15,8 +15,12 @@ void GXPatB(CDC* pDC, const CRect& rect, COLORREF color);
 // line break at the end adds none.
 BOOL GXGetNextLine(const CString& text, int& pos, CString& line);
 // Brush handles as colour handlers return them: a handle names a CBrush.
-inline HBRUSH GXGetBrushHandle(CBrush* pBrush) { return reinterpret_cast<HBRUSH>(pBrush); }
-inline CBrush* GXBrushFromHandle(HBRUSH hBrush) { return reinterpret_cast<CBrush*>(hBrush); }
+inline HBRUSH GXGetBrushHandle(CBrush* pBrush) {
+    return reinterpret_cast<HBRUSH>(pBrush);
+}
+inline CBrush* GXBrushFromHandle(HBRUSH hBrush) {
+    return reinterpret_cast<CBrush*>(hBrush);
+}
 // A cell's frame of the standard 3-D header look.
 void GXDraw3dFrame(CDC* pDC, const CRect& rect, int width, COLORREF light, COLORREF shadow);
 

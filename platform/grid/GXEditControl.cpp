@@ -90,7 +90,9 @@ void CGXEditControl::GetCurrentText(CString& strResult) {
         strResult = m_strValue;
 }
 
-BOOL CGXEditControl::GetModify() { return m_hWnd ? CEdit::GetModify() : m_bModified; }
+BOOL CGXEditControl::GetModify() {
+    return m_hWnd ? CEdit::GetModify() : m_bModified;
+}
 
 void CGXEditControl::SetModify(BOOL bModified) {
     m_bModified = bModified ? TRUE : FALSE;
@@ -122,7 +124,8 @@ BOOL CGXEditControl::OnGridKeyDown(UINT nChar, UINT, UINT) {
         if (m_hWnd)
             SendMessage(WM_KEYDOWN, nChar, 1);
         return TRUE;
-    default: return FALSE;
+    default:
+        return FALSE;
     }
 }
 

@@ -11,7 +11,7 @@
 class CGXEditControl : public CEdit, public CGXStatic {
     DECLARE_DYNAMIC(CGXEditControl)
     GRID_DECLARE_CONTROL(CGXEditControl)
-public:
+  public:
     CGXEditControl(CGXGridCore* pGrid, UINT nID);
     ~CGXEditControl() override;
 
@@ -38,7 +38,7 @@ public:
     // The stand-in marks what Draw would set up on the live editor.
     BOOL m_bRepositionPending = FALSE;
 
-protected:
+  protected:
     UINT m_nEditID;
 };
 

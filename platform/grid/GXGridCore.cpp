@@ -56,7 +56,9 @@ void CGXGridCore::RegisterKitControls() {
     RegisterControl(GX_IDS_CTRL_CHECKLIST_COMBOBOX, new CGXCheckListComboBox(this), FALSE, FALSE);
 }
 
-void CGXGridCore::Initialize() { m_bInitDone = TRUE; }
+void CGXGridCore::Initialize() {
+    m_bInitDone = TRUE;
+}
 
 void CGXGridCore::SetMergeCellsMode(WORD mode, BOOL bRedraw) {
     m_wMergeMode = mode;
@@ -121,9 +123,13 @@ int CGXGridCore::StoredSize(Axis axis, ROWCOL n) {
     return it == a.sizes.end() ? a.defaultSize : it->second;
 }
 
-int CGXGridCore::GetRowHeight(ROWCOL nRow) { return StoredSize(Axis::rows, nRow); }
+int CGXGridCore::GetRowHeight(ROWCOL nRow) {
+    return StoredSize(Axis::rows, nRow);
+}
 
-int CGXGridCore::GetColWidth(ROWCOL nCol) { return StoredSize(Axis::cols, nCol); }
+int CGXGridCore::GetColWidth(ROWCOL nCol) {
+    return StoredSize(Axis::cols, nCol);
+}
 
 BOOL CGXGridCore::SetHidden(Axis axis, ROWCOL nFrom, ROWCOL nTo, BOOL bHide, UINT flags) {
     const AxisState a = State(axis);
@@ -245,9 +251,13 @@ ROWCOL CGXGridCore::LastVisible(Axis axis) {
     return last;
 }
 
-ROWCOL CGXGridCore::GetLastVisibleRow() { return LastVisible(Axis::rows); }
+ROWCOL CGXGridCore::GetLastVisibleRow() {
+    return LastVisible(Axis::rows);
+}
 
-ROWCOL CGXGridCore::GetLastVisibleCol() { return LastVisible(Axis::cols); }
+ROWCOL CGXGridCore::GetLastVisibleCol() {
+    return LastVisible(Axis::cols);
+}
 
 BOOL CGXGridCore::ScrollInView(Axis axis, ROWCOL n) {
     const AxisState a = State(axis);
@@ -337,9 +347,13 @@ ROWCOL CGXGridCore::IndexAt(Axis axis, int pos) {
     return GX_INVALID;
 }
 
-ROWCOL CGXGridCore::CalcClientRowFromPt(CPoint point) { return IndexAt(Axis::rows, point.y); }
+ROWCOL CGXGridCore::CalcClientRowFromPt(CPoint point) {
+    return IndexAt(Axis::rows, point.y);
+}
 
-ROWCOL CGXGridCore::CalcClientColFromPt(CPoint point) { return IndexAt(Axis::cols, point.x); }
+ROWCOL CGXGridCore::CalcClientColFromPt(CPoint point) {
+    return IndexAt(Axis::cols, point.x);
+}
 
 void CGXGridCore::AppendShown(Axis axis, ROWCOL last, std::vector<ROWCOL>& out) {
     const AxisState a = State(axis);

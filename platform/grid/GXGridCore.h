@@ -36,7 +36,7 @@ class CGXControl;
 class CWnd;
 
 class CGXGridCore {
-public:
+  public:
     CGXGridCore();
     virtual ~CGXGridCore();
     CGXGridCore(const CGXGridCore&) = delete;
@@ -92,8 +92,8 @@ public:
     ROWCOL GetHeaderCols() const { return m_nHeaderCols; }
 
     // Covered cells: the range is drawn and edited as its top-left cell.
-    BOOL SetCoveredCellsRowCol(ROWCOL nRow, ROWCOL nCol, ROWCOL nToRow, ROWCOL nToCol, UINT flags = GX_UPDATENOW,
-                               GXCmdType ctCmd = gxDo);
+    BOOL SetCoveredCellsRowCol(ROWCOL nRow, ROWCOL nCol, ROWCOL nToRow, ROWCOL nToCol,
+                               UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
     // The covered range a cell lies in, or nullptr.
     CGXRange* GetCoveredCellsRowCol(ROWCOL nRow, ROWCOL nCol, CGXRange& range);
 
@@ -130,17 +130,18 @@ public:
     CString GetExpressionRowCol(ROWCOL nRow, ROWCOL nCol) { return GetValueRowCol(nRow, nCol); }
     // The cell's own style; TRUE when it has one. nType -1 asks for a row's (nCol 0) or a
     // column's (nRow 0) base style.
-    virtual BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt = gxCopy, int nType = 0);
-    virtual BOOL StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pStyle, GXModifyType mt = gxOverride,
-                                  int nType = 0);
+    virtual BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt = gxCopy,
+                                int nType = 0);
+    virtual BOOL StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pStyle,
+                                  GXModifyType mt = gxOverride, int nType = 0);
     // Changes every cell of the range (or the row, column or table base style for such a
     // range); TRUE when every cell took the change.
     virtual BOOL SetStyleRange(const CGXRange& range, const CGXStyle& style, GXModifyType mt = gxOverride,
                                int nType = 0, UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
-    BOOL SetStyleRange(const CGXRange& range, const CGXStyle* pStyle, GXModifyType mt = gxOverride, int nType = 0,
-                       UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
-    BOOL SetValueRange(const CGXRange& range, const CString& value, GXModifyType mt = gxOverride, int nType = 0,
-                       UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
+    BOOL SetStyleRange(const CGXRange& range, const CGXStyle* pStyle, GXModifyType mt = gxOverride,
+                       int nType = 0, UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
+    BOOL SetValueRange(const CGXRange& range, const CString& value, GXModifyType mt = gxOverride,
+                       int nType = 0, UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
     BOOL SetValueRange(const CGXRange& range, LPCTSTR value, GXModifyType mt = gxOverride, int nType = 0,
                        UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
     BOOL SetValueRange(const CGXRange& range, double value, GXModifyType mt = gxOverride, int nType = 0,
@@ -177,7 +178,8 @@ public:
     virtual BOOL MoveCurrentCell(int direction, UINT nCell = 1, BOOL bCanSelectRange = FALSE);
     // With bSaveAndValidate: validate and store a changed edit and end editing; FALSE when
     // the cell refused the text. Without: put the stored value back into the control.
-    BOOL TransferCurrentCell(BOOL bSaveAndValidate = TRUE, UINT flags = GX_UPDATENOW, BOOL bCreateHint = TRUE);
+    BOOL TransferCurrentCell(BOOL bSaveAndValidate = TRUE, UINT flags = GX_UPDATENOW,
+                             BOOL bCreateHint = TRUE);
     // Cancels the edit of the current cell: the stored value comes back.
     void CancelEditing();
     // Activates the current cell's control for editing (F2, double click).
@@ -232,7 +234,8 @@ public:
     // Pastes a block of text with its top-left cell at the range's top-left cell (1 where
     // the range gives 0); reads at most `size` bytes and stops at a NUL.
     virtual BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range);
-    virtual BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags, const CGXStyle* pOldStyle);
+    virtual BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                                 const CGXStyle* pOldStyle);
     // Rows and columns of a text block; nRows and nCols stay as they are for an empty block.
     BOOL CalcBufferDimension(LPCTSTR psz, DWORD size, ROWCOL& nRows, ROWCOL& nCols);
     virtual BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue);
@@ -282,7 +285,7 @@ public:
     BOOL IsPrinting() const { return m_bPrinting; }
     int GetPrintPageCount() const { return static_cast<int>(m_pageFirstRows.size()); }
 
-protected:
+  protected:
     // Records a cell change for undo (or the transaction) and stores it.
     BOOL StoreWithUndo(ROWCOL nRow, ROWCOL nCol, const CGXStyle& style, GXModifyType mt, int nType,
                        GXCmdType ctCmd);
@@ -336,7 +339,7 @@ protected:
     ROWCOL m_nHitRow = GX_INVALID, m_nHitCol = GX_INVALID;
     ROWCOL m_nRHitRow = GX_INVALID, m_nRHitCol = GX_INVALID;
 
-    std::vector<CGXUndoEntry> m_trans; // open transactions, innermost last
+    std::vector<CGXUndoEntry> m_trans;        // open transactions, innermost last
     std::vector<CGXUndoEntry> m_pendingEntry; // the changes of a SetStyleRange under way
     BOOL m_bReplaying = FALSE;
 
@@ -346,7 +349,7 @@ protected:
     BOOL m_bPrinting = FALSE;
     std::vector<ROWCOL> m_pageFirstRows;
 
-private:
+  private:
     // Rows and columns mirror each other: these helpers take the direction, and the row and
     // column members call them.
     enum class Axis { rows, cols };

@@ -57,7 +57,9 @@ std::vector<std::string> SplitFields(const std::string& line) {
 
 // ---------------------------------------------------------------- clipboard text
 
-CString CGXGridCore::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) { return GetValueRowCol(nRow, nCol); }
+CString CGXGridCore::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
+    return GetValueRowCol(nRow, nCol);
+}
 
 CString CGXGridCore::CopyTextToString(const CGXRange& range) {
     CGXRange r = range;
@@ -163,7 +165,8 @@ BOOL CGXGridCore::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& r
     return pasted;
 }
 
-BOOL CGXGridCore::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT, const CGXStyle* pOldStyle) {
+BOOL CGXGridCore::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT,
+                                  const CGXStyle* pOldStyle) {
     CGXStyle style;
     if (pOldStyle)
         style = *pOldStyle;
@@ -215,7 +218,9 @@ BOOL CGXGridCore::Clear(BOOL bStyleOrValue) {
 
 // ---------------------------------------------------------------- auto-fill
 
-BOOL CGXGridCore::OnStartAutoFillSelection(CGXRange&, UINT&, CPoint&) { return TRUE; }
+BOOL CGXGridCore::OnStartAutoFillSelection(CGXRange&, UINT&, CPoint&) {
+    return TRUE;
+}
 
 void CGXGridCore::DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) {
     if (!rgStart.IsValid() || !rgFinal.IsValid())

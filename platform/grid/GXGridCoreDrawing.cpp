@@ -8,7 +8,8 @@
 
 // ---------------------------------------------------------------- drawing
 
-void CGXGridCore::DrawCells(CDC* pDC, const std::vector<ROWCOL>& rows, const std::vector<ROWCOL>& cols, CPoint origin) {
+void CGXGridCore::DrawCells(CDC* pDC, const std::vector<ROWCOL>& rows, const std::vector<ROWCOL>& cols,
+                            CPoint origin) {
     int y = origin.y;
     for (ROWCOL row : rows) {
         const int h = GetRowHeight(row);
@@ -30,7 +31,8 @@ void CGXGridCore::DrawCells(CDC* pDC, const std::vector<ROWCOL>& rows, const std
             }
             CGXStyle style;
             ComposeStyleRowCol(row, col, &style);
-            CGXControl* control = style.GetIncludeControl() ? GetRegisteredControl(style.GetControl()) : nullptr;
+            CGXControl* control =
+                style.GetIncludeControl() ? GetRegisteredControl(style.GetControl()) : nullptr;
             if (control == nullptr)
                 control = GetRegisteredControl(GX_IDS_CTRL_STATIC);
             if (control)
@@ -74,7 +76,8 @@ void CGXGridCore::RedrawRowCol(ROWCOL nRow, ROWCOL nCol, UINT flags, BOOL bCreat
     RedrawRowCol(CGXRange(nRow, nCol), flags, bCreateHint);
 }
 
-void CGXGridCore::RedrawRowCol(ROWCOL nTop, ROWCOL nLeft, ROWCOL nBottom, ROWCOL nRight, UINT flags, BOOL bCreateHint) {
+void CGXGridCore::RedrawRowCol(ROWCOL nTop, ROWCOL nLeft, ROWCOL nBottom, ROWCOL nRight, UINT flags,
+                               BOOL bCreateHint) {
     RedrawRowCol(CGXRange(nTop, nLeft, nBottom, nRight), flags, bCreateHint);
 }
 
@@ -138,4 +141,6 @@ void CGXGridCore::OnGridPrint(CDC* pDC, CPrintInfo* pInfo) {
     m_bPrinting = FALSE;
 }
 
-void CGXGridCore::OnGridEndPrinting(CDC*, CPrintInfo*) { m_pageFirstRows.clear(); }
+void CGXGridCore::OnGridEndPrinting(CDC*, CPrintInfo*) {
+    m_pageFirstRows.clear();
+}

@@ -90,7 +90,9 @@ BOOL CGXGridCore::IsCurrentCell(ROWCOL nRow, ROWCOL nCol) {
     return m_bCurrentCell && nRow == m_nCurRow && nCol == m_nCurCol;
 }
 
-CGXControl* CGXGridCore::GetCurrentCellControl() { return m_bCurrentCell ? m_pCurControl : nullptr; }
+CGXControl* CGXGridCore::GetCurrentCellControl() {
+    return m_bCurrentCell ? m_pCurControl : nullptr;
+}
 
 BOOL CGXGridCore::IsActiveCurrentCell() {
     CGXControl* c = GetCurrentCellControl();
@@ -154,13 +156,26 @@ BOOL CGXGridCore::MoveCurrentCell(int direction, UINT nCell, BOOL) {
     case GX_PGDOWN:
         nr = StepCurrent(Axis::rows, covered.bottom, true, direction == GX_PGDOWN ? 10 : steps, c, r);
         break;
-    case GX_LEFT: nc = StepCurrent(Axis::cols, covered.left, false, steps, r, c); break;
-    case GX_RIGHT: nc = StepCurrent(Axis::cols, covered.right, true, steps, r, c); break;
-    case GX_TOP: nr = StepCurrent(Axis::rows, 0, true, 1, c, r); break;
-    case GX_BOTTOM: nr = StepCurrent(Axis::rows, m_nRows + 1LL, false, 1, c, r); break;
-    case GX_MOSTLEFT: nc = StepCurrent(Axis::cols, 0, true, 1, r, c); break;
-    case GX_MOSTRIGHT: nc = StepCurrent(Axis::cols, m_nCols + 1LL, false, 1, r, c); break;
-    default: return FALSE;
+    case GX_LEFT:
+        nc = StepCurrent(Axis::cols, covered.left, false, steps, r, c);
+        break;
+    case GX_RIGHT:
+        nc = StepCurrent(Axis::cols, covered.right, true, steps, r, c);
+        break;
+    case GX_TOP:
+        nr = StepCurrent(Axis::rows, 0, true, 1, c, r);
+        break;
+    case GX_BOTTOM:
+        nr = StepCurrent(Axis::rows, m_nRows + 1LL, false, 1, c, r);
+        break;
+    case GX_MOSTLEFT:
+        nc = StepCurrent(Axis::cols, 0, true, 1, r, c);
+        break;
+    case GX_MOSTRIGHT:
+        nc = StepCurrent(Axis::cols, m_nCols + 1LL, false, 1, r, c);
+        break;
+    default:
+        return FALSE;
     }
     if (nr == r && nc == c)
         return FALSE;
@@ -221,12 +236,20 @@ BOOL CGXGridCore::StartEditingCurrentCell() {
     return control ? control->StartEditing() : FALSE;
 }
 
-BOOL CGXGridCore::OnStartEditing(ROWCOL, ROWCOL) { return TRUE; }
-BOOL CGXGridCore::OnEndEditing(ROWCOL, ROWCOL) { return TRUE; }
+BOOL CGXGridCore::OnStartEditing(ROWCOL, ROWCOL) {
+    return TRUE;
+}
+BOOL CGXGridCore::OnEndEditing(ROWCOL, ROWCOL) {
+    return TRUE;
+}
 void CGXGridCore::OnCanceledEditing(ROWCOL, ROWCOL) {}
-BOOL CGXGridCore::OnValidateCell(ROWCOL, ROWCOL) { return TRUE; }
+BOOL CGXGridCore::OnValidateCell(ROWCOL, ROWCOL) {
+    return TRUE;
+}
 void CGXGridCore::OnModifyCell(ROWCOL, ROWCOL) {}
-BOOL CGXGridCore::OnLeftCell(ROWCOL, ROWCOL, ROWCOL, ROWCOL) { return TRUE; }
+BOOL CGXGridCore::OnLeftCell(ROWCOL, ROWCOL, ROWCOL, ROWCOL) {
+    return TRUE;
+}
 void CGXGridCore::OnMovedCurrentCell(ROWCOL, ROWCOL) {}
 void CGXGridCore::OnClickedButtonRowCol(ROWCOL, ROWCOL) {}
 
@@ -247,14 +270,30 @@ BOOL CGXGridCore::ProcessKeys(CWnd*, UINT nMessage, UINT nChar, UINT nRepCnt, UI
         return TRUE;
     const UINT count = nRepCnt == 0 ? 1 : nRepCnt;
     switch (nChar) {
-    case VK_UP: MoveCurrentCell(GX_UP, count); return TRUE;
-    case VK_DOWN: MoveCurrentCell(GX_DOWN, count); return TRUE;
-    case VK_LEFT: MoveCurrentCell(GX_LEFT, count); return TRUE;
-    case VK_RIGHT: MoveCurrentCell(GX_RIGHT, count); return TRUE;
-    case VK_PRIOR: MoveCurrentCell(GX_PGUP, 1); return TRUE;
-    case VK_NEXT: MoveCurrentCell(GX_PGDOWN, 1); return TRUE;
-    case VK_HOME: MoveCurrentCell(GX_MOSTLEFT, 1); return TRUE;
-    case VK_END: MoveCurrentCell(GX_MOSTRIGHT, 1); return TRUE;
+    case VK_UP:
+        MoveCurrentCell(GX_UP, count);
+        return TRUE;
+    case VK_DOWN:
+        MoveCurrentCell(GX_DOWN, count);
+        return TRUE;
+    case VK_LEFT:
+        MoveCurrentCell(GX_LEFT, count);
+        return TRUE;
+    case VK_RIGHT:
+        MoveCurrentCell(GX_RIGHT, count);
+        return TRUE;
+    case VK_PRIOR:
+        MoveCurrentCell(GX_PGUP, 1);
+        return TRUE;
+    case VK_NEXT:
+        MoveCurrentCell(GX_PGDOWN, 1);
+        return TRUE;
+    case VK_HOME:
+        MoveCurrentCell(GX_MOSTLEFT, 1);
+        return TRUE;
+    case VK_END:
+        MoveCurrentCell(GX_MOSTRIGHT, 1);
+        return TRUE;
     case VK_RETURN:
         if (TransferCurrentCell(TRUE))
             MoveCurrentCell(GX_DOWN, 1);
@@ -263,17 +302,24 @@ BOOL CGXGridCore::ProcessKeys(CWnd*, UINT nMessage, UINT nChar, UINT nRepCnt, UI
         if (TransferCurrentCell(TRUE))
             MoveCurrentCell(GX_RIGHT, 1);
         return TRUE;
-    case VK_ESCAPE: CancelEditing(); return TRUE;
-    case VK_F2: StartEditingCurrentCell(); return TRUE;
+    case VK_ESCAPE:
+        CancelEditing();
+        return TRUE;
+    case VK_F2:
+        StartEditingCurrentCell();
+        return TRUE;
     case VK_DELETE:
         if (!IsActiveCurrentCell())
             Clear(FALSE);
         return TRUE;
-    default: return FALSE;
+    default:
+        return FALSE;
     }
 }
 
-BOOL CGXGridCore::OnStartSelection(ROWCOL, ROWCOL, UINT, CPoint) { return TRUE; }
+BOOL CGXGridCore::OnStartSelection(ROWCOL, ROWCOL, UINT, CPoint) {
+    return TRUE;
+}
 
 BOOL CGXGridCore::OnLButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) {
     if (CGXControl* control = GetControl(nRow, nCol))
@@ -288,7 +334,9 @@ BOOL CGXGridCore::OnLButtonDblClkRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, C
     return control ? control->LButtonDblClk(nFlags, pt) : FALSE;
 }
 
-BOOL CGXGridCore::OnRButtonClickedRowCol(ROWCOL, ROWCOL, UINT, CPoint) { return FALSE; }
+BOOL CGXGridCore::OnRButtonClickedRowCol(ROWCOL, ROWCOL, UINT, CPoint) {
+    return FALSE;
+}
 
 void CGXGridCore::DoLButtonDown(UINT nFlags, CPoint point) {
     ROWCOL row = CalcClientRowFromPt(point), col = CalcClientColFromPt(point);
@@ -425,7 +473,9 @@ void CGXGridCore::SetSelection(POSITION pos, ROWCOL nTop, ROWCOL nLeft, ROWCOL n
     Redraw(GX_INVALIDATE);
 }
 
-BOOL CGXGridCore::IsSelectedRowCol(ROWCOL nRow, ROWCOL nCol) { return m_param.GetRangeList()->IsCellInList(nRow, nCol); }
+BOOL CGXGridCore::IsSelectedRowCol(ROWCOL nRow, ROWCOL nCol) {
+    return m_param.GetRangeList()->IsCellInList(nRow, nCol);
+}
 
 BOOL CGXGridCore::CopyRangeList(CGXRangeList& list, BOOL bCanUseCurrentCell) {
     list = *m_param.GetRangeList();

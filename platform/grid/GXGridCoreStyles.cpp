@@ -93,7 +93,8 @@ BOOL CGXGridCore::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXMo
     return has;
 }
 
-BOOL CGXGridCore::StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pStyle, GXModifyType mt, int nType) {
+BOOL CGXGridCore::StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pStyle, GXModifyType mt,
+                                   int nType) {
     if (nType == GX_BASESTYLE) {
         std::map<ROWCOL, CGXStyle>* map = nullptr;
         ROWCOL key = 0;
@@ -129,8 +130,8 @@ CGXRange CGXGridCore::Bounded(const CGXRange& range) {
     CGXRange r = range;
     if (!r.IsValid())
         return r;
-    r.ExpandRange(range.IsCols() || range.IsTable() ? 1 : range.top, range.IsRows() || range.IsTable() ? 1 : range.left,
-                  m_nRows, m_nCols);
+    r.ExpandRange(range.IsCols() || range.IsTable() ? 1 : range.top,
+                  range.IsRows() || range.IsTable() ? 1 : range.left, m_nRows, m_nCols);
     CGXRange table(0, 0, m_nRows, m_nCols), out;
     out.IntersectRange(r, table);
     return out;
@@ -139,8 +140,8 @@ CGXRange CGXGridCore::Bounded(const CGXRange& range) {
 BOOL CGXGridCore::StoreWithUndo(ROWCOL nRow, ROWCOL nCol, const CGXStyle& style, GXModifyType mt, int nType,
                                 GXCmdType ctCmd) {
     // Changes are recorded for undo, or for the open transaction's rollback.
-    const bool record = nType == GX_CELLSTYLE && ctCmd == gxDo && !m_bReplaying &&
-                        (m_param.IsEnableUndo() || IsInTrans());
+    const bool record =
+        nType == GX_CELLSTYLE && ctCmd == gxDo && !m_bReplaying && (m_param.IsEnableUndo() || IsInTrans());
     CGXCellChange change{nRow, nCol, CGXStyle(), CGXStyle(), style.GetIncludeValue()};
     if (record) {
         if (change.bValue) {
@@ -162,8 +163,8 @@ BOOL CGXGridCore::StoreWithUndo(ROWCOL nRow, ROWCOL nCol, const CGXStyle& style,
     return ok;
 }
 
-BOOL CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style, GXModifyType mt, int nType, UINT flags,
-                                GXCmdType ctCmd) {
+BOOL CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style, GXModifyType mt, int nType,
+                                UINT flags, GXCmdType ctCmd) {
     if (!range.IsValid())
         return FALSE;
     if (range.IsTable() && nType == GX_BASESTYLE) {
@@ -210,7 +211,8 @@ BOOL CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style, GX
         }
     }
     // The current cell shows the new value unless the user is editing it.
-    if (m_bCurrentCell && m_pCurControl && r.IsCellInRange(m_nCurRow, m_nCurCol) && !m_pCurControl->IsActive())
+    if (m_bCurrentCell && m_pCurControl && r.IsCellInRange(m_nCurRow, m_nCurCol) &&
+        !m_pCurControl->IsActive())
         m_pCurControl->Refresh();
     if (flags & (GX_INVALIDATE | GX_UPDATENOW))
         RedrawRowCol(r, flags);
@@ -224,8 +226,8 @@ BOOL CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle* pStyle, G
     return SetStyleRange(range, *pStyle, mt, nType, flags, ctCmd);
 }
 
-BOOL CGXGridCore::SetValueRange(const CGXRange& range, const CString& value, GXModifyType mt, int nType, UINT flags,
-                                GXCmdType ctCmd) {
+BOOL CGXGridCore::SetValueRange(const CGXRange& range, const CString& value, GXModifyType mt, int nType,
+                                UINT flags, GXCmdType ctCmd) {
     CGXStyle style;
     style.SetValue(value);
     return SetStyleRange(range, style, mt, nType, flags, ctCmd);

@@ -26,7 +26,7 @@ struct CGXUndoEntry {
 };
 
 class CGXGridParam {
-public:
+  public:
     CGXGridParam() = default;
 
     // Undo and redo
@@ -78,7 +78,7 @@ public:
     // clears it and redraws.
     BOOL m_bRedrawAfterCopy = FALSE;
 
-private:
+  private:
     BOOL m_bUndoEnabled = TRUE;
     std::vector<CGXUndoEntry> m_undo;
     std::vector<CGXUndoEntry> m_redo;

@@ -16,7 +16,9 @@ ON_WM_KEYDOWN()
 ON_WM_CHAR()
 END_MESSAGE_MAP()
 
-CGXGridWnd::CGXGridWnd() { SetGridWnd(this); }
+CGXGridWnd::CGXGridWnd() {
+    SetGridWnd(this);
+}
 
 CGXGridWnd::~CGXGridWnd() = default;
 
@@ -45,21 +47,39 @@ BOOL CGXGridWnd::PreTranslateMessage(MSG* pMsg) {
                        HIWORD(pMsg->lParam));
 }
 
-void CGXGridWnd::OnLButtonDown(UINT nFlags, CPoint point) { DoLButtonDown(nFlags, point); }
-void CGXGridWnd::OnLButtonUp(UINT nFlags, CPoint point) { DoLButtonUp(nFlags, point); }
-void CGXGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point) { DoLButtonDblClk(nFlags, point); }
-void CGXGridWnd::OnRButtonDown(UINT nFlags, CPoint point) { DoRButtonDown(nFlags, point); }
-void CGXGridWnd::OnRButtonUp(UINT nFlags, CPoint point) { DoRButtonUp(nFlags, point); }
-void CGXGridWnd::OnMouseMove(UINT nFlags, CPoint point) { DoMouseMove(nFlags, point); }
-BOOL CGXGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) { return DoMouseWheel(nFlags, zDelta, pt); }
+void CGXGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    DoLButtonDown(nFlags, point);
+}
+void CGXGridWnd::OnLButtonUp(UINT nFlags, CPoint point) {
+    DoLButtonUp(nFlags, point);
+}
+void CGXGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    DoLButtonDblClk(nFlags, point);
+}
+void CGXGridWnd::OnRButtonDown(UINT nFlags, CPoint point) {
+    DoRButtonDown(nFlags, point);
+}
+void CGXGridWnd::OnRButtonUp(UINT nFlags, CPoint point) {
+    DoRButtonUp(nFlags, point);
+}
+void CGXGridWnd::OnMouseMove(UINT nFlags, CPoint point) {
+    DoMouseMove(nFlags, point);
+}
+BOOL CGXGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    return DoMouseWheel(nFlags, zDelta, pt);
+}
 
 void CGXGridWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     ProcessKeys(this, WM_KEYDOWN, nChar, nRepCnt, nFlags);
 }
 
-void CGXGridWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) { ProcessKeys(this, WM_CHAR, nChar, nRepCnt, nFlags); }
+void CGXGridWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    ProcessKeys(this, WM_CHAR, nChar, nRepCnt, nFlags);
+}
 
-void CGXGridWnd::OnSetFocus(CWnd*) { ++m_nFocusHandled; }
+void CGXGridWnd::OnSetFocus(CWnd*) {
+    ++m_nFocusHandled;
+}
 
 void CGXGridWnd::OnKillFocus(CWnd*) {}
 

@@ -10,20 +10,29 @@
 #pragma GCC visibility push(default)
 
 #ifndef ON_WM_MOUSEWHEEL
-#define ON_WM_MOUSEWHEEL()                                                                                    \
-    {WM_MOUSEWHEEL, 0, 0, 0,                                                                                  \
-     AFX_MSG_ADAPTER(return (LRESULT)self_->OnMouseWheel((UINT)LOWORD(w_), (short)HIWORD(w_),                 \
-                                                         CPoint((int)(short)LOWORD(l_), (int)(short)HIWORD(l_)));)},
+#define ON_WM_MOUSEWHEEL()                                                                                   \
+    {                                                                                                        \
+        WM_MOUSEWHEEL, 0, 0, 0,                                                                              \
+            AFX_MSG_ADAPTER(return (LRESULT)self_->OnMouseWheel(                                             \
+                (UINT)LOWORD(w_), (short)HIWORD(w_),                                                         \
+                CPoint((int)(short)LOWORD(l_), (int)(short)HIWORD(l_)));)                                    \
+    }                                                                                                        \
+    ,
 #endif
 #ifndef ON_WM_RBUTTONUP
-#define ON_WM_RBUTTONUP()                                                                                     \
-    {WM_RBUTTONUP, 0, 0, 0,                                                                                   \
-     AFX_MSG_ADAPTER(self_->OnRButtonUp((UINT)w_, CPoint((int)(short)LOWORD(l_), (int)(short)HIWORD(l_))); return 0;)},
+#define ON_WM_RBUTTONUP()                                                                                    \
+    {                                                                                                        \
+        WM_RBUTTONUP, 0, 0, 0,                                                                               \
+            AFX_MSG_ADAPTER(                                                                                 \
+                self_->OnRButtonUp((UINT)w_, CPoint((int)(short)LOWORD(l_), (int)(short)HIWORD(l_)));        \
+                return 0;)                                                                                   \
+    }                                                                                                        \
+    ,
 #endif
 
 class CGXGridWnd : public CWnd, public CGXGridCore {
     DECLARE_DYNCREATE(CGXGridWnd)
-public:
+  public:
     CGXGridWnd();
     ~CGXGridWnd() override;
 
@@ -66,7 +75,7 @@ public:
 
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     int m_nFocusHandled = 0;
 };
 

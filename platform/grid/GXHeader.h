@@ -7,7 +7,7 @@
 
 class CGXHeader : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXHeader)
-public:
+  public:
     explicit CGXHeader(CGXGridCore* pGrid) : CGXStatic(pGrid) {}
     void Draw(CDC* pDC, CRect rect, ROWCOL nRow, ROWCOL nCol, const CGXStyle& style,
               const CGXStyle* pStandardStyle) override;

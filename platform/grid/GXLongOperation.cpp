@@ -26,7 +26,9 @@ void ResetLongOperationState() {
     g_abortAfter = -1;
     g_confirm = false;
 }
-const char* StandardLongOperationText() { return "Processing..."; }
+const char* StandardLongOperationText() {
+    return "Processing...";
+}
 } // namespace gxstandin
 
 CGXLongOperation::CGXLongOperation() : m_status(gxstandin::StandardLongOperationText()) {
@@ -43,10 +45,16 @@ CGXLongOperation::~CGXLongOperation() {
         g_locked = FALSE;
 }
 
-void CGXLongOperation::SetStatusText(LPCTSTR text, BOOL) { m_status = text ? text : ""; }
+void CGXLongOperation::SetStatusText(LPCTSTR text, BOOL) {
+    m_status = text ? text : "";
+}
 
-void CGXLongOperation::SetCanRollback(BOOL canRollback) { g_canRollback = canRollback ? TRUE : FALSE; }
-BOOL CGXLongOperation::GetCanRollback() { return g_canRollback; }
+void CGXLongOperation::SetCanRollback(BOOL canRollback) {
+    g_canRollback = canRollback ? TRUE : FALSE;
+}
+BOOL CGXLongOperation::GetCanRollback() {
+    return g_canRollback;
+}
 
 void CGXLongOperation::DoMessages() {
     if (g_level == 0)
@@ -65,9 +73,21 @@ void CGXLongOperation::DoMessages() {
     AfxThrowUserException();
 }
 
-void CGXLongOperation::SetLockedState(BOOL locked) { g_locked = locked ? TRUE : FALSE; }
-BOOL CGXLongOperation::GetLockedState() { return g_locked; }
-BOOL CGXLongOperation::GetRollbackConfirmedState() { return g_rollbackConfirmed; }
-BOOL CGXLongOperation::GetAbortState() { return g_aborted; }
-int CGXLongOperation::GetNestingLevel() { return g_level; }
-int CGXLongOperation::GetStepCount() { return g_steps; }
+void CGXLongOperation::SetLockedState(BOOL locked) {
+    g_locked = locked ? TRUE : FALSE;
+}
+BOOL CGXLongOperation::GetLockedState() {
+    return g_locked;
+}
+BOOL CGXLongOperation::GetRollbackConfirmedState() {
+    return g_rollbackConfirmed;
+}
+BOOL CGXLongOperation::GetAbortState() {
+    return g_aborted;
+}
+int CGXLongOperation::GetNestingLevel() {
+    return g_level;
+}
+int CGXLongOperation::GetStepCount() {
+    return g_steps;
+}

@@ -9,7 +9,7 @@
 #pragma GCC visibility push(default)
 
 class CGXLongOperation {
-public:
+  public:
     CGXLongOperation();
     ~CGXLongOperation();
     CGXLongOperation(const CGXLongOperation&) = delete;
@@ -34,7 +34,7 @@ public:
     // Steps counted by DoMessages in every frame since the process started.
     static int GetStepCount();
 
-private:
+  private:
     CString m_status;
 };
 

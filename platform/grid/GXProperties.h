@@ -10,18 +10,18 @@
 
 // The texts of a page header or footer, by section (0 left, 1 centre, 2 right).
 class CGXHeaderFooter {
-public:
+  public:
     void SetText(int section, const CString& text) { m_texts[section] = text; }
     CString GetText(int section) const;
     void DeleteContents() { m_texts.clear(); }
     BOOL IsEmpty() const { return m_texts.empty(); }
 
-private:
+  private:
     std::map<int, CString> m_texts;
 };
 
 class CGXProperties {
-public:
+  public:
     CGXHeaderFooter& GetDataHeader() { return m_header; }
     CGXHeaderFooter& GetDataFooter() { return m_footer; }
     void SetMargins(int top, int left, int bottom, int right);
@@ -33,7 +33,7 @@ public:
     void SetPrintColHeaders(BOOL print) { m_bPrintColHeaders = print; }
     BOOL GetPrintColHeaders() const { return m_bPrintColHeaders; }
 
-private:
+  private:
     CGXHeaderFooter m_header;
     CGXHeaderFooter m_footer;
     int m_top = 72, m_left = 72, m_bottom = 72, m_right = 72;

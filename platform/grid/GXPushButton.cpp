@@ -17,7 +17,8 @@ void CGXPushButton::Draw(CDC* pDC, CRect rect, ROWCOL nRow, ROWCOL nCol, const C
     CGXControl::Draw(pDC, rect, nRow, nCol, style, pStandardStyle);
 }
 
-BOOL CGXPushButton::GetControlText(CString& strResult, ROWCOL, ROWCOL, LPCTSTR pszRawValue, const CGXStyle& style) {
+BOOL CGXPushButton::GetControlText(CString& strResult, ROWCOL, ROWCOL, LPCTSTR pszRawValue,
+                                   const CGXStyle& style) {
     strResult = style.GetIncludeChoiceList() ? style.GetChoiceList()
                                              : (pszRawValue ? CString(pszRawValue) : style.GetValue());
     return TRUE;

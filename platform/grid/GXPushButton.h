@@ -8,7 +8,7 @@
 
 class CGXPushButton : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXPushButton)
-public:
+  public:
     explicit CGXPushButton(CGXGridCore* pGrid) : CGXStatic(pGrid) {}
     void Draw(CDC* pDC, CRect rect, ROWCOL nRow, ROWCOL nCol, const CGXStyle& style,
               const CGXStyle* pStandardStyle) override;

@@ -6,7 +6,7 @@
 #pragma GCC visibility push(default)
 
 class CGXRange {
-public:
+  public:
     CGXRange() = default;
     CGXRange(ROWCOL row, ROWCOL col) : top(row), left(col), bottom(row), right(col), m_bValid(TRUE) {}
     CGXRange(ROWCOL nTop, ROWCOL nLeft, ROWCOL nBottom, ROWCOL nRight)
@@ -45,7 +45,7 @@ public:
     ROWCOL bottom = 0;
     ROWCOL right = 0;
 
-private:
+  private:
     void Normalize();
     BOOL m_bValid = FALSE;
     BOOL m_bRows = FALSE; // the range holds every column of its rows

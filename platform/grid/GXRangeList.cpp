@@ -3,8 +3,12 @@
 #include <algorithm>
 
 namespace {
-POSITION ToPos(size_t index) { return reinterpret_cast<POSITION>(index + 1); }
-size_t ToIndex(POSITION pos) { return reinterpret_cast<size_t>(pos) - 1; }
+POSITION ToPos(size_t index) {
+    return reinterpret_cast<POSITION>(index + 1);
+}
+size_t ToIndex(POSITION pos) {
+    return reinterpret_cast<size_t>(pos) - 1;
+}
 
 // Sorts spans and merges those that overlap or touch.
 void MergeSpans(std::vector<std::pair<ROWCOL, ROWCOL>>& spans, CRowColArray& starts, CRowColArray& ends) {
@@ -51,8 +55,12 @@ POSITION CGXRangeList::AddHead(const CGXRange& range) {
     return ToPos(0);
 }
 
-POSITION CGXRangeList::GetHeadPosition() const { return m_ranges.empty() ? nullptr : ToPos(0); }
-POSITION CGXRangeList::GetTailPosition() const { return m_ranges.empty() ? nullptr : ToPos(m_ranges.size() - 1); }
+POSITION CGXRangeList::GetHeadPosition() const {
+    return m_ranges.empty() ? nullptr : ToPos(0);
+}
+POSITION CGXRangeList::GetTailPosition() const {
+    return m_ranges.empty() ? nullptr : ToPos(m_ranges.size() - 1);
+}
 
 CGXRange* CGXRangeList::GetAt(POSITION pos) const {
     if (pos == nullptr || ToIndex(pos) >= m_ranges.size())
@@ -71,8 +79,12 @@ CGXRange* CGXRangeList::GetNext(POSITION& pos) const {
     return r;
 }
 
-CGXRange* CGXRangeList::GetHead() const { return m_ranges.empty() ? nullptr : m_ranges.front().get(); }
-CGXRange* CGXRangeList::GetTail() const { return m_ranges.empty() ? nullptr : m_ranges.back().get(); }
+CGXRange* CGXRangeList::GetHead() const {
+    return m_ranges.empty() ? nullptr : m_ranges.front().get();
+}
+CGXRange* CGXRangeList::GetTail() const {
+    return m_ranges.empty() ? nullptr : m_ranges.back().get();
+}
 
 void CGXRangeList::RemoveAt(POSITION pos) {
     if (pos != nullptr && ToIndex(pos) < m_ranges.size())

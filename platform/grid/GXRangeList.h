@@ -13,7 +13,7 @@
 typedef CDWordArray CRowColArray;
 
 class CGXRangeList {
-public:
+  public:
     CGXRangeList() = default;
     CGXRangeList(const CGXRangeList& other) { *this = other; }
     CGXRangeList& operator=(const CGXRangeList& other);
@@ -36,14 +36,16 @@ public:
     BOOL IsCellInList(ROWCOL row, ROWCOL col) const;
     // Spans of rows the ranges cover, sorted and merged, whole rows and the table bounded by
     // nRowCount; with bRangeRowsOnly only ranges of whole rows count.
-    BOOL GetRowArray(ROWCOL nRowCount, CRowColArray& starts, CRowColArray& ends, BOOL bRangeRowsOnly = FALSE) const;
-    BOOL GetColArray(ROWCOL nColCount, CRowColArray& starts, CRowColArray& ends, BOOL bRangeColsOnly = FALSE) const;
+    BOOL GetRowArray(ROWCOL nRowCount, CRowColArray& starts, CRowColArray& ends,
+                     BOOL bRangeRowsOnly = FALSE) const;
+    BOOL GetColArray(ROWCOL nColCount, CRowColArray& starts, CRowColArray& ends,
+                     BOOL bRangeColsOnly = FALSE) const;
     // Takes columns nFromCol..nToCol out of every range (a range left without columns goes);
     // ranges of whole rows are first made concrete up to nMaxCol.
     void RemoveCols(ROWCOL nFromCol, ROWCOL nToCol, ROWCOL nMaxCol = GX_MAXROWCOL);
     void RemoveRows(ROWCOL nFromRow, ROWCOL nToRow, ROWCOL nMaxRow = GX_MAXROWCOL);
 
-private:
+  private:
     std::vector<std::unique_ptr<CGXRange>> m_ranges;
 };
 

@@ -7,7 +7,7 @@
 
 class CGXStatic : public CGXControl {
     GRID_DECLARE_CONTROL(CGXStatic)
-public:
+  public:
     explicit CGXStatic(CGXGridCore* pGrid) : CGXControl(pGrid) {}
     void Draw(CDC* pDC, CRect rect, ROWCOL nRow, ROWCOL nCol, const CGXStyle& style,
               const CGXStyle* pStandardStyle) override;

@@ -16,7 +16,9 @@ CGXFont& CGXFont::SetSize(double points) {
     m_incSize = TRUE;
     return *this;
 }
-CGXFont& CGXFont::SetBold(BOOL bold) { return SetWeight(bold ? 700 : 400); }
+CGXFont& CGXFont::SetBold(BOOL bold) {
+    return SetWeight(bold ? 700 : 400);
+}
 CGXFont& CGXFont::SetWeight(LONG weight) {
     m_weight = weight;
     m_incWeight = TRUE;
@@ -76,8 +78,12 @@ bool CGXFont::operator==(const CGXFont& o) const {
 
 // ---------------------------------------------------------------- user attributes
 
-LONG CGXAbstractUserAttribute::GetLongValue() const { return _tstoi(m_value.GetString()); }
-double CGXAbstractUserAttribute::GetDoubleValue() const { return _tstof(m_value.GetString()); }
+LONG CGXAbstractUserAttribute::GetLongValue() const {
+    return _tstoi(m_value.GetString());
+}
+double CGXAbstractUserAttribute::GetDoubleValue() const {
+    return _tstof(m_value.GetString());
+}
 
 // ---------------------------------------------------------------- CGXStyle
 
@@ -98,13 +104,27 @@ CGXStyle& CGXStyle::SetValue(LPCTSTR value) {
     m_include |= fValue;
     return *this;
 }
-CGXStyle& CGXStyle::SetValue(int value) { return SetValue(Printed("%d", value)); }
-CGXStyle& CGXStyle::SetValue(unsigned int value) { return SetValue(Printed("%u", value)); }
-CGXStyle& CGXStyle::SetValue(long value) { return SetValue(Printed("%ld", value)); }
-CGXStyle& CGXStyle::SetValue(unsigned long value) { return SetValue(Printed("%lu", value)); }
-CGXStyle& CGXStyle::SetValue(long long value) { return SetValue(Printed("%lld", value)); }
-CGXStyle& CGXStyle::SetValue(unsigned long long value) { return SetValue(Printed("%llu", value)); }
-CGXStyle& CGXStyle::SetValue(double value) { return SetValue(Printed("%.15g", value)); }
+CGXStyle& CGXStyle::SetValue(int value) {
+    return SetValue(Printed("%d", value));
+}
+CGXStyle& CGXStyle::SetValue(unsigned int value) {
+    return SetValue(Printed("%u", value));
+}
+CGXStyle& CGXStyle::SetValue(long value) {
+    return SetValue(Printed("%ld", value));
+}
+CGXStyle& CGXStyle::SetValue(unsigned long value) {
+    return SetValue(Printed("%lu", value));
+}
+CGXStyle& CGXStyle::SetValue(long long value) {
+    return SetValue(Printed("%lld", value));
+}
+CGXStyle& CGXStyle::SetValue(unsigned long long value) {
+    return SetValue(Printed("%llu", value));
+}
+CGXStyle& CGXStyle::SetValue(double value) {
+    return SetValue(Printed("%.15g", value));
+}
 
 CGXStyle& CGXStyle::SetIncludeValue(BOOL include) {
     if (include)
@@ -116,8 +136,12 @@ CGXStyle& CGXStyle::SetIncludeValue(BOOL include) {
     return *this;
 }
 
-LONG CGXStyle::GetLongValue() const { return _tstoi(m_value.GetString()); }
-double CGXStyle::GetDoubleValue() const { return _tstof(m_value.GetString()); }
+LONG CGXStyle::GetLongValue() const {
+    return _tstoi(m_value.GetString());
+}
+double CGXStyle::GetDoubleValue() const {
+    return _tstof(m_value.GetString());
+}
 
 CGXStyle& CGXStyle::SetChoiceList(LPCTSTR list) {
     m_choiceList = list ? list : "";
@@ -173,7 +197,9 @@ CGXStyle& CGXStyle::SetUserAttribute(WORD id, LPCTSTR value) {
     m_userAttributes[id] = CGXAbstractUserAttribute(CString(value ? value : ""));
     return *this;
 }
-CGXStyle& CGXStyle::SetUserAttribute(WORD id, LONG value) { return SetUserAttribute(id, Printed("%d", value)); }
+CGXStyle& CGXStyle::SetUserAttribute(WORD id, LONG value) {
+    return SetUserAttribute(id, Printed("%d", value));
+}
 CGXStyle& CGXStyle::SetUserAttribute(WORD id, double value) {
     return SetUserAttribute(id, Printed("%.15g", value));
 }
@@ -192,7 +218,9 @@ CGXStyle& CGXStyle::SetIncludeUserAttribute(WORD id, BOOL include) {
     return *this;
 }
 
-BOOL CGXStyle::IsEmpty() const { return m_include == 0 && m_font.IsEmpty() && m_userAttributes.empty(); }
+BOOL CGXStyle::IsEmpty() const {
+    return m_include == 0 && m_font.IsEmpty() && m_userAttributes.empty();
+}
 
 void CGXStyle::ChangeStyle(const CGXStyle& s, GXModifyType mt) {
     if (mt == gxCopy) {

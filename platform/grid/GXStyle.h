@@ -12,7 +12,7 @@
 
 // Font attributes of a style, each with its own include flag.
 class CGXFont {
-public:
+  public:
     CGXFont() = default;
     CGXFont& SetFaceName(LPCTSTR name);
     CGXFont& SetSize(double points);
@@ -42,20 +42,20 @@ public:
     void ChangeFont(const CGXFont& font, GXModifyType mt);
     bool operator==(const CGXFont& o) const;
 
-private:
+  private:
     CString m_faceName;
     double m_size = 0.0;
     LONG m_weight = 400;
     LONG m_orientation = 0;
     BOOL m_italic = FALSE;
     BOOL m_underline = FALSE;
-    BOOL m_incFace = FALSE, m_incSize = FALSE, m_incWeight = FALSE, m_incItalic = FALSE, m_incUnderline = FALSE,
-         m_incOrientation = FALSE;
+    BOOL m_incFace = FALSE, m_incSize = FALSE, m_incWeight = FALSE, m_incItalic = FALSE,
+         m_incUnderline = FALSE, m_incOrientation = FALSE;
 };
 
 // A solid fill colour.
 class CGXBrush {
-public:
+  public:
     CGXBrush() = default;
     explicit CGXBrush(COLORREF color) : m_color(color) {}
     CGXBrush& SetColor(COLORREF color) {
@@ -65,13 +65,13 @@ public:
     COLORREF GetColor() const { return m_color; }
     bool operator==(const CGXBrush& o) const { return m_color == o.m_color; }
 
-private:
+  private:
     COLORREF m_color = 0xFFFFFF;
 };
 
 // A border line: style 0 solid, 5 none; width in pixels.
 class CGXPen {
-public:
+  public:
     CGXPen() = default;
     CGXPen(int style, int width, COLORREF color) : m_style(style), m_width(width), m_color(color) {}
     CGXPen& SetStyle(int style) {
@@ -93,7 +93,7 @@ public:
         return m_style == o.m_style && m_width == o.m_width && m_color == o.m_color;
     }
 
-private:
+  private:
     int m_style = 0;
     int m_width = 1;
     COLORREF m_color = 0;
@@ -101,7 +101,7 @@ private:
 
 // The value of a user attribute, kept as text.
 class CGXAbstractUserAttribute {
-public:
+  public:
     CGXAbstractUserAttribute() = default;
     explicit CGXAbstractUserAttribute(const CString& value) : m_value(value) {}
     const CString& GetValue() const { return m_value; }
@@ -109,12 +109,12 @@ public:
     double GetDoubleValue() const;
     bool operator==(const CGXAbstractUserAttribute& o) const { return m_value == o.m_value; }
 
-private:
+  private:
     CString m_value;
 };
 
 class CGXStyle {
-public:
+  public:
     CGXStyle() = default;
     CGXStyle(const CGXStyle&) = default;
     CGXStyle& operator=(const CGXStyle&) = default;
@@ -221,7 +221,9 @@ public:
 
     // User attributes by identifier
     CGXStyle& SetUserAttribute(WORD id, LPCTSTR value);
-    CGXStyle& SetUserAttribute(WORD id, const CString& value) { return SetUserAttribute(id, value.GetString()); }
+    CGXStyle& SetUserAttribute(WORD id, const CString& value) {
+        return SetUserAttribute(id, value.GetString());
+    }
     CGXStyle& SetUserAttribute(WORD id, LONG value);
     CGXStyle& SetUserAttribute(WORD id, double value);
     // An empty attribute when the style does not include it.
@@ -230,7 +232,7 @@ public:
     const std::map<WORD, CGXAbstractUserAttribute>& GetUserAttributes() const { return m_userAttributes; }
     CGXStyle& SetIncludeUserAttribute(WORD id, BOOL include);
 
-private:
+  private:
     enum Flag : unsigned {
         fValue = 1u << 0,
         fValueType = 1u << 1,

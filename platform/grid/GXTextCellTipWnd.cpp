@@ -2,7 +2,9 @@
 
 IMPLEMENT_DYNCREATE(CGXTextCellTipWnd, CWnd)
 
-void CGXTextCellTipWnd::SetFont(const LOGFONT& font) { m_font.CreateFontIndirect(&font); }
+void CGXTextCellTipWnd::SetFont(const LOGFONT& font) {
+    m_font.CreateFontIndirect(&font);
+}
 
 void CGXTextCellTipWnd::SetFont(CFont* pFont, BOOL) {
     LOGFONT lf;

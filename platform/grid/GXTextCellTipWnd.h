@@ -8,7 +8,7 @@
 
 class CGXTextCellTipWnd : public CWnd {
     DECLARE_DYNCREATE(CGXTextCellTipWnd)
-public:
+  public:
     CGXTextCellTipWnd() = default;
     void SetText(const CString& text) { m_tipText = text; }
     const CString& GetText() const { return m_tipText; }
@@ -24,7 +24,7 @@ public:
     BOOL IsShown() const { return m_bShown; }
     void Show(BOOL show) { m_bShown = show; }
 
-private:
+  private:
     CString m_tipText;
     CFont m_font;
     CRect m_tipRect;

@@ -4,7 +4,9 @@ namespace {
 GXAppState g_state;
 }
 
-GXAppState* GXGetAppState() { return &g_state; }
+GXAppState* GXGetAppState() {
+    return &g_state;
+}
 
 void GXInit(WORD mfcVersion, const char*, const char*) {
     g_state.m_bInitDone = TRUE;
@@ -13,5 +15,7 @@ void GXInit(WORD mfcVersion, const char*, const char*) {
 }
 
 namespace gxstandin {
-void ResetAppState() { g_state = GXAppState{}; }
+void ResetAppState() {
+    g_state = GXAppState{};
+}
 } // namespace gxstandin

@@ -24,7 +24,13 @@ enum GXModifyType {
 enum GXCmdType { gxDo = 0, gxUndo = 1, gxRedo = 2, gxRollback = 3 };
 
 // Sides of a cell for borders.
-enum GXBorderType { gxBorderLeft = 0, gxBorderRight = 1, gxBorderTop = 2, gxBorderBottom = 3, gxBorderAll = 4 };
+enum GXBorderType {
+    gxBorderLeft = 0,
+    gxBorderRight = 1,
+    gxBorderTop = 2,
+    gxBorderBottom = 3,
+    gxBorderAll = 4
+};
 
 // The kind of style GetStyleRowCol/StoreStyleRowCol deal with.
 #define GX_CELLSTYLE 0
@@ -73,7 +79,7 @@ enum GXBorderType { gxBorderLeft = 0, gxBorderRight = 1, gxBorderTop = 2, gxBord
 #define GX_FMT_DEFAULT 0
 #define GX_FMT_FLOAT 1 // exponent notation
 #define GX_FMT_FIXED 2
-#define GX_FMT_GEN 3   // the shorter of fixed and exponent notation
+#define GX_FMT_GEN 3 // the shorter of fixed and exponent notation
 
 // Merge flags of a style and the grid's merge modes.
 #define GX_MERGE_DISABLED 0
@@ -90,11 +96,11 @@ enum GXBorderType { gxBorderLeft = 0, gxBorderRight = 1, gxBorderTop = 2, gxBord
 
 // Selection flags of CGXGridParam::EnableSelection: what the mouse may select.
 #define GX_SELNONE 0x0000
-#define GX_SELROW 0x0001      // whole rows, from the row headers
-#define GX_SELCOL 0x0002      // whole columns, from the column headers
-#define GX_SELTABLE 0x0004    // the table, from the corner cell
-#define GX_SELCELL 0x0008     // ranges of cells, by dragging or a shift click
-#define GX_SELSHIFT 0x0010    // ranges extended with the shift and arrow keys
+#define GX_SELROW 0x0001   // whole rows, from the row headers
+#define GX_SELCOL 0x0002   // whole columns, from the column headers
+#define GX_SELTABLE 0x0004 // the table, from the corner cell
+#define GX_SELCELL 0x0008  // ranges of cells, by dragging or a shift click
+#define GX_SELSHIFT 0x0010 // ranges extended with the shift and arrow keys
 #define GX_SELKEYBOARD 0x0020
 #define GX_SELMULTIPLE 0x0040 // more than one range, with the control key
 #define GX_SELFULL 0x007F

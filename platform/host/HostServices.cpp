@@ -36,7 +36,9 @@ bool IsPlainFileName(const std::string& name) {
 }
 } // namespace
 
-void SetStatusBarText(UINT pane, CString text) { CHostServiceSink::Get().StatusBarText(pane, text); }
+void SetStatusBarText(UINT pane, CString text) {
+    CHostServiceSink::Get().StatusBarText(pane, text);
+}
 
 int CDeviceInterface::CheckBasicInitValue(const CString& typeName, const CString& text, int) {
     if (typeName != "LREAL")
@@ -79,7 +81,9 @@ int CZephContextHelp::ShowContextHelp(const CString& keyword, POINT point) {
     return CHostServiceSink::Get().ContextHelp(keyword, point);
 }
 
-CResourceUtil::~CResourceUtil() { UnloadResource(); }
+CResourceUtil::~CResourceUtil() {
+    UnloadResource();
+}
 
 int CResourceUtil::LoadResource(const CString&, const CString& fileName) {
     if (!CHostServiceSink::Get().ResourceLoad(TRUE) || m_handle)

@@ -3,8 +3,8 @@
 
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
-#include "mfc/CmdTarget.h"
 #include "mfc/Clipboard.h"
+#include "mfc/CmdTarget.h"
 #include "mfc/Collections.h"
 #include "mfc/Controls.h"
 #include "mfc/DataExchange.h"

@@ -78,7 +78,9 @@ void CArchive::Close() {
     Detach();
 }
 
-void CArchive::Abort() { Detach(); }
+void CArchive::Abort() {
+    Detach();
+}
 
 bool CArchive::FillBuffer() {
     m_lpBufCur = m_lpLoadMax = m_lpBufStart;
@@ -114,7 +116,8 @@ UINT CArchive::Read(void* buffer, UINT count) {
 
 void CArchive::ReadExact(void* buffer, UINT count) {
     if (Read(buffer, count) != count)
-        AfxThrowArchiveException(CArchiveException::endOfFile, m_pFile ? m_pFile->GetFilePath().GetString() : nullptr);
+        AfxThrowArchiveException(CArchiveException::endOfFile,
+                                 m_pFile ? m_pFile->GetFilePath().GetString() : nullptr);
 }
 
 ULONGLONG CArchive::GetSlow(int width) {
@@ -221,7 +224,8 @@ CArchive& operator>>(CArchive& ar, CString& s) {
     if (wide) {
         std::u16string units(static_cast<size_t>(len), u'\0');
         for (size_t i = 0; i < units.size(); ++i)
-            units[i] = static_cast<char16_t>(static_cast<BYTE>(raw[2 * i]) | (static_cast<BYTE>(raw[2 * i + 1]) << 8));
+            units[i] = static_cast<char16_t>(static_cast<BYTE>(raw[2 * i]) |
+                                             (static_cast<BYTE>(raw[2 * i + 1]) << 8));
         s = CString(utf::FromUtf16(units));
     } else {
         s = CString(utf::FromLatin1(raw));

@@ -27,7 +27,7 @@
 class CDocument;
 
 class CArchive {
-public:
+  public:
     enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2 };
 
     // A caller's buffer is used when one is given with a positive size; a size of 0 or less
@@ -104,7 +104,7 @@ public:
 
     CDocument* m_pDocument = nullptr;
 
-private:
+  private:
     // The fast paths: the field fits in the room or the bytes the buffer holds. A storing
     // archive has no bytes to take and a loading one no room, so one comparison also sends
     // the wrong direction, and a detached archive, down the checked slow path.

@@ -6,13 +6,15 @@
 #include <cstring>
 #include <vector>
 
-#include "mfc/ResourceTable.h"
 #include "mfc/ModuleState.h"
+#include "mfc/ResourceTable.h"
 #include "win/Utf.h"
 
 namespace {
 
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 bool InSet(char32_t c, std::string_view set) {
     for (size_t p = 0; p < set.size(); p += utf::CharLength(set, p))
@@ -21,11 +23,15 @@ bool InSet(char32_t c, std::string_view set) {
     return false;
 }
 
-size_t Clip(int v) { return v < 0 ? 0 : static_cast<size_t>(v); }
+size_t Clip(int v) {
+    return v < 0 ? 0 : static_cast<size_t>(v);
+}
 
 } // namespace
 
-int CString::GetLength() const { return static_cast<int>(utf::CharCount(m_s)); }
+int CString::GetLength() const {
+    return static_cast<int>(utf::CharCount(m_s));
+}
 
 char32_t CString::GetAt(int index) const {
     if (index < 0)
@@ -45,7 +51,9 @@ void CString::SetAt(int index, char32_t ch) {
     m_s.replace(pos, utf::CharLength(m_s, pos), enc);
 }
 
-int CString::Compare(const char* text) const { return std::strcmp(m_s.c_str(), text ? text : ""); }
+int CString::Compare(const char* text) const {
+    return std::strcmp(m_s.c_str(), text ? text : "");
+}
 
 int CString::CompareNoCase(const char* text) const {
     std::string a = m_s, b = text ? text : "";
@@ -56,7 +64,9 @@ int CString::CompareNoCase(const char* text) const {
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
-CString CString::Left(int count) const { return CString(m_s.substr(0, utf::ByteOffset(m_s, Clip(count)))); }
+CString CString::Left(int count) const {
+    return CString(m_s.substr(0, utf::ByteOffset(m_s, Clip(count))));
+}
 
 CString CString::Right(int count) const {
     const int len = GetLength();
@@ -64,7 +74,9 @@ CString CString::Right(int count) const {
     return CString(m_s.substr(utf::ByteOffset(m_s, Clip(len - n))));
 }
 
-CString CString::Mid(int first) const { return CString(m_s.substr(utf::ByteOffset(m_s, Clip(first)))); }
+CString CString::Mid(int first) const {
+    return CString(m_s.substr(utf::ByteOffset(m_s, Clip(first))));
+}
 
 CString CString::Mid(int first, int count) const {
     const size_t b = utf::ByteOffset(m_s, Clip(first));
@@ -118,7 +130,8 @@ int CString::Find(const char* sub, int start) const {
         return -1;
     const size_t b = utf::ByteOffset(m_s, Clip(start));
     const size_t hit = m_s.find(sub, b);
-    return hit == std::string::npos ? -1 : static_cast<int>(utf::CharCount(std::string_view(m_s).substr(0, hit)));
+    return hit == std::string::npos ? -1
+                                    : static_cast<int>(utf::CharCount(std::string_view(m_s).substr(0, hit)));
 }
 
 int CString::Find(char ch, int start) const {
@@ -128,7 +141,8 @@ int CString::Find(char ch, int start) const {
 
 int CString::ReverseFind(char ch) const {
     const size_t hit = m_s.rfind(ch);
-    return hit == std::string::npos ? -1 : static_cast<int>(utf::CharCount(std::string_view(m_s).substr(0, hit)));
+    return hit == std::string::npos ? -1
+                                    : static_cast<int>(utf::CharCount(std::string_view(m_s).substr(0, hit)));
 }
 
 int CString::FindOneOf(const char* charSet) const {
@@ -235,9 +249,15 @@ CString& CString::TrimRight(char ch) {
     const char s[2] = {ch, 0};
     return TrimRight(s);
 }
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
-CString& CString::Trim(const char* chars) { return TrimRight(chars).TrimLeft(chars); }
-CString& CString::Trim(char ch) { return TrimRight(ch).TrimLeft(ch); }
+CString& CString::Trim() {
+    return TrimRight().TrimLeft();
+}
+CString& CString::Trim(const char* chars) {
+    return TrimRight(chars).TrimLeft(chars);
+}
+CString& CString::Trim(char ch) {
+    return TrimRight(ch).TrimLeft(ch);
+}
 
 CString& CString::MakeUpper() {
     for (auto& c : m_s)

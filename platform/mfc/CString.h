@@ -11,10 +11,11 @@
 #pragma GCC visibility push(default)
 
 class CString {
-public:
+  public:
     CString() = default;
     CString(const char* text) : m_s(text ? text : "") {}
-    CString(const char* text, int byteCount) : m_s(text ? std::string(text, byteCount > 0 ? byteCount : 0) : "") {}
+    CString(const char* text, int byteCount)
+        : m_s(text ? std::string(text, byteCount > 0 ? byteCount : 0) : "") {}
     CString(char ch, int repeat = 1) : m_s(repeat > 0 ? static_cast<size_t>(repeat) : 0, ch) {}
     CString(std::string text) : m_s(std::move(text)) {}
     CString(std::string_view text) : m_s(text) {}
@@ -121,7 +122,7 @@ public:
     char* GetBuffer(int minBytes = 0);
     void ReleaseBuffer(int newByteLength = -1);
 
-private:
+  private:
     std::string m_s;
 };
 

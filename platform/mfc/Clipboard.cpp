@@ -52,12 +52,16 @@ BOOL SetClipboardText(const CString& text) {
     g_hasText = true;
     return TRUE;
 }
-CString GetClipboardText() { return g_hasText ? g_text : CString(); }
+CString GetClipboardText() {
+    return g_hasText ? g_text : CString();
+}
 void PutClipboardText(const CString& text) {
     g_text = text;
     g_hasText = true;
 }
-void HoldClipboardOpen(bool held) { g_heldByOther = held; }
+void HoldClipboardOpen(bool held) {
+    g_heldByOther = held;
+}
 void ResetClipboard() {
     g_open = false;
     g_owner = nullptr;

@@ -14,7 +14,7 @@ typedef void* POSITION;
 #define BEFORE_START_POSITION ((POSITION)-1L)
 
 template <class TYPE, class ARG_TYPE = const TYPE&> class CArray : public CObject {
-public:
+  public:
     CArray() = default;
     CArray(const CArray& o) : CObject(), m_data(o.m_data) {}
     CArray& operator=(const CArray& o) {
@@ -25,7 +25,9 @@ public:
     INT_PTR GetCount() const { return GetSize(); }
     INT_PTR GetUpperBound() const { return GetSize() - 1; }
     BOOL IsEmpty() const { return m_data.empty(); }
-    void SetSize(INT_PTR newSize, INT_PTR = -1) { m_data.resize(newSize < 0 ? 0 : static_cast<size_t>(newSize)); }
+    void SetSize(INT_PTR newSize, INT_PTR = -1) {
+        m_data.resize(newSize < 0 ? 0 : static_cast<size_t>(newSize));
+    }
     void RemoveAll() { m_data.clear(); }
     const TYPE& GetAt(INT_PTR i) const { return m_data.at(Index(i)); }
     TYPE& GetAt(INT_PTR i) { return m_data.at(Index(i)); }
@@ -65,7 +67,7 @@ public:
     typename std::vector<TYPE>::const_iterator begin() const { return m_data.begin(); }
     typename std::vector<TYPE>::const_iterator end() const { return m_data.end(); }
 
-private:
+  private:
     static size_t Index(INT_PTR i) {
         if (i < 0)
             throw std::out_of_range("CArray index");
@@ -83,7 +85,7 @@ class CWordArray : public CArray<WORD, WORD> {};
 class CByteArray : public CArray<BYTE, BYTE> {};
 
 template <class BASE_CLASS, class TYPE> class CTypedPtrArray : public BASE_CLASS {
-public:
+  public:
     TYPE GetAt(INT_PTR i) const { return static_cast<TYPE>(BASE_CLASS::GetAt(i)); }
     TYPE operator[](INT_PTR i) const { return GetAt(i); }
     INT_PTR Add(TYPE v) { return BASE_CLASS::Add(v); }
@@ -98,7 +100,7 @@ template <class TYPE, class ARG_TYPE = const TYPE&> class CList : public CObject
         TYPE value;
     };
 
-public:
+  public:
     CList() = default;
     CList(const CList&) = delete;
     CList& operator=(const CList&) = delete;
@@ -184,7 +186,7 @@ public:
         return n;
     }
 
-private:
+  private:
     static Node* Checked(POSITION pos) {
         if (pos == nullptr)
             throw std::out_of_range("CList position");
@@ -200,7 +202,7 @@ class CObList : public CList<CObject*, CObject*> {};
 class CStringList : public CList<CString, const CString&> {};
 
 template <class BASE_CLASS, class TYPE> class CTypedPtrList : public BASE_CLASS {
-public:
+  public:
     TYPE GetHead() { return static_cast<TYPE>(BASE_CLASS::GetHead()); }
     TYPE GetTail() { return static_cast<TYPE>(BASE_CLASS::GetTail()); }
     TYPE GetNext(POSITION& pos) { return static_cast<TYPE>(BASE_CLASS::GetNext(pos)); }

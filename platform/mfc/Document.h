@@ -16,7 +16,7 @@ typedef void* POSITION;
 
 class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
-public:
+  public:
     CDocument() = default;
     ~CDocument() override;
     CDocument(const CDocument&) = delete;
@@ -46,7 +46,7 @@ public:
     CString m_strTitle;
     CString m_strPathName;
 
-protected:
+  protected:
     BOOL m_bModified = FALSE;
     BOOL m_bAutoDelete = TRUE;
     std::vector<CView*> m_views;
@@ -54,7 +54,7 @@ protected:
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
-public:
+  public:
     CView() = default;
     ~CView() override;
     CDocument* GetDocument() const { return m_pDocument; }
@@ -69,7 +69,7 @@ public:
     int GetUpdateCount() const { return m_nUpdates; }
     LPARAM GetLastHint() const { return m_lastHint; }
 
-protected:
+  protected:
     friend class CDocument;
     CDocument* m_pDocument = nullptr;
     int m_nUpdates = 0;

@@ -20,9 +20,14 @@ BOOL CException::GetErrorMessage(char* buffer, UINT maxChars, UINT* helpContext)
 }
 
 CString CArchiveException::GetMessageText() const {
-    static const char* const causes[] = {"no error",       "unexpected archive error", "archive is read-only",
-                                         "unexpected end of archive", "archive is write-only", "invalid object index",
-                                         "unexpected object class", "unexpected object schema"};
+    static const char* const causes[] = {"no error",
+                                         "unexpected archive error",
+                                         "archive is read-only",
+                                         "unexpected end of archive",
+                                         "archive is write-only",
+                                         "invalid object index",
+                                         "unexpected object class",
+                                         "unexpected object schema"};
     CString text = (m_cause >= 0 && m_cause <= badSchema) ? causes[m_cause] : "archive error";
     if (!m_strFileName.IsEmpty())
         text += CString(" in ") + m_strFileName;
@@ -37,8 +42,12 @@ CString CFileException::GetMessageText() const {
     return text;
 }
 
-void AfxThrowArchiveException(int cause, const char* fileName) { throw CArchiveException(cause, fileName); }
+void AfxThrowArchiveException(int cause, const char* fileName) {
+    throw CArchiveException(cause, fileName);
+}
 void AfxThrowFileException(int cause, LONG osError, const char* fileName) {
     throw CFileException(cause, osError, fileName);
 }
-void AfxThrowUserException() { throw CUserException(); }
+void AfxThrowUserException() {
+    throw CUserException();
+}

@@ -8,7 +8,7 @@
 
 class CException : public CObject {
     DECLARE_DYNAMIC(CException)
-public:
+  public:
     CException() = default;
     virtual BOOL GetErrorMessage(char* buffer, UINT maxChars, UINT* helpContext = nullptr) const;
     virtual CString GetMessageText() const { return CString("exception"); }
@@ -17,7 +17,7 @@ public:
 
 class CArchiveException : public CException {
     DECLARE_DYNAMIC(CArchiveException)
-public:
+  public:
     enum {
         none = 0,
         genericException = 1,
@@ -37,7 +37,7 @@ public:
 
 class CFileException : public CException {
     DECLARE_DYNAMIC(CFileException)
-public:
+  public:
     enum {
         none = 0,
         genericException = 1,

@@ -12,7 +12,7 @@
 
 class CFile : public CObject {
     DECLARE_DYNAMIC(CFile)
-public:
+  public:
     enum OpenFlags {
         modeRead = 0x0000,
         modeWrite = 0x0001,
@@ -51,14 +51,14 @@ public:
     CString GetFileName() const;
     BOOL IsOpen() const { return m_file != nullptr; }
 
-private:
+  private:
     std::FILE* m_file = nullptr;
     CString m_strFileName;
 };
 
 class CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile)
-public:
+  public:
     // The memory grows by whole multiples of nGrowBytes, at least doubling, so that many small
     // writes cost linear time.
     explicit CMemFile(UINT nGrowBytes = 1024) : m_nGrowBytes(nGrowBytes) {}
@@ -81,7 +81,7 @@ public:
         m_pos = 0;
     }
 
-private:
+  private:
     void Reserve(size_t needed);
 
     std::vector<BYTE> m_data; // its size is the file's length

@@ -68,7 +68,8 @@ CPen* CDC::SelectObject(CPen* pen) {
 }
 
 DrawRecord CDC::Record(DrawRecord::Kind kind) const {
-    DrawRecord r{kind, CRect(), {}, CString(), m_textColor, m_bkColor, 0, m_pFont ? m_pFont->Log().lfWeight : FW_NORMAL};
+    DrawRecord r{kind,        CRect(),   {}, CString(),
+                 m_textColor, m_bkColor, 0,  m_pFont ? m_pFont->Log().lfWeight : FW_NORMAL};
     return r;
 }
 
@@ -168,9 +169,13 @@ CSize CDC::GetTextExtent(const CString& text) const {
 int CDC::GetDeviceCaps(int index) const {
     switch (index) {
     case LOGPIXELSX:
-    case LOGPIXELSY: return m_bPrinting ? 600 : 96;
-    case HORZRES: return m_bPrinting ? 4800 : 1920;
-    case VERTRES: return m_bPrinting ? 6600 : 1080;
-    default: return 0;
+    case LOGPIXELSY:
+        return m_bPrinting ? 600 : 96;
+    case HORZRES:
+        return m_bPrinting ? 4800 : 1920;
+    case VERTRES:
+        return m_bPrinting ? 6600 : 1080;
+    default:
+        return 0;
     }
 }

@@ -47,7 +47,7 @@ struct LOGFONT {
 
 class CGdiObject : public CObject {
     DECLARE_DYNAMIC(CGdiObject)
-public:
+  public:
     BOOL DeleteObject() {
         const BOOL had = m_bCreated;
         m_bCreated = FALSE;
@@ -55,28 +55,28 @@ public:
     }
     BOOL IsCreated() const { return m_bCreated; }
 
-protected:
+  protected:
     BOOL m_bCreated = FALSE;
 };
 
 class CFont : public CGdiObject {
     DECLARE_DYNAMIC(CFont)
-public:
+  public:
     BOOL CreateFontIndirect(const LOGFONT* lf);
     BOOL CreatePointFont(int pointSizeTenths, const char* faceName, class CDC* dc = nullptr);
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                    BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                    BYTE pitchAndFamily, const char* faceName);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                    BYTE quality, BYTE pitchAndFamily, const char* faceName);
     int GetLogFont(LOGFONT* lf) const;
     const LOGFONT& Log() const { return m_log; }
 
-private:
+  private:
     LOGFONT m_log;
 };
 
 class CBrush : public CGdiObject {
     DECLARE_DYNAMIC(CBrush)
-public:
+  public:
     CBrush() = default;
     explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
     BOOL CreateSolidBrush(COLORREF color) {
@@ -86,13 +86,13 @@ public:
     }
     COLORREF GetColor() const { return m_color; }
 
-private:
+  private:
     COLORREF m_color = 0;
 };
 
 class CPen : public CGdiObject {
     DECLARE_DYNAMIC(CPen)
-public:
+  public:
     CPen() = default;
     CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
     BOOL CreatePen(int style, int width, COLORREF color) {
@@ -104,7 +104,7 @@ public:
     }
     COLORREF GetColor() const { return m_color; }
 
-private:
+  private:
     int m_style = 0;
     int m_width = 1;
     COLORREF m_color = 0;
@@ -112,7 +112,7 @@ private:
 
 class CBitmap : public CGdiObject {
     DECLARE_DYNAMIC(CBitmap)
-public:
+  public:
     BOOL LoadOEMBitmap(UINT id) {
         m_id = id;
         m_bCreated = TRUE;
@@ -121,7 +121,7 @@ public:
     BOOL LoadBitmap(UINT id) { return LoadOEMBitmap(id); }
     UINT GetId() const { return m_id; }
 
-private:
+  private:
     UINT m_id = 0;
 };
 
@@ -139,7 +139,7 @@ struct DrawRecord {
 
 class CDC : public CObject {
     DECLARE_DYNAMIC(CDC)
-public:
+  public:
     CDC() = default;
     ~CDC() override = default;
 
@@ -186,7 +186,7 @@ public:
     const std::vector<DrawRecord>& GetRecords() const { return m_records; }
     void ClearRecords() { m_records.clear(); }
 
-private:
+  private:
     DrawRecord Record(DrawRecord::Kind kind) const;
 
     BOOL m_bPrinting = FALSE;
@@ -201,17 +201,17 @@ private:
 };
 
 class CClientDC : public CDC {
-public:
+  public:
     explicit CClientDC(class CWnd*) {}
 };
 
 class CPaintDC : public CDC {
-public:
+  public:
     explicit CPaintDC(class CWnd*) {}
 };
 
 class CPrintInfo {
-public:
+  public:
     CPrintInfo() = default;
     void SetMinPage(UINT page) { m_nMinPage = page; }
     void SetMaxPage(UINT page) { m_nMaxPage = page; }
@@ -227,7 +227,7 @@ public:
     CRect m_rectDraw{0, 0, 4800, 6600};
     LPVOID m_lpUserData = nullptr;
 
-private:
+  private:
     UINT m_nMinPage = 1;
     UINT m_nMaxPage = 0xFFFF;
 };

@@ -8,7 +8,7 @@
 #pragma GCC visibility push(default)
 
 class CPoint : public POINT {
-public:
+  public:
     CPoint() : POINT{0, 0} {}
     CPoint(int x_, int y_) : POINT{x_, y_} {}
     CPoint(POINT p) : POINT(p) {}
@@ -21,7 +21,7 @@ public:
 };
 
 class CSize : public SIZE {
-public:
+  public:
     CSize() : SIZE{0, 0} {}
     CSize(int cx_, int cy_) : SIZE{cx_, cy_} {}
     CSize(SIZE s) : SIZE(s) {}
@@ -30,7 +30,7 @@ public:
 };
 
 class CRect : public RECT {
-public:
+  public:
     CRect() : RECT{0, 0, 0, 0} {}
     CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
     CRect(const RECT& r) : RECT(r) {}

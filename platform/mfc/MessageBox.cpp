@@ -19,12 +19,16 @@ int ShowMessageBox(const CString& text, const CString& caption, UINT type) {
     g_shown.push_back({text, caption, type, answer});
     return answer;
 }
-void ScriptMessageBoxAnswer(int answer) { g_answers.push_back(answer); }
+void ScriptMessageBoxAnswer(int answer) {
+    g_answers.push_back(answer);
+}
 void ClearMessageBoxes() {
     g_answers.clear();
     g_shown.clear();
 }
-const std::vector<ShownMessageBox>& GetShownMessageBoxes() { return g_shown; }
+const std::vector<ShownMessageBox>& GetShownMessageBoxes() {
+    return g_shown;
+}
 } // namespace afxstandin
 
 int AfxMessageBox(const char* text, UINT type, UINT) {

@@ -26,24 +26,39 @@ void SetCurrentModuleState(AFX_MODULE_STATE* state) {
     if (std::find(KnownStates().begin(), KnownStates().end(), g_current) == KnownStates().end())
         KnownStates().push_back(g_current);
 }
-void SetExtensionInitFails(bool fails) { g_initFails = fails; }
+void SetExtensionInitFails(bool fails) {
+    g_initFails = fails;
+}
 int CountLibraries(HMODULE module, AFX_MODULE_STATE* state) {
     const AFX_MODULE_STATE* s = state ? state : g_current;
-    return static_cast<int>(std::count_if(s->m_libraryList.begin(), s->m_libraryList.end(),
-                                          [module](const CDynLinkLibrary* l) { return l->m_hModule == module; }));
+    return static_cast<int>(
+        std::count_if(s->m_libraryList.begin(), s->m_libraryList.end(),
+                      [module](const CDynLinkLibrary* l) { return l->m_hModule == module; }));
 }
 } // namespace afxstandin
 
-AFX_MODULE_STATE* AfxGetModuleState() { return g_current; }
-HINSTANCE AfxGetResourceHandle() { return g_current->m_hCurrentResourceHandle; }
-void AfxSetResourceHandle(HINSTANCE handle) { g_current->m_hCurrentResourceHandle = handle; }
-HINSTANCE AfxGetInstanceHandle() { return g_current->m_hCurrentInstanceHandle; }
-CWinApp* AfxGetApp() { return g_current->m_pCurrentWinApp; }
+AFX_MODULE_STATE* AfxGetModuleState() {
+    return g_current;
+}
+HINSTANCE AfxGetResourceHandle() {
+    return g_current->m_hCurrentResourceHandle;
+}
+void AfxSetResourceHandle(HINSTANCE handle) {
+    g_current->m_hCurrentResourceHandle = handle;
+}
+HINSTANCE AfxGetInstanceHandle() {
+    return g_current->m_hCurrentInstanceHandle;
+}
+CWinApp* AfxGetApp() {
+    return g_current->m_pCurrentWinApp;
+}
 CWnd* AfxGetMainWnd() {
     CWinApp* app = AfxGetApp();
     return app ? app->GetMainWnd() : nullptr;
 }
-const char* AfxGetAppName() { return g_current->m_lpszCurrentAppName ? g_current->m_lpszCurrentAppName : ""; }
+const char* AfxGetAppName() {
+    return g_current->m_lpszCurrentAppName ? g_current->m_lpszCurrentAppName : "";
+}
 
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module) {
     if (g_initFails)

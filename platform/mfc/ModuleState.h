@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "mfc/CmdTarget.h"
 #include "mfc/CString.h"
+#include "mfc/CmdTarget.h"
 #include "win/WinTypes.h"
 
 #pragma GCC visibility push(default)
@@ -42,7 +42,7 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL all = FALSE);
 
 class CDynLinkLibrary : public CCmdTarget {
     DECLARE_DYNAMIC(CDynLinkLibrary)
-public:
+  public:
     explicit CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL system = FALSE);
     ~CDynLinkLibrary() override;
     CDynLinkLibrary(const CDynLinkLibrary&) = delete;
@@ -52,20 +52,20 @@ public:
     HMODULE m_hResource;
     BOOL m_bSystem;
 
-private:
+  private:
     AFX_MODULE_STATE* m_pModuleState;
 };
 
 class CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
-public:
+  public:
     CWnd* m_pMainWnd = nullptr;
     virtual CWnd* GetMainWnd() { return m_pMainWnd; }
 };
 
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
-public:
+  public:
     explicit CWinApp(const char* appName = nullptr);
     ~CWinApp() override;
     CWinApp(const CWinApp&) = delete;
@@ -76,7 +76,7 @@ public:
     const char* m_pszAppName;
     HINSTANCE m_hInstance = nullptr;
 
-private:
+  private:
     CString m_appName;
 };
 

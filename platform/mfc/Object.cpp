@@ -17,7 +17,8 @@ int afxdetail::RegisterClass(CRuntimeClass* pClass) {
 BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
     if (base == nullptr)
         return FALSE;
-    for (const CRuntimeClass* c = this; c != nullptr; c = c->m_pfnGetBaseClass ? c->m_pfnGetBaseClass() : nullptr)
+    for (const CRuntimeClass* c = this; c != nullptr;
+         c = c->m_pfnGetBaseClass ? c->m_pfnGetBaseClass() : nullptr)
         if (c == base)
             return TRUE;
     return FALSE;
@@ -37,6 +38,8 @@ CRuntimeClass* CObject::GetThisClass() {
     return &rc;
 }
 
-CRuntimeClass* CObject::GetRuntimeClass() const { return CObject::GetThisClass(); }
+CRuntimeClass* CObject::GetRuntimeClass() const {
+    return CObject::GetThisClass();
+}
 
 void CObject::Serialize(CArchive&) {}

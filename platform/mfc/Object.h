@@ -24,7 +24,7 @@ struct CRuntimeClass {
 };
 
 class CObject {
-public:
+  public:
     virtual ~CObject() = default;
     virtual CRuntimeClass* GetRuntimeClass() const;
     virtual void Serialize(CArchive& ar);
@@ -33,7 +33,7 @@ public:
     static CRuntimeClass* GetThisClass();
     static CRuntimeClass* _GetBaseClass() { return nullptr; }
 
-protected:
+  protected:
     CObject() = default;
     CObject(const CObject&) = default;
     CObject& operator=(const CObject&) = default;
@@ -42,39 +42,45 @@ protected:
 namespace afxdetail {
 // Registers a class record so FromName can find it; returns a dummy for static initialisation.
 int RegisterClass(CRuntimeClass* pClass);
-}
+} // namespace afxdetail
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
 #define DECLARE_DYNAMIC(class_name)                                                                          \
-public:                                                                                                       \
-    static CRuntimeClass* GetThisClass();                                                                     \
+  public:                                                                                                    \
+    static CRuntimeClass* GetThisClass();                                                                    \
     CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(class_name)                                                                         \
-    DECLARE_DYNAMIC(class_name)                                                                               \
+#define DECLARE_DYNCREATE(class_name)                                                                        \
+    DECLARE_DYNAMIC(class_name)                                                                              \
     static CObject* CreateObject();
 
 #define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
 
 #define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, pfnNew)                             \
-    CRuntimeClass* class_name::GetThisClass() {                                                               \
+    CRuntimeClass* class_name::GetThisClass() {                                                              \
         static CRuntimeClass rc = {#class_name, static_cast<int>(sizeof(class_name)), wSchema, pfnNew,       \
-                                   &base_class_name::GetThisClass};                                           \
-        return &rc;                                                                                           \
-    }                                                                                                         \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return class_name::GetThisClass(); }                \
+                                   &base_class_name::GetThisClass};                                          \
+        return &rc;                                                                                          \
+    }                                                                                                        \
+    CRuntimeClass* class_name::GetRuntimeClass() const {                                                     \
+        return class_name::GetThisClass();                                                                   \
+    }                                                                                                        \
     static const int class_name##_registered_ = afxdetail::RegisterClass(class_name::GetThisClass());
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
 
 #define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                                               \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)
 
 #pragma GCC visibility pop

@@ -63,9 +63,13 @@ HINSTANCE LoadModuleFile(const std::string& path) {
     return h;
 }
 
-void FreeModule(HINSTANCE module) { Modules().erase(module); }
+void FreeModule(HINSTANCE module) {
+    Modules().erase(module);
+}
 
-BOOL IsModule(HINSTANCE module) { return Find(module) != nullptr; }
+BOOL IsModule(HINSTANCE module) {
+    return Find(module) != nullptr;
+}
 
 std::string GetModuleName(HINSTANCE module) {
     const ResourceModule* m = Find(module);

@@ -11,14 +11,26 @@
 
 double _tstof(const char* text);
 int _tstoi(const char* text);
-inline int _ttoi(const char* text) { return _tstoi(text); }
-inline int _wtoi(const char* text) { return _tstoi(text); }
-inline double _wtof(const char* text) { return _tstof(text); }
+inline int _ttoi(const char* text) {
+    return _tstoi(text);
+}
+inline int _wtoi(const char* text) {
+    return _tstoi(text);
+}
+inline double _wtof(const char* text) {
+    return _tstof(text);
+}
 LONGLONG _tstoi64(const char* text);
-inline int _tcscmp(const char* a, const char* b) { return std::strcmp(a, b); }
-inline size_t _tcslen(const char* s) { return std::strlen(s); }
+inline int _tcscmp(const char* a, const char* b) {
+    return std::strcmp(a, b);
+}
+inline size_t _tcslen(const char* s) {
+    return std::strlen(s);
+}
 // strtok_s semantics: the context carries the position between calls.
 char* _tcstok_s(char* text, const char* delimiters, char** context);
-inline char* wcstok_s(char* text, const char* delimiters, char** context) { return _tcstok_s(text, delimiters, context); }
+inline char* wcstok_s(char* text, const char* delimiters, char** context) {
+    return _tcstok_s(text, delimiters, context);
+}
 
 #pragma GCC visibility pop

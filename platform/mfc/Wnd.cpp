@@ -31,8 +31,12 @@ void LogIfMain(CWnd* target, UINT message, WPARAM w, LPARAM l, bool posted) {
 } // namespace
 
 namespace afxstandin {
-const std::vector<LoggedMessage>& GetMessageLog() { return g_log; }
-void ClearMessageLog() { g_log.clear(); }
+const std::vector<LoggedMessage>& GetMessageLog() {
+    return g_log;
+}
+void ClearMessageLog() {
+    g_log.clear();
+}
 void PumpPostedMessages() {
     while (!g_posted.empty()) {
         const LoggedMessage m = g_posted.front();
@@ -79,8 +83,8 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
     return CreateEx(0, className, windowName, style, rect, parent, id, nullptr);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, const RECT& rect,
-                    CWnd* parent, UINT id, void* param) {
+BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style,
+                    const RECT& rect, CWnd* parent, UINT id, void* param) {
     if (m_hWnd)
         return FALSE;
     CREATESTRUCT cs{param,
@@ -245,9 +249,13 @@ CWnd* CWnd::SetFocus() {
     return old;
 }
 
-CWnd* CWnd::GetFocus() { return g_focus; }
+CWnd* CWnd::GetFocus() {
+    return g_focus;
+}
 
-void CWnd::SetWindowText(const char* text) { m_text = text ? text : ""; }
+void CWnd::SetWindowText(const char* text) {
+    m_text = text ? text : "";
+}
 
 void CWnd::SetDlgItemText(int id, const char* text) {
     if (CWnd* c = GetDlgItem(id))
@@ -402,7 +410,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         OnDestroy();
         return TRUE;
     case WM_SIZE:
-        OnSize(static_cast<UINT>(wParam), static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        OnSize(static_cast<UINT>(wParam), static_cast<short>(LOWORD(lParam)),
+               static_cast<short>(HIWORD(lParam)));
         return TRUE;
     case WM_SETFOCUS:
         OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam)));

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "mfc/CmdTarget.h"
 #include "mfc/CString.h"
+#include "mfc/CmdTarget.h"
 #include "mfc/Geometry.h"
 
 #pragma GCC visibility push(default)
@@ -46,7 +46,7 @@ class CDataExchange;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
-public:
+  public:
     CWnd();
     ~CWnd() override;
     CWnd(const CWnd&) = delete;
@@ -155,7 +155,7 @@ public:
     // FALSE when the exchange failed.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
-protected:
+  protected:
     virtual void DoDataExchange(CDataExchange*) {}
     void Register(CWnd* parent, UINT id);
     void Unregister();
@@ -179,13 +179,13 @@ protected:
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNAMIC(CFrameWnd)
-public:
+  public:
     virtual CWnd* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(CWnd* view) { m_pActiveView = view; }
     void SetMessageText(const char* text) { m_messageText = text; }
     const CString& GetMessageText() const { return m_messageText; }
 
-private:
+  private:
     CWnd* m_pActiveView = nullptr;
     CString m_messageText;
 };

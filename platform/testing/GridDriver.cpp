@@ -7,7 +7,9 @@
 namespace simuser {
 
 namespace {
-LPARAM PointParam(const CPoint& p) { return static_cast<LPARAM>(MAKELONG(p.x, p.y)); }
+LPARAM PointParam(const CPoint& p) {
+    return static_cast<LPARAM>(MAKELONG(p.x, p.y));
+}
 } // namespace
 
 BOOL CGridDriver::CellPoint(ROWCOL row, ROWCOL col, CPoint& point) {

@@ -10,7 +10,7 @@
 namespace simuser {
 
 class CGridDriver {
-public:
+  public:
     explicit CGridDriver(CGXGridWnd& grid) : m_grid(grid) {}
 
     CGXGridWnd& Grid() { return m_grid; }
@@ -44,7 +44,9 @@ public:
     BOOL Undo() { return m_grid.Undo(); }
     BOOL Redo() { return m_grid.Redo(); }
     // Drags the fill handle of the source range out to the final range.
-    BOOL AutoFill(const CGXRange& source, const CGXRange& final) { return m_grid.AutoFillDrag(source, final); }
+    BOOL AutoFill(const CGXRange& source, const CGXRange& final) {
+        return m_grid.AutoFillDrag(source, final);
+    }
 
     // ---- what the grid shows
     // The text a cell shows (its control's display text; a covered cell shows its top-left).
@@ -61,7 +63,7 @@ public:
     // Paints the grid on a recording device context.
     void Paint(CDC& dc) { m_grid.OnGridDraw(&dc); }
 
-private:
+  private:
     void Send(UINT message, WPARAM wParam, LPARAM lParam);
     BOOL Deliver(UINT message, WPARAM wParam, LPARAM lParam);
 

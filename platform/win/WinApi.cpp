@@ -25,9 +25,15 @@ void SetReportedVersion(DWORD major, DWORD minor, DWORD build) {
     g_minor = minor;
     g_build = build;
 }
-int GetVersionCallCount() { return g_versionCalls; }
-void SetModuleFileNameFails(bool fails) { g_fileNameFails = fails; }
-void SetModuleFileName(const char* utf8Path) { g_fileName = utf8Path ? utf8Path : ""; }
+int GetVersionCallCount() {
+    return g_versionCalls;
+}
+void SetModuleFileNameFails(bool fails) {
+    g_fileNameFails = fails;
+}
+void SetModuleFileName(const char* utf8Path) {
+    g_fileName = utf8Path ? utf8Path : "";
+}
 } // namespace winstandin
 
 BOOL GetVersionExW(LPOSVERSIONINFOW info) {
@@ -83,14 +89,22 @@ DWORD GetModuleFileNameW(HMODULE, LPWSTR buffer, DWORD size) {
 
 COLORREF GetSysColor(int index) {
     switch (index) {
-    case COLOR_WINDOW: return RGB(255, 255, 255);
-    case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
-    case COLOR_BTNFACE: return RGB(240, 240, 240);
-    case COLOR_HIGHLIGHT: return RGB(0, 120, 215);
-    case COLOR_HIGHLIGHTTEXT: return RGB(255, 255, 255);
-    case COLOR_GRAYTEXT: return RGB(109, 109, 109);
-    case COLOR_BTNTEXT: return RGB(0, 0, 0);
-    default: return RGB(0, 0, 0);
+    case COLOR_WINDOW:
+        return RGB(255, 255, 255);
+    case COLOR_WINDOWTEXT:
+        return RGB(0, 0, 0);
+    case COLOR_BTNFACE:
+        return RGB(240, 240, 240);
+    case COLOR_HIGHLIGHT:
+        return RGB(0, 120, 215);
+    case COLOR_HIGHLIGHTTEXT:
+        return RGB(255, 255, 255);
+    case COLOR_GRAYTEXT:
+        return RGB(109, 109, 109);
+    case COLOR_BTNTEXT:
+        return RGB(0, 0, 0);
+    default:
+        return RGB(0, 0, 0);
     }
 }
 
@@ -99,4 +113,6 @@ DWORD GetTickCount() {
     return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-DWORD GetLastError() { return 0; }
+DWORD GetLastError() {
+    return 0;
+}

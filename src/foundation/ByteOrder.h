@@ -17,7 +17,9 @@
 
 namespace bytes {
 
-inline void PutU8(uint8_t* p, uint8_t v) { p[0] = v; }
+inline void PutU8(uint8_t* p, uint8_t v) {
+    p[0] = v;
+}
 inline void PutU16(uint8_t* p, uint16_t v) {
     p[0] = static_cast<uint8_t>(v);
     p[1] = static_cast<uint8_t>(v >> 8);
@@ -32,8 +34,12 @@ inline void PutU64(uint8_t* p, uint64_t v) {
     PutU32(p, static_cast<uint32_t>(v));
     PutU32(p + 4, static_cast<uint32_t>(v >> 32));
 }
-inline void PutI16(uint8_t* p, int16_t v) { PutU16(p, static_cast<uint16_t>(v)); }
-inline void PutI32(uint8_t* p, int32_t v) { PutU32(p, static_cast<uint32_t>(v)); }
+inline void PutI16(uint8_t* p, int16_t v) {
+    PutU16(p, static_cast<uint16_t>(v));
+}
+inline void PutI32(uint8_t* p, int32_t v) {
+    PutU32(p, static_cast<uint32_t>(v));
+}
 inline void PutF32(uint8_t* p, float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);
@@ -45,17 +51,25 @@ inline void PutF64(uint8_t* p, double v) {
     PutU64(p, bits);
 }
 
-inline uint8_t GetU8(const uint8_t* p) { return p[0]; }
-inline uint16_t GetU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint8_t GetU8(const uint8_t* p) {
+    return p[0];
+}
+inline uint16_t GetU16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 inline uint32_t GetU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 inline uint64_t GetU64(const uint8_t* p) {
     return static_cast<uint64_t>(GetU32(p)) | (static_cast<uint64_t>(GetU32(p + 4)) << 32);
 }
-inline int16_t GetI16(const uint8_t* p) { return static_cast<int16_t>(GetU16(p)); }
-inline int32_t GetI32(const uint8_t* p) { return static_cast<int32_t>(GetU32(p)); }
+inline int16_t GetI16(const uint8_t* p) {
+    return static_cast<int16_t>(GetU16(p));
+}
+inline int32_t GetI32(const uint8_t* p) {
+    return static_cast<int32_t>(GetU32(p));
+}
 inline float GetF32(const uint8_t* p) {
     const uint32_t bits = GetU32(p);
     float v;
@@ -82,17 +96,27 @@ inline uint32_t SetBits(uint32_t word, int shift, int width, uint32_t value) {
 // Checked reads over input of known length: a read that would pass the end yields false
 // and leaves the output untouched.
 class ByteReader {
-public:
+  public:
     ByteReader(const uint8_t* data, size_t size) : m_data(data), m_size(data ? size : 0) {}
     size_t size() const { return m_size; }
     bool Has(size_t offset, size_t width) const { return offset <= m_size && width <= m_size - offset; }
-    bool U16(size_t offset, uint16_t& v) const { return Has(offset, 2) ? (v = GetU16(m_data + offset), true) : false; }
-    bool U32(size_t offset, uint32_t& v) const { return Has(offset, 4) ? (v = GetU32(m_data + offset), true) : false; }
-    bool I32(size_t offset, int32_t& v) const { return Has(offset, 4) ? (v = GetI32(m_data + offset), true) : false; }
-    bool F64(size_t offset, double& v) const { return Has(offset, 8) ? (v = GetF64(m_data + offset), true) : false; }
-    const uint8_t* At(size_t offset, size_t width) const { return Has(offset, width) ? m_data + offset : nullptr; }
+    bool U16(size_t offset, uint16_t& v) const {
+        return Has(offset, 2) ? (v = GetU16(m_data + offset), true) : false;
+    }
+    bool U32(size_t offset, uint32_t& v) const {
+        return Has(offset, 4) ? (v = GetU32(m_data + offset), true) : false;
+    }
+    bool I32(size_t offset, int32_t& v) const {
+        return Has(offset, 4) ? (v = GetI32(m_data + offset), true) : false;
+    }
+    bool F64(size_t offset, double& v) const {
+        return Has(offset, 8) ? (v = GetF64(m_data + offset), true) : false;
+    }
+    const uint8_t* At(size_t offset, size_t width) const {
+        return Has(offset, width) ? m_data + offset : nullptr;
+    }
 
-private:
+  private:
     const uint8_t* m_data;
     size_t m_size;
 };

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "grid/GridApp.h"
-#include "win/WinApi.h"
 #include "mfc/CString.h"
+#include "win/WinApi.h"
 
 namespace {
 AFX_EXTENSION_MODULE g_extensionModule;
@@ -56,6 +56,12 @@ extern "C" BOOL InitializeNetNemboDuzozEvadDll() {
     return AfxGetModuleState()->m_pCurrentWinApp != nullptr;
 }
 
-CResourceUtil* GetResourceUtil() { return &g_resourceUtil; }
-OSVERSIONINFOEXW* GetOSVersionInfo() { return &g_osVersion; }
-AFX_EXTENSION_MODULE* GetExtensionModule() { return &g_extensionModule; }
+CResourceUtil* GetResourceUtil() {
+    return &g_resourceUtil;
+}
+OSVERSIONINFOEXW* GetOSVersionInfo() {
+    return &g_osVersion;
+}
+AFX_EXTENSION_MODULE* GetExtensionModule() {
+    return &g_extensionModule;
+}

@@ -8,7 +8,7 @@
 #pragma GCC visibility push(default)
 
 class CQuarnCode {
-public:
+  public:
     CQuarnCode& operator=(const CQuarnCode& other) {
         if (this != &other)
             std::memcpy(m_Data, other.m_Data, sizeof(m_Data));

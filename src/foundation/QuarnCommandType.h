@@ -8,7 +8,7 @@
 #pragma GCC visibility push(default)
 
 class CQuarnCommandType {
-public:
+  public:
     CQuarnCommandType& operator=(const CQuarnCommandType& other) {
         if (this != &other)
             std::memcpy(m_dwValues, other.m_dwValues, sizeof(m_dwValues));

@@ -7,7 +7,7 @@
 #pragma GCC visibility push(default)
 
 class CQuarnPLCCode {
-public:
+  public:
     CQuarnPLCCode();
     CQuarnPLCCode(const CQuarnPLCCode& other);
     ~CQuarnPLCCode();

@@ -6,4 +6,6 @@ CResourceHandleGuard::CResourceHandleGuard(HINSTANCE handle) : m_hSaved(AfxGetRe
     AfxSetResourceHandle(handle);
 }
 
-CResourceHandleGuard::~CResourceHandleGuard() { AfxSetResourceHandle(m_hSaved); }
+CResourceHandleGuard::~CResourceHandleGuard() {
+    AfxSetResourceHandle(m_hSaved);
+}

@@ -6,13 +6,13 @@
 #pragma GCC visibility push(default)
 
 class CResourceHandleGuard {
-public:
+  public:
     explicit CResourceHandleGuard(HINSTANCE handle);
     ~CResourceHandleGuard();
     CResourceHandleGuard(const CResourceHandleGuard&) = delete;
     CResourceHandleGuard& operator=(const CResourceHandleGuard&) = delete;
 
-private:
+  private:
     HINSTANCE m_hSaved;
 };
 

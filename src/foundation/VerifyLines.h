@@ -27,7 +27,8 @@ void AddTexts(std::vector<CString>& lines, UINT labelId, const CString& a, const
 void AddJoined(std::vector<CString>& lines, UINT labelId, const CString& joined);
 // "\t%s %s: %d vs. %d" and "\t%s %s: %s vs. %s": a text of the caller's before the label.
 void AddPrefixedNumber(std::vector<CString>& lines, const CString& prefix, UINT labelId, int a, int b);
-void AddPrefixedChoice(std::vector<CString>& lines, const CString& prefix, UINT labelId, UINT listId, int a, int b);
+void AddPrefixedChoice(std::vector<CString>& lines, const CString& prefix, UINT labelId, UINT listId, int a,
+                       int b);
 // "\t%s: %f vs. %f"
 void AddDouble(std::vector<CString>& lines, UINT labelId, double a, double b);
 // "\t%s: %d pls vs. %d pls"

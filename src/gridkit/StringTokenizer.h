@@ -1,13 +1,13 @@
 // Splits a text at any of a set of delimiter characters into trimmed tokens; empty fields vanish.
 #pragma once
 
-#include "mfc/Collections.h"
 #include "mfc/CString.h"
+#include "mfc/Collections.h"
 
 #pragma GCC visibility push(default)
 
 class CStringTokenizer {
-public:
+  public:
     CStringTokenizer(CString text, const CString& delimiters, const CString& quotes);
     ~CStringTokenizer();
 
@@ -19,7 +19,7 @@ public:
     // The token at `index` read as a signed decimal integer; 0 outside the list.
     void GetIntAt(int index, DWORD* pValue) const;
 
-private:
+  private:
     CStringArray m_tokens;
 };
 

@@ -14,7 +14,7 @@ class CLumoAxisCommParamDoc;
 class CLumoAxisProfileDataDoc;
 
 class CLumoDuzozEvadModuleFactory : public CAbstractParamInterface {
-public:
+  public:
     CLumoDuzozEvadModuleFactory();
     CLumoDuzozEvadModuleFactory(const CLumoDuzozEvadModuleFactory&) = default;
     CLumoDuzozEvadModuleFactory& operator=(const CLumoDuzozEvadModuleFactory&) = default;
@@ -43,8 +43,8 @@ public:
     void GetModuleUnit(CString moduleName, std::vector<UINT>& units) override;
     void GetModuleStatus(CString moduleName, std::vector<CString>& status, int kind) override;
     void ShowDialog(CString moduleName, int param, int kind) override;
-    void Verify(UINT kind, CDocument* doc, void* const block, int axis, int reserved, std::vector<CString>& lines,
-                CString label) override;
+    void Verify(UINT kind, CDocument* doc, void* const block, int axis, int reserved,
+                std::vector<CString>& lines, CString label) override;
     void GetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>& ints, int kind) override;
     void SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>& ints, int kind) override;
     void SendToolBarCommand(int command) override;
@@ -60,7 +60,7 @@ public:
 
     int GetLastKind() const { return m_nLastKind; }
 
-private:
+  private:
     int m_nLastKind = 0;
     int m_nAxisLimit = 4;
     std::vector<CModuleConfig*> m_configs;

@@ -35,9 +35,9 @@ TEST(HostServices, CheckBasicInitValueAcceptsDecimalLiteralsInRange) {
         const char* text;
         int accepted;
     };
-    for (const Case& c : {Case{"1.5", 1}, Case{"-2", 1}, Case{"+3.", 1}, Case{"1e308", 1}, Case{"1.7e-320", 1},
-                          Case{"1e309", 0}, Case{"abc", 0}, Case{"1.2.3", 0}, Case{"0x10", 0}, Case{"", 0},
-                          Case{"1e", 0}, Case{"inf", 0}, Case{"nan", 0}})
+    for (const Case& c : {Case{"1.5", 1}, Case{"-2", 1}, Case{"+3.", 1}, Case{"1e308", 1},
+                          Case{"1.7e-320", 1}, Case{"1e309", 0}, Case{"abc", 0}, Case{"1.2.3", 0},
+                          Case{"0x10", 0}, Case{"", 0}, Case{"1e", 0}, Case{"inf", 0}, Case{"nan", 0}})
         EXPECT_EQ(dev.CheckBasicInitValue("LREAL", c.text, 0) != 0, c.accepted != 0) << c.text;
     EXPECT_EQ(dev.CheckBasicInitValue("INT", "1", 0), 0);
 }

@@ -8,7 +8,7 @@ namespace {
 
 // Each test attaches and detaches the library the way the tool's loader does.
 class Startup : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         hoststandin::ResetResourceLoadLog();
         hoststandin::SetResourceLoadFails(false, false);

@@ -13,7 +13,9 @@ struct SplitCase {
     std::vector<const char*> tokens;
 };
 // The case's name, so that a test's name does not depend on where the case lies in memory.
-void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TokenizerSplit : public testing::TestWithParam<SplitCase> {};
 

@@ -18,7 +18,7 @@ namespace {
 struct Helpers : CGridWndHandler {};
 
 class GridFormattingTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { testsupport::EnsureLibraryLoaded(); }
     Helpers grid;
 };
@@ -51,7 +51,8 @@ TEST_F(GridFormattingTest, StoredIntegersShowInTheirUnit) {
         {static_cast<DWORD>(-15), 1, 0x10000, "429496728.1", "-1.5"},
     };
     for (const Case& k : cases) {
-        EXPECT_EQ(grid.FormatUnsignedValue(k.value, k.kind, k.unit), k.unsignedText) << k.value << " " << k.kind;
+        EXPECT_EQ(grid.FormatUnsignedValue(k.value, k.kind, k.unit), k.unsignedText)
+            << k.value << " " << k.kind;
         EXPECT_EQ(grid.FormatSignedValue(static_cast<int>(k.value), k.kind, k.unit), k.signedText)
             << k.value << " " << k.kind;
     }
@@ -93,9 +94,15 @@ TEST_F(GridFormattingTest, RangeTextsHaveTheDecimalsOfTheirClass) {
         const char* bounds; // empty: no text
     };
     const Case cases[] = {
-        {0, 100, 1, 0, "0.00 - 100.00"},   {0, 100, 0x10001, 0, "0.0 - 100.0"}, {0, 100, 0, 0, "0 - 100"},
-        {0, 1.5, 2, 0, "0.000 - 1.500"},   {0, 1.5, 4, 0, ""},                  {-5, 2.5, 0x10001, 1, "-5.0 - 2.5"},
-        {0, 1.5, 3, 1, "0.00000 - 1.50000"}, {0, 7, 0, 1, "0 - 7"},             {0, 1.5, 5, 1, ""},
+        {0, 100, 1, 0, "0.00 - 100.00"},
+        {0, 100, 0x10001, 0, "0.0 - 100.0"},
+        {0, 100, 0, 0, "0 - 100"},
+        {0, 1.5, 2, 0, "0.000 - 1.500"},
+        {0, 1.5, 4, 0, ""},
+        {-5, 2.5, 0x10001, 1, "-5.0 - 2.5"},
+        {0, 1.5, 3, 1, "0.00000 - 1.50000"},
+        {0, 7, 0, 1, "0 - 7"},
+        {0, 1.5, 5, 1, ""},
         {0.4, 7.6, 1, 7, "0 - 8"},
     };
     for (const Case& k : cases) {

@@ -11,7 +11,7 @@
 #include "gridkit/GridWndHandler.h"
 
 class CTableGrid : public CGridWndHandler {
-public:
+  public:
     struct Range {
         BOOL result = FALSE; // what GetCellRange returns
         bool setBounds = true;

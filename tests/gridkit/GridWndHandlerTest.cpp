@@ -27,7 +27,7 @@
 namespace {
 
 class TableGridTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testsupport::EnsureLibraryLoaded();
         simuser::Reset();
@@ -52,9 +52,13 @@ struct ValidateCase {
     bool accepted;
 };
 
-std::ostream& operator<<(std::ostream& os, const ValidateCase& c) { return os << c.name << " '" << c.typed << "'"; }
+std::ostream& operator<<(std::ostream& os, const ValidateCase& c) {
+    return os << c.name << " '" << c.typed << "'";
+}
 
-CTableGrid::Range Bounds(double min, double max) { return CTableGrid::Range{TRUE, true, min, max, FALSE}; }
+CTableGrid::Range Bounds(double min, double max) {
+    return CTableGrid::Range{TRUE, true, min, max, FALSE};
+}
 
 const ValidateCase kValidateCases[] = {
     {"0..100", Bounds(0, 100), "100", true},
@@ -181,7 +185,17 @@ TEST_F(TableGridTest, TheBaseClearsAndPastesNothing) {
 
 // ---------------------------------------------------------------- header styling by family grid class
 
-enum class Kind { AxisBasic, AxisProfile, LumoBasic, LumoProfile, RivoBasic, RivoProfile, AxisGroup, Motion, Other };
+enum class Kind {
+    AxisBasic,
+    AxisProfile,
+    LumoBasic,
+    LumoProfile,
+    RivoBasic,
+    RivoProfile,
+    AxisGroup,
+    Motion,
+    Other
+};
 
 struct HeaderCase {
     const char* name;
@@ -195,7 +209,9 @@ struct HeaderCase {
     bool col2Highlighted;
 };
 
-std::ostream& operator<<(std::ostream& os, const HeaderCase& c) { return os << c.name << " host " << c.hostMode; }
+std::ostream& operator<<(std::ostream& os, const HeaderCase& c) {
+    return os << c.name << " host " << c.hostMode;
+}
 
 const HeaderCase kHeaderCases[] = {
     {"CBasicParamGridWnd", Kind::AxisBasic, 0, false, true, true, true},
@@ -218,15 +234,32 @@ const HeaderCase kHeaderCases[] = {
 std::unique_ptr<CGridWndHandler> MakeGrid(Kind kind) {
     CRuntimeClass* rc = nullptr;
     switch (kind) {
-    case Kind::AxisBasic: rc = RUNTIME_CLASS(CBasicParamGridWnd); break;
-    case Kind::AxisProfile: rc = RUNTIME_CLASS(CProfileGridWnd); break;
-    case Kind::LumoBasic: rc = RUNTIME_CLASS(CLumoBasicParamGridWnd); break;
-    case Kind::LumoProfile: rc = RUNTIME_CLASS(CLumoProfileGridWnd); break;
-    case Kind::RivoBasic: rc = RUNTIME_CLASS(CRivoBasicParamGridWnd); break;
-    case Kind::RivoProfile: rc = RUNTIME_CLASS(CRivoProfileDataGridWnd); break;
-    case Kind::AxisGroup: rc = RUNTIME_CLASS(CAxisGroupParamGridWnd); break;
-    case Kind::Motion: rc = RUNTIME_CLASS(CMotionBasicParamGridWnd); break;
-    case Kind::Other: return std::make_unique<CTableGrid>();
+    case Kind::AxisBasic:
+        rc = RUNTIME_CLASS(CBasicParamGridWnd);
+        break;
+    case Kind::AxisProfile:
+        rc = RUNTIME_CLASS(CProfileGridWnd);
+        break;
+    case Kind::LumoBasic:
+        rc = RUNTIME_CLASS(CLumoBasicParamGridWnd);
+        break;
+    case Kind::LumoProfile:
+        rc = RUNTIME_CLASS(CLumoProfileGridWnd);
+        break;
+    case Kind::RivoBasic:
+        rc = RUNTIME_CLASS(CRivoBasicParamGridWnd);
+        break;
+    case Kind::RivoProfile:
+        rc = RUNTIME_CLASS(CRivoProfileDataGridWnd);
+        break;
+    case Kind::AxisGroup:
+        rc = RUNTIME_CLASS(CAxisGroupParamGridWnd);
+        break;
+    case Kind::Motion:
+        rc = RUNTIME_CLASS(CMotionBasicParamGridWnd);
+        break;
+    case Kind::Other:
+        return std::make_unique<CTableGrid>();
     }
     EXPECT_EQ(rc->m_pfnGetBaseClass(), RUNTIME_CLASS(CGXGridWnd));
     return std::unique_ptr<CGridWndHandler>(dynamic_cast<CGridWndHandler*>(rc->CreateObject()));
@@ -256,12 +289,13 @@ void SetHostAndHighlight(CGridWndHandler* grid, Kind kind, int hostMode, CWnd* v
         static_cast<CAxisGroupParamGridWnd*>(grid)->SetOwner(owner);
         static_cast<CAxisGroupParamGridWnd*>(grid)->SetHighlightCol(2);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 class HeaderStylingTest : public testing::TestWithParam<HeaderCase> {
-protected:
+  protected:
     void SetUp() override { testsupport::EnsureLibraryLoaded(); }
 };
 

@@ -22,29 +22,30 @@ struct FieldAccess {
     std::function<void(Record&, int)> set;
 };
 
-#define LUMO_FIELD(Name, def)                                                                                     \
-    FieldAccess {                                                                                                 \
-        #Name, def, false, [](const Record& r) { return r.Get##Name(); }, [](Record& r, int v) { r.Set##Name(v); } \
+#define LUMO_FIELD(Name, def)                                                                                \
+    FieldAccess {                                                                                            \
+#Name, def, false,                                                                                   \
+            [](const Record& r) { return r.Get##Name(); }, [](Record & r, int v) { r.Set##Name(v); }         \
     }
-#define LUMO_FIELD16(Name, def)                                                                                   \
-    FieldAccess {                                                                                                 \
-        #Name, def, true, [](const Record& r) { return static_cast<int>(r.Get##Name()); },                        \
-            [](Record& r, int v) { r.Set##Name(static_cast<WORD>(v)); }                                           \
+#define LUMO_FIELD16(Name, def)                                                                              \
+    FieldAccess {                                                                                            \
+#Name, def, true, [](const Record& r) { return static_cast<int>(r.Get##Name()); },                        \
+            [](Record& r, int v) { r.Set##Name(static_cast<WORD>(v)); }  \
     }
-#define LUMO_ACC(i, def)                                                                                          \
-    FieldAccess {                                                                                                 \
-        "AccTime[" #i "]", def, false, [](const Record& r) { return r.GetAccTime(i); },                            \
-            [](Record& r, int v) { r.SetAccTime(i, v); }                                                          \
+#define LUMO_ACC(i, def)                                                                                     \
+    FieldAccess {                                                                                            \
+        "AccTime[" #i "]", def, false, [](const Record& r) { return r.GetAccTime(i); },                      \
+            [](Record& r, int v) { r.SetAccTime(i, v); }                                                     \
     }
-#define LUMO_DEC(i, def)                                                                                          \
-    FieldAccess {                                                                                                 \
-        "DecTime[" #i "]", def, false, [](const Record& r) { return r.GetDecTime(i); },                            \
-            [](Record& r, int v) { r.SetDecTime(i, v); }                                                          \
+#define LUMO_DEC(i, def)                                                                                     \
+    FieldAccess {                                                                                            \
+        "DecTime[" #i "]", def, false, [](const Record& r) { return r.GetDecTime(i); },                      \
+            [](Record& r, int v) { r.SetDecTime(i, v); }                                                     \
     }
-#define LUMO_IO(item)                                                                                             \
-    FieldAccess {                                                                                                 \
-        "IoChoice" #item, 0, false, [](const Record& r) { return r.GetIoItem(item); },                             \
-            [](Record& r, int v) { r.SetIoItem(item, v); }                                                        \
+#define LUMO_IO(item)                                                                                        \
+    FieldAccess {                                                                                            \
+        "IoChoice" #item, 0, false, [](const Record& r) { return r.GetIoItem(item); },                       \
+            [](Record& r, int v) { r.SetIoItem(item, v); }                                                   \
     }
 
 inline const std::vector<FieldAccess>& AllFields() {

@@ -12,7 +12,7 @@ namespace {
 using Common = CLumoAxisCommonParam;
 
 class LumoCommonCompare : public testing::Test {
-protected:
+  protected:
     void SetUp() override { testsupport::EnsureLibraryLoaded(); }
 
     static std::string Text(UINT id) { return LoadResourceText(id).str(); }
@@ -58,7 +58,8 @@ protected:
 } // namespace
 
 TEST_F(LumoCommonCompare, TheTextsHaveTheFormsTheReportNeeds) {
-    for (UINT id : {13158u, 13166u, 19127u, 19128u, 19129u, 19130u, 19131u, 19132u, 19133u, 19134u, 19135u, 19138u})
+    for (UINT id :
+         {13158u, 13166u, 19127u, 19128u, 19129u, 19130u, 19131u, 19132u, 19133u, 19134u, 19135u, 19138u})
         EXPECT_FALSE(Text(id).empty()) << id;
     EXPECT_NE(Text(13158).find("%d"), std::string::npos);
     // One entry per value the field's bits hold in the block.
@@ -126,7 +127,8 @@ TEST_F(LumoCommonCompare, AValueOutsideItsListGivesAnEmptyText) {
     for (const Case& c : {Case{-1, ""}, Case{8, ""}, Case{-2147483647 - 1, ""}}) {
         Common project, module;
         project.SetCommonChoice2(c.project);
-        EXPECT_EQ(Compare(project, module), Section({Line(19128, c.text, Entries(19115).at(3))})) << c.project;
+        EXPECT_EQ(Compare(project, module), Section({Line(19128, c.text, Entries(19115).at(3))}))
+            << c.project;
     }
 }
 

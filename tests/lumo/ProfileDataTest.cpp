@@ -41,11 +41,15 @@ Step Marked(int n) {
     return s;
 }
 
-std::vector<BYTE> StepBlock(const Step& s) { return std::vector<BYTE>(s.GetPLCImage(), s.GetPLCImage() + 24); }
+std::vector<BYTE> StepBlock(const Step& s) {
+    return std::vector<BYTE>(s.GetPLCImage(), s.GetPLCImage() + 24);
+}
 
 // The step block carries every field, so equal blocks mean equal steps for values inside
 // their widths.
-bool SameStep(const Step& a, const Step& b) { return StepBlock(a) == StepBlock(b); }
+bool SameStep(const Step& a, const Step& b) {
+    return StepBlock(a) == StepBlock(b);
+}
 
 std::vector<BYTE> CountThenRecords(int32_t count, size_t records, size_t recordSize, BYTE fill = 0) {
     std::vector<BYTE> bytes;
@@ -108,7 +112,8 @@ TEST(LumoProfileTable, CopyCloneAndAssignTakeTheCountAndEveryStep) {
     Profile assigned;
     assigned = source;
     Profile* clone = source.Clone();
-    for (const Profile* p : {static_cast<const Profile*>(&copied), static_cast<const Profile*>(&assigned), static_cast<const Profile*>(clone)}) {
+    for (const Profile* p : {static_cast<const Profile*>(&copied), static_cast<const Profile*>(&assigned),
+                             static_cast<const Profile*>(clone)}) {
         ASSERT_EQ(p->GetStepCount(), 3);
         for (int i = 0; i < 3; ++i)
             EXPECT_TRUE(SameStep(*p->GetStep(i), *source.GetStep(i))) << i;
@@ -202,7 +207,8 @@ TEST(LumoProfileArchive, RoundTripWithAndWithoutVersion) {
             EXPECT_TRUE(SameStep(*loaded.GetStep(i), *source.GetStep(i))) << i;
     }
     Profile full;
-    EXPECT_EQ(testsupport::Store([&](CArchive& ar) { full.Serialize(ar, 0, 2); }).size(), 4 + 400 * kStepRecord);
+    EXPECT_EQ(testsupport::Store([&](CArchive& ar) { full.Serialize(ar, 0, 2); }).size(),
+              4 + 400 * kStepRecord);
 }
 
 TEST(LumoProfileArchive, LoadingACountOfOneHundredLeavesOneHundredSteps) {
@@ -227,7 +233,8 @@ TEST(LumoProfileArchive, ACountOutsideZeroToFourHundredFailsBeforeAnythingIsRead
         const std::vector<BYTE> bytes = CountThenRecords(count, 402, kStepRecord);
         Profile loaded;
         loaded.SetStep(0, Marked(3));
-        EXPECT_THROW(testsupport::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar, 0, 2); }), CArchiveException)
+        EXPECT_THROW(testsupport::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar, 0, 2); }),
+                     CArchiveException)
             << count;
         EXPECT_THROW(testsupport::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar, 1, 0, 0x300); }),
                      CArchiveException)
@@ -249,7 +256,8 @@ TEST(LumoProfileArchive, ATruncatedRecordFailsAndKeepsTheTable) {
     std::vector<BYTE> bytes = CountThenRecords(3, 3, kStepRecord, 0x01);
     bytes.pop_back();
     Profile loaded;
-    EXPECT_THROW(testsupport::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar, 0, 2); }), CArchiveException);
+    EXPECT_THROW(testsupport::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar, 0, 2); }),
+                 CArchiveException);
     EXPECT_EQ(loaded.GetStepCount(), 400);
     EXPECT_NE(loaded.GetStep(399), nullptr);
 }
@@ -291,14 +299,15 @@ TEST(LumoProfileArchive, LegacyRecordsOfTheOtherModuleClasses) {
     std::vector<BYTE> shortClass0 = CountThenRecords(2, 2, 40);
     shortClass0.pop_back();
     Profile p3;
-    EXPECT_THROW(testsupport::Load(shortClass0, [&](CArchive& ar) { p3.Serialize(ar, 1, 0); }), CArchiveException);
+    EXPECT_THROW(testsupport::Load(shortClass0, [&](CArchive& ar) { p3.Serialize(ar, 1, 0); }),
+                 CArchiveException);
     EXPECT_EQ(p3.GetStepCount(), 400);
 }
 
 namespace {
 
 class LumoProfileCompare : public testing::Test {
-protected:
+  protected:
     void SetUp() override { testsupport::EnsureLibraryLoaded(); }
 
     static std::string Formatted(UINT id, int n) {
@@ -337,8 +346,8 @@ TEST_F(LumoProfileCompare, IdenticalTablesGiveTheNoDifferenceLineAndAnEmptyLine)
 TEST_F(LumoProfileCompare, DifferingStepsGiveTheirLinesThenTheCountLine) {
     Profile project, module;
     project.GetStep(6)->SetSpeed(10);
-    EXPECT_EQ(Compare(project, module), (std::vector<std::string>{"\t" + Formatted(13160, 7), "",
-                                                                  Formatted(13159, 1), ""}));
+    EXPECT_EQ(Compare(project, module),
+              (std::vector<std::string>{"\t" + Formatted(13160, 7), "", Formatted(13159, 1), ""}));
     project.GetStep(2)->SetSpeed(10);
     EXPECT_EQ(Compare(project, module),
               (std::vector<std::string>{"\t" + Formatted(13160, 3), "\t" + Formatted(13160, 7), "",
@@ -350,8 +359,8 @@ TEST_F(LumoProfileCompare, TablesOfDifferentLengthsCompareTheStepsBothHave) {
     project.SetStepCount(10);
     project.GetStep(9)->SetPosition(1);
     module.GetStep(10)->SetPosition(1); // step 11 exists in the module's table only
-    EXPECT_EQ(Compare(project, module), (std::vector<std::string>{"\t" + Formatted(13160, 10), "",
-                                                                  Formatted(13159, 1), ""}));
+    EXPECT_EQ(Compare(project, module),
+              (std::vector<std::string>{"\t" + Formatted(13160, 10), "", Formatted(13159, 1), ""}));
     std::vector<CString> lines = {"kept"};
     EXPECT_FALSE(project.Compare(0, nullptr, lines));
     EXPECT_EQ(lines, std::vector<CString>{"kept"});

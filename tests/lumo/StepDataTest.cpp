@@ -26,19 +26,22 @@ struct Access {
     std::function<int64_t(const Step&)> get;
     std::function<void(Step&, int64_t)> set;
 };
-#define STEP_FIELD(Name, Type, compared)                                                                          \
-    Access {                                                                                                      \
-        #Name, compared, [](const Step& s) { return static_cast<int64_t>(s.Get##Name()); },                       \
-            [](Step& s, int64_t v) { s.Set##Name(static_cast<Type>(v)); }                                         \
+#define STEP_FIELD(Name, Type, compared)                                                                     \
+    Access {                                                                                                 \
+#Name, compared, [](const Step& s) { return static_cast<int64_t>(s.Get##Name()); },                       \
+            [](Step& s, int64_t v) { s.Set##Name(static_cast<Type>(v)); }  \
     }
 const std::vector<Access>& Fields() {
     static const std::vector<Access> fields = {
-        STEP_FIELD(Position, LONG, true),    STEP_FIELD(Position10, LONG, true), STEP_FIELD(Speed, DWORD, true),
-        STEP_FIELD(Value8, WORD, true),      STEP_FIELD(Value7, WORD, true),     STEP_FIELD(AxisMask, WORD, true),
-        STEP_FIELD(Choice13, WORD, true),    STEP_FIELD(Value12, WORD, true),    STEP_FIELD(Choice1B, int, true),
-        STEP_FIELD(Choice2A, int, true),     STEP_FIELD(Choice2B, int, false),   STEP_FIELD(Choice1A, int, false),
-        STEP_FIELD(Choice11B, int, false),   STEP_FIELD(Choice5, int, true),     STEP_FIELD(Choice6, int, true),
-        STEP_FIELD(Choice11A, int, true),    STEP_FIELD(Choice11C, int, false),
+        STEP_FIELD(Position, LONG, true),  STEP_FIELD(Position10, LONG, true),
+        STEP_FIELD(Speed, DWORD, true),    STEP_FIELD(Value8, WORD, true),
+        STEP_FIELD(Value7, WORD, true),    STEP_FIELD(AxisMask, WORD, true),
+        STEP_FIELD(Choice13, WORD, true),  STEP_FIELD(Value12, WORD, true),
+        STEP_FIELD(Choice1B, int, true),   STEP_FIELD(Choice2A, int, true),
+        STEP_FIELD(Choice2B, int, false),  STEP_FIELD(Choice1A, int, false),
+        STEP_FIELD(Choice11B, int, false), STEP_FIELD(Choice5, int, true),
+        STEP_FIELD(Choice6, int, true),    STEP_FIELD(Choice11A, int, true),
+        STEP_FIELD(Choice11C, int, false),
     };
     return fields;
 }
@@ -83,7 +86,9 @@ Block Pack(const Step& s) {
     return b;
 }
 
-int Flags(const Block& b) { return b[22] | (b[23] << 8); }
+int Flags(const Block& b) {
+    return b[22] | (b[23] << 8);
+}
 
 } // namespace
 
@@ -103,7 +108,9 @@ TEST(LumoStepRecord, DefaultsAccessorsAndCopies) {
     delete clone;
 }
 
-TEST(LumoStepBlock, DefaultStepPacksToZeros) { EXPECT_EQ(Pack(Step()), Block{}); }
+TEST(LumoStepBlock, DefaultStepPacksToZeros) {
+    EXPECT_EQ(Pack(Step()), Block{});
+}
 
 TEST(LumoStepBlock, ChoiceOneAOneBFiveElevenBOneGiveFlagWord400B) {
     // Bit 0 Choice1A 1, bits 1-3 Choice1B 5 (101), bit 14 Choice11B 1: 0x0001 + 0x000A + 0x4000.
@@ -140,9 +147,10 @@ TEST(LumoStepBlock, EachChoiceIsMaskedToItsBits) {
         int flags;
     };
     const Case cases[] = {
-        {"Choice1A", 3, 0x0001},  {"Choice1B", 15, 0x000E}, {"Choice2A", 2, 0x0000},  {"Choice2B", 7, 0x0060},
-        {"Choice11C", 1, 0x0080}, {"Choice5", 6, 0x0200},   {"Choice6", 3, 0x0C00},   {"Choice11A", 3, 0x3000},
-        {"Choice11B", 1, 0x4000}, {"Choice11B", -1, 0x4000}, {"Choice11A", -1, 0x3000},
+        {"Choice1A", 3, 0x0001},   {"Choice1B", 15, 0x000E},  {"Choice2A", 2, 0x0000},
+        {"Choice2B", 7, 0x0060},   {"Choice11C", 1, 0x0080},  {"Choice5", 6, 0x0200},
+        {"Choice6", 3, 0x0C00},    {"Choice11A", 3, 0x3000},  {"Choice11B", 1, 0x4000},
+        {"Choice11B", -1, 0x4000}, {"Choice11A", -1, 0x3000},
     };
     for (const Case& c : cases) {
         Step s;
@@ -195,7 +203,8 @@ TEST(LumoStepArchive, RecordIsFiftyEightBytesInItsOrderAtEveryVersion) {
 
     std::vector<BYTE> shortRecord = expected;
     shortRecord.pop_back();
-    EXPECT_THROW(testsupport::Load(shortRecord, [&](CArchive& ar) { loaded.Serialize(ar); }), CArchiveException);
+    EXPECT_THROW(testsupport::Load(shortRecord, [&](CArchive& ar) { loaded.Serialize(ar); }),
+                 CArchiveException);
 }
 
 TEST(LumoStepLegacy, ClassZeroRecordFillsItsFieldsAndChoiceFiveTwice) {
@@ -245,7 +254,7 @@ TEST(LumoStepLegacy, ClassOneRecordIsTheArchiveRecord) {
 }
 
 class LumoStepCompare : public testing::Test {
-protected:
+  protected:
     void SetUp() override { testsupport::EnsureLibraryLoaded(); }
 };
 

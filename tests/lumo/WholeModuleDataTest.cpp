@@ -84,16 +84,17 @@ TEST(LumoWholeModule, EachAxisSitsAtItsOffsetAndMissingAxesAreZero) {
     Mark(m);
     const std::vector<BYTE> image = Image(m);
     EXPECT_EQ(Slice(image, 4, 4), (std::vector<BYTE>{0x44, 0x33, 0x22, 0x11}));
-    EXPECT_EQ(Slice(image, 12, 4), (std::vector<BYTE>{0x00, 0x03, 0x02, 0x01}));  // axis 0 speed limit
-    EXPECT_EQ(Slice(image, 152, 4), (std::vector<BYTE>{0x01, 0x03, 0x02, 0x01})); // axis 1 at 12 + 140
-    EXPECT_EQ(Slice(image, 572, 4), (std::vector<BYTE>{0x00, 0x0C, 0x0B, 0x0A})); // axis 0 step 1
+    EXPECT_EQ(Slice(image, 12, 4), (std::vector<BYTE>{0x00, 0x03, 0x02, 0x01}));    // axis 0 speed limit
+    EXPECT_EQ(Slice(image, 152, 4), (std::vector<BYTE>{0x01, 0x03, 0x02, 0x01}));   // axis 1 at 12 + 140
+    EXPECT_EQ(Slice(image, 572, 4), (std::vector<BYTE>{0x00, 0x0C, 0x0B, 0x0A}));   // axis 0 step 1
     EXPECT_EQ(Slice(image, 10172, 4), (std::vector<BYTE>{0x01, 0x0C, 0x0B, 0x0A})); // axis 1 at 572 + 9600
     // Step 400's Value12 at 24 x 399 + 20 in each profile block.
     EXPECT_EQ(Slice(image, 572 + 9576 + 20, 2), (std::vector<BYTE>{0x00, 0xBE}));
     EXPECT_EQ(Slice(image, 10172 + 9576 + 20, 2), (std::vector<BYTE>{0x01, 0xBE}));
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(Slice(image, kBasicAt + kBasicBytes * i, kBasicBytes), BasicBlock(*m.GetAxis(i)));
-        EXPECT_EQ(Slice(image, kProfileAt + kProfileBytes * i, kProfileBytes), ProfileBlock(*m.GetProfile(i)));
+        EXPECT_EQ(Slice(image, kProfileAt + kProfileBytes * i, kProfileBytes),
+                  ProfileBlock(*m.GetProfile(i)));
     }
     EXPECT_TRUE(AllZero(image, 292, 572));
     EXPECT_TRUE(AllZero(image, 19772, kImageBytes));

@@ -11,8 +11,8 @@ TEST(Archive, IntegersAreLittleEndianAtTheirWidth) {
         ar << static_cast<BYTE>(0x12) << static_cast<WORD>(0x3456) << static_cast<int>(-2)
            << static_cast<DWORD>(0x89ABCDEF) << static_cast<ULONGLONG>(0x0102030405060708ULL);
     });
-    const std::vector<BYTE> expected = {0x12, 0x56, 0x34, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xCD, 0xAB, 0x89,
-                                        0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01};
+    const std::vector<BYTE> expected = {0x12, 0x56, 0x34, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xCD, 0xAB,
+                                        0x89, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01};
     EXPECT_EQ(bytes, expected);
 }
 
@@ -73,10 +73,11 @@ TEST(Archive, NonAsciiTextRoundTrips) {
 }
 
 TEST(Archive, ReadPastTheEndThrowsAndReadReturnsShortCount) {
-    EXPECT_THROW(Load({0x01, 0x02, 0x03}, [](CArchive& ar) {
-                     int v;
-                     ar >> v;
-                 }),
+    EXPECT_THROW(Load({0x01, 0x02, 0x03},
+                      [](CArchive& ar) {
+                          int v;
+                          ar >> v;
+                      }),
                  CArchiveException);
     try {
         Load({0x01, 0x02, 0x03}, [](CArchive& ar) {
@@ -94,10 +95,11 @@ TEST(Archive, ReadPastTheEndThrowsAndReadReturnsShortCount) {
 }
 
 TEST(Archive, TextLengthBeyondTheDataFailsBeforeReading) {
-    EXPECT_THROW(Load({0xFF, 0xFE, 0xFF, 0x10, 0x41, 0x00}, [](CArchive& ar) {
-                     CString s;
-                     ar >> s;
-                 }),
+    EXPECT_THROW(Load({0xFF, 0xFE, 0xFF, 0x10, 0x41, 0x00},
+                      [](CArchive& ar) {
+                          CString s;
+                          ar >> s;
+                      }),
                  CArchiveException);
     EXPECT_THROW(Load({0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},
                       [](CArchive& ar) {

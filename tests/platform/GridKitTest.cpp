@@ -14,7 +14,7 @@ namespace {
 
 // A kit grid that keeps its cells itself (the kit's own store) and notes the editing calls.
 class RecordingGrid : public CGXGridWnd {
-public:
+  public:
     std::vector<std::string> calls;
     CString refuseText = "bad";
 
@@ -41,12 +41,12 @@ public:
     void OnCanceledEditing(ROWCOL r, ROWCOL c) override { calls.push_back("cancel " + Cell(r, c)); }
     void OnClickedButtonRowCol(ROWCOL r, ROWCOL c) override { calls.push_back("button " + Cell(r, c)); }
 
-private:
+  private:
     static std::string Cell(ROWCOL r, ROWCOL c) { return std::to_string(r) + "," + std::to_string(c); }
 };
 
 class GridKitTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         simuser::Reset();
         ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 1));
@@ -354,7 +354,8 @@ TEST_F(GridKitTest, PrintingLaysOutPagesOfRowsThatFitBetweenTheMargins) {
     for (const DrawRecord& r : dc.GetRecords())
         if (r.kind == DrawRecord::Text && !r.text.IsEmpty() && r.rect.left < 70 && r.rect.left >= 64)
             printed.push_back(r.text.str());
-    EXPECT_EQ(printed, (std::vector<std::string>{"1", "4", "5", "6"})); // the header of column 1, then rows 4 to 6
+    EXPECT_EQ(printed,
+              (std::vector<std::string>{"1", "4", "5", "6"})); // the header of column 1, then rows 4 to 6
     EXPECT_FALSE(grid.IsPrinting());
     grid.OnGridEndPrinting(&dc, &info);
 }
@@ -438,8 +439,9 @@ TEST_F(GridKitTest, APushButtonClickReachesTheGrid) {
 }
 
 TEST_F(GridKitTest, ADropDownListCellPicksEntriesWithLeftAndRight) {
-    grid.SetStyleRange(CGXRange(1, 2),
-                       CGXStyle().SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST).SetChoiceList("CW\nCCW\n\nOFF").SetValue("CW"));
+    grid.SetStyleRange(
+        CGXRange(1, 2),
+        CGXStyle().SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST).SetChoiceList("CW\nCCW\n\nOFF").SetValue("CW"));
     ASSERT_TRUE(user.Click(1, 2));
     user.PressKey(VK_RIGHT);
     EXPECT_EQ(user.EditText(), "CCW");

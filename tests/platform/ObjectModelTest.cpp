@@ -13,7 +13,7 @@ IMPLEMENT_DYNCREATE(CShape, CObject)
 IMPLEMENT_DYNCREATE(CCircle, CShape)
 
 class CMapWnd : public CWnd {
-public:
+  public:
     int sizes = 0;
     int commands = 0;
     void OnSize(UINT, int cx, int) override { sizes += cx; }

@@ -3,9 +3,11 @@
 #include "mfc/Afx.h"
 
 TEST(CString, CountsCharactersNotBytes) {
-    const CString s("a\xC3\xA4" "b\xE6\x97\xA5");
+    const CString s("a\xC3\xA4"
+                    "b\xE6\x97\xA5");
     EXPECT_EQ(s.GetLength(), 4);
-    EXPECT_EQ(s.Mid(1, 2), "\xC3\xA4" "b");
+    EXPECT_EQ(s.Mid(1, 2), "\xC3\xA4"
+                           "b");
     EXPECT_EQ(s.Left(2), "a\xC3\xA4");
     EXPECT_EQ(s.Right(1), "\xE6\x97\xA5");
     EXPECT_EQ(s.Find("b"), 2);

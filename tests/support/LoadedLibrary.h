@@ -12,7 +12,7 @@
 namespace testsupport {
 
 class LoadedLibrary : public testing::Environment {
-public:
+  public:
     void SetUp() override { EnsureLibraryLoaded(); }
 
     static void EnsureLibraryLoaded() {
@@ -22,7 +22,7 @@ public:
         state = new State; // kept to the end of the process, as the tool keeps the library
     }
 
-private:
+  private:
     struct State {
         CWinApp app{"Tovan"};
         CFrameWnd mainWnd;
@@ -40,6 +40,8 @@ private:
     };
 };
 
-inline void EnsureLibraryLoaded() { LoadedLibrary::EnsureLibraryLoaded(); }
+inline void EnsureLibraryLoaded() {
+    LoadedLibrary::EnsureLibraryLoaded();
+}
 
 } // namespace testsupport

@@ -328,11 +328,13 @@ std::string CheckResourceData(const CResourceUtil& res) {
     const std::string folder = setting ? setting : "";
     const std::string loaded = res.GetResourceHandle() ? res.GetLoadedPath().str() : "";
     std::error_code ec;
-    if (!folder.empty() && (loaded.empty() || !fs::equivalent(loaded, fs::path(folder) / kResourceData, ec))) {
+    if (!folder.empty() &&
+        (loaded.empty() || !fs::equivalent(loaded, fs::path(folder) / kResourceData, ec))) {
         // The setting overrides every other folder, so its folder must hold the data.
         const bool isFolder = fs::is_directory(folder, ec);
         return std::string(kResourceSetting) + " names '" + folder + "', which " +
-               (isFolder ? std::string("holds no readable ") + kResourceData : std::string("is not a folder"));
+               (isFolder ? std::string("holds no readable ") + kResourceData
+                         : std::string("is not a folder"));
     }
     if (loaded.empty() || !fs::is_regular_file(loaded, ec))
         return std::string("the resource data ") + kResourceData + " is missing or unreadable; looked in '" +
