@@ -5,6 +5,7 @@
 //
 // Flags byte (after the header bits of FuzzInput.h): bits 1..3 pick the first module's type,
 // bits 4..5 its axis count less one, bits 6..7 the axis a block is transferred for.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

@@ -5,6 +5,7 @@
 //
 // The header's version is not used. Readers that need numbers (units, scale kinds, a cell's
 // range) take them off the front of the payload; the rest is the text.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -37,6 +38,13 @@ double TakeDouble(Input& in) {
 
 CString Text(const Input& in) {
     return CString(std::string(reinterpret_cast<const char*>(in.data), in.size).c_str());
+}
+
+// What a person types into one cell: the stand-in's edit control takes time in the square of
+// its text's length, so longer texts only slow the run down.
+CString Typed(const Input& in) {
+    constexpr size_t kMaxTyped = 256;
+    return CString(std::string(reinterpret_cast<const char*>(in.data), std::min(in.size, kMaxTyped)).c_str());
 }
 
 // A grid of 3 x 3 cells over a table of texts: column 1 edits with the numeric control,
@@ -141,7 +149,7 @@ const Reader kReaders[] = {
      [](Input in) {
          Grid g(in);
          const uint32_t cell = fuzzinput::TakeBytes(in, 1);
-         g.user.EnterText(Cell(cell), Cell(cell >> 2), Text(in));
+         g.user.EnterText(Cell(cell), Cell(cell >> 2), Typed(in));
      }},
     {"typed, then keys",
      [](Input in) {
@@ -152,7 +160,7 @@ const Reader kReaders[] = {
                                           VK_BACK,   VK_F2,     VK_DOWN, VK_RIGHT};
          if (!g.user.Click(Cell(cell), Cell(cell >> 2)))
              return;
-         g.user.TypeText(Text(in));
+         g.user.TypeText(Typed(in));
          g.user.PressKey(kKeys[key % 8]);
          g.user.PressKey(VK_RETURN);
      }},
