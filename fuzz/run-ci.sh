@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang and runs each for a bounded number of inputs from a seed
 # corpus: the files the host program writes (blocks, project, exports) behind every reader's
 # selector at the data versions the host writes and the odd one between, plus the inputs kept
-# in fuzz/regressions/<target>/. A crash fails the run.
+# in fuzz/regressions/<target>/. A crash, a leak or an input that takes over 30 s fails the run.
 #   fuzz/run-ci.sh [HOST]   HOST: the built tovan-host (default build/default/bin/tovan-host)
 # FUZZ_RUNS sets the inputs per target (default 20000).
 set -euo pipefail
@@ -43,7 +43,7 @@ for t in "${targets[@]}"; do
   if [ -d "fuzz/regressions/$t" ]; then
     for f in fuzz/regressions/"$t"/*; do
       [ -f "$f" ] || continue
-      build/fuzz/bin/"$t" "$f" > "$work/$t-regression.log" 2>&1 \
+      build/fuzz/bin/"$t" -timeout=30 "$f" > "$work/$t-regression.log" 2>&1 \
         || { tail -n 60 "$work/$t-regression.log"; echo "fuzz: $t fails on kept input $f" >&2; exit 1; }
     done
     kept=("$root/fuzz/regressions/$t")
@@ -53,7 +53,7 @@ for t in "${targets[@]}"; do
   mkdir -p build/fuzz/artifacts
   if ! (cd "$work" && "$root/build/fuzz/bin/$t" -runs="$runs" -max_len=160000 -rss_limit_mb=4096 \
           -artifact_prefix="$root/build/fuzz/artifacts/$t-" \
-          -max_total_time=150 -print_final_stats=1 "$corpus" "$seeds" ${kept[@]+"${kept[@]}"} > "$work/$t.log" 2>&1); then
+          -max_total_time=150 -timeout=30 -print_final_stats=1 "$corpus" "$seeds" ${kept[@]+"${kept[@]}"} > "$work/$t.log" 2>&1); then
     tail -n 60 "$work/$t.log"
     echo "fuzz: $t found a crash (its input is in the lines above)" >&2
     exit 1
