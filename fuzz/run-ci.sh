@@ -4,12 +4,12 @@
 # selector at the data versions the host writes and the odd one between, plus the inputs kept
 # in fuzz/regressions/<target>/. A crash, a leak or an input that takes over 30 s fails the run.
 #   fuzz/run-ci.sh [HOST]   HOST: the built tovan-host (default build/default/bin/tovan-host)
-# FUZZ_RUNS sets the inputs per target (default 20000).
+# FUZZ_RUNS sets the inputs per target (default 50000, about three minutes for all of them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 host=${1:-build/default/bin/tovan-host}
-runs=${FUZZ_RUNS:-20000}
+runs=${FUZZ_RUNS:-50000}
 targets=(fuzz_archive_load fuzz_project_load fuzz_block fuzz_resource fuzz_text_input)
 
 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVAN_FUZZ=ON
