@@ -1,109 +1,122 @@
-// Feeds arbitrary bytes to every Lumo archive and block reader: a load either succeeds or
-// throws CArchiveException; it never reads outside the data.
+// Feeds arbitrary bytes to every Lumo record reader and to CString's archive reader: a load
+// either succeeds or throws CArchiveException; it never reads outside the data.
+//
+// Flags byte (after the header bits of FuzzInput.h): bits 1..2 pick the profile's legacy
+// form, bits 3..4 the module class a profile or legacy record is read for. A CString input
+// may put a hostile length in front of its payload (see HostileText).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "FuzzInput.h"
 #include "TovanDuzozEvad.h"
+#include "lumo/data/LegacyBasicRecord0.h"
+#include "lumo/data/LegacyBasicRecord1.h"
+#include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/data/LumoAxisProfileData.h"
+#include "lumo/data/LumoAxisProfileStepData.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "lumo/data/LumoMultiAxisData.h"
 
 namespace {
-template <class F> void Load(const uint8_t* data, size_t size, F read) {
-    CMemFile file(data, static_cast<UINT>(size));
-    CArchive ar(&file, CArchive::load);
-    try {
-        read(ar);
-    } catch (const CArchiveException&) {
+
+using fuzzinput::Input;
+
+struct Reader {
+    const char* name;
+    void (*read)(const Input& in, CArchive& ar);
+};
+
+// Reads texts until the archive ends, as a project's titles are read one after the other.
+void ReadTexts(const Input&, CArchive& ar) {
+    for (int i = 0; i < 64; ++i) {
+        CString s;
+        ar >> s;
     }
 }
+
+// Later families append their record readers here.
+const Reader kReaders[] = {
+    {"multi-axis basic", [](const Input&, CArchive& ar) { CLumoMultiAxisBasicParam().Serialize(ar); }},
+    {"multi-axis basic versioned",
+     [](const Input& in, CArchive& ar) {
+         CLumoMultiAxisBasicParam().Serialize(ar, static_cast<int>(in.version));
+     }},
+    {"basic", [](const Input&, CArchive& ar) { CLumoAxisBasicParam().Serialize(ar); }},
+    {"basic versioned",
+     [](const Input& in, CArchive& ar) { CLumoAxisBasicParam().Serialize(ar, in.version); }},
+    {"common", [](const Input&, CArchive& ar) { CLumoAxisCommonParam().Serialize(ar); }},
+    {"common versioned",
+     [](const Input& in, CArchive& ar) { CLumoAxisCommonParam().Serialize(ar, in.version); }},
+    {"step", [](const Input&, CArchive& ar) { CLumoAxisProfileStepData().Serialize(ar); }},
+    {"step versioned",
+     [](const Input& in, CArchive& ar) { CLumoAxisProfileStepData().Serialize(ar, in.version); }},
+    {"profile",
+     [](const Input& in, CArchive& ar) {
+         CLumoAxisProfileData().Serialize(ar, (in.flags >> 1) & 3, static_cast<WORD>((in.flags >> 3) & 3));
+     }},
+    {"profile versioned",
+     [](const Input& in, CArchive& ar) {
+         CLumoAxisProfileData().Serialize(ar, (in.flags >> 1) & 3, static_cast<WORD>((in.flags >> 3) & 3),
+                                          in.version);
+     }},
+    {"whole module", [](const Input&, CArchive& ar) { CLumoMultiAxisData(4).Serialize(ar); }},
+    {"legacy basic 0", [](const Input&, CArchive& ar) { LegacyBasicRecord0().Load(ar); }},
+    {"legacy basic 1", [](const Input& in, CArchive& ar) { LegacyBasicRecord1().Load(ar, in.version); }},
+    {"legacy common 0", [](const Input&, CArchive& ar) { CLumoAxisCommonParam::LegacyRecord0().Load(ar); }},
+    {"legacy common 1", [](const Input&, CArchive& ar) { CLumoAxisCommonParam::LegacyRecord1().Load(ar); }},
+    {"legacy step 0", [](const Input&, CArchive& ar) { CLumoAxisProfileStepData::LegacyRecord0().Load(ar); }},
+    {"legacy step 1", [](const Input&, CArchive& ar) { CLumoAxisProfileStepData::LegacyRecord1().Load(ar); }},
+    {"texts", ReadTexts},
+};
+
+// A text whose length field the input names outright, so that the 16- and 32-bit forms and
+// lengths beyond the file are reached at once: the payload's first byte picks the form, the
+// next four bytes are the length, the rest follows as the characters.
+std::vector<uint8_t> HostileText(Input in) {
+    const uint32_t form = fuzzinput::TakeBytes(in, 1);
+    const uint32_t len = fuzzinput::TakeBytes(in, 4);
+    std::vector<uint8_t> bytes;
+    if (form & 1) // the wide form's marker
+        bytes.insert(bytes.end(), {0xFF, 0xFE, 0xFF});
+    switch ((form >> 1) & 3) {
+    case 0:
+        bytes.push_back(static_cast<uint8_t>(len));
+        break;
+    case 1:
+        bytes.insert(bytes.end(), {0xFF, static_cast<uint8_t>(len), static_cast<uint8_t>(len >> 8)});
+        break;
+    default:
+        bytes.insert(bytes.end(),
+                     {0xFF, 0xFF, 0xFF, static_cast<uint8_t>(len), static_cast<uint8_t>(len >> 8),
+                      static_cast<uint8_t>(len >> 16), static_cast<uint8_t>(len >> 24)});
+        break;
+    }
+    bytes.insert(bytes.end(), in.data, in.data + in.size);
+    return bytes;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2)
+    Input in;
+    if (!fuzzinput::Take(data, size, in))
         return 0;
-    const uint8_t which = data[0] % 11;
-    const UINT version = 0x300 + static_cast<UINT>(data[1]) * 2;
-    data += 2;
-    size -= 2;
-    switch (which) {
-    case 0:
-        Load(data, size, [](CArchive& ar) {
-            CLumoMultiAxisBasicParam p;
-            p.Serialize(ar);
-        });
-        break;
-    case 1:
-        Load(data, size, [&](CArchive& ar) {
-            CLumoMultiAxisBasicParam p;
-            p.Serialize(ar, static_cast<int>(version));
-        });
-        break;
-    case 2:
-        Load(data, size, [&](CArchive& ar) {
-            CLumoAxisCommonParam p;
-            p.Serialize(ar, version);
-        });
-        break;
-    case 3:
-        Load(data, size, [&](CArchive& ar) {
-            CLumoAxisProfileData p;
-            p.Serialize(ar, 0, 2, version);
-        });
-        break;
-    case 4:
-        Load(data, size, [&](CArchive& ar) {
-            CLumoAxisProfileData p;
-            p.Serialize(ar, 1, 1);
-        });
-        break;
-    case 5:
-        Load(data, size, [&](CArchive& ar) {
-            CLumoAxisProfileData p;
-            p.Serialize(ar, 1, 0);
-        });
-        break;
-    case 6:
-        Load(data, size, [](CArchive& ar) {
-            CLumoMultiAxisData p(4);
-            p.Serialize(ar);
-        });
-        break;
-    case 7:
-        Load(data, size, [](CArchive& ar) {
+    constexpr size_t kCount = sizeof kReaders / sizeof kReaders[0];
+    // The selectors past the table read one hostile text.
+    if (in.selector % (kCount + 1) == kCount) {
+        const std::vector<uint8_t> text = HostileText(in);
+        Input t = in;
+        t.data = text.data();
+        t.size = text.size();
+        fuzzinput::Load(t, [](CArchive& ar) {
             CString s;
             ar >> s;
         });
-        break;
-    case 8:
-    case 9:
-    case 10: {
-        // A module export file as the tool hands it over: a 16-bit module type, then a record.
-        static CModuleConfig config;
-        config.AxisNum = 4;
-        config.GetModuleBasicInfo()->SetModuleType(0x105);
-        config.GetModuleBasicInfo()->SetVersion(static_cast<int>(version));
-        if (which == 8) {
-            CLumoAxisParameterDoc doc;
-            doc.SetInterfacePtr(nullptr, &config);
-            Load(data, size, [&](CArchive& ar) {
-                doc.SerializeFileExportImport(ar, version % 4, 1, static_cast<int>(version));
-            });
-        } else if (which == 9) {
-            CLumoAxisCommParamDoc doc;
-            doc.SetInterfacePtr(nullptr, &config);
-            Load(data, size,
-                 [&](CArchive& ar) { doc.SerializeFileExportImport(ar, 1, static_cast<int>(version)); });
-        } else {
-            CLumoAxisProfileDataDoc doc;
-            doc.SetInterfacePtr(nullptr, &config);
-            Load(data, size,
-                 [&](CArchive& ar) { doc.SerializeFileExportImport(ar, 1, static_cast<int>(version)); });
-        }
-        break;
+        return 0;
     }
-    }
+    const Reader& reader = kReaders[in.selector % (kCount + 1)];
+    fuzzinput::Load(in, [&](CArchive& ar) { reader.read(in, ar); });
     return 0;
 }
