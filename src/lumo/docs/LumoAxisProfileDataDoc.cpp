@@ -18,6 +18,7 @@ IMPLEMENT_DYNCREATE(CLumoAxisProfileDataDoc, CDocument)
 namespace {
 
 constexpr UINT kAxisTitleId = 13131;
+constexpr UINT kPrintFontId = 13129;
 constexpr UINT kNoConfigVersion = 0x300;
 constexpr WORD kOwnModuleClass = 2;
 constexpr WORD kNoModuleClass = 0xFFFF;
@@ -245,7 +246,9 @@ void CLumoAxisProfileDataDoc::InitializePrinting() {
         return;
     m_pPrintGrid = new CLumoProfileGridWnd;
     m_pPrintGrid->SetOwnerWnd(nullptr);
-    // The font (13129), the data and the hidden print window come with the grid's own set-up.
+    m_pPrintGrid->SetFontResourceId(kPrintFontId);
+    m_pPrintGrid->SetGridData(m_copies.Working(), this);
+    m_pPrintGrid->InitGrid(nullptr, TRUE);
     m_pPrintGrid->SetShowAll(m_nProfileView);
 }
 

@@ -1,12 +1,941 @@
 #include "lumo/grids/LumoProfileGridWnd.h"
 
+#include <cstdarg>
+
+#include "HostServices.h"
+#include "foundation/FormatCheck.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
+#include "foundation/ResourceText.h"
+#include "grid/GXControl.h"
+#include "grid/GXLongOperation.h"
+#include "gridkit/BitmapColHeader.h"
+#include "gridkit/NumEditControl.h"
+#include "gridkit/StringTokenizer.h"
+#include "lumo/data/LumoAxisBasicParam.h"
+#include "lumo/data/LumoAxisProfileData.h"
+#include "lumo/data/LumoMultiAxisBasicParam.h"
+#include "lumo/docs/LumoAxisParameterDoc.h"
+#include "lumo/docs/LumoAxisProfileDataDoc.h"
+#include "lumo/views/LumoAxisProfileView.h"
+#include "mfc/Exception.h"
+#include "mfc/MessageBox.h"
+#include "mfc/TChar.h"
+
 IMPLEMENT_DYNCREATE(CLumoProfileGridWnd, CGXGridWnd)
+
+BEGIN_MESSAGE_MAP(CLumoProfileGridWnd, CGXGridWnd)
+ON_WM_MOUSEWHEEL()
+ON_WM_SETFOCUS()
+ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+namespace {
+
+// Texts of the resource library.
+constexpr UINT kColumn13Items = 13017;
+constexpr UINT kColumn1First = 13018;
+constexpr UINT kColumn1Second = 13125;
+constexpr UINT kColumn1Choices = 13019;
+constexpr UINT kColumn2First = 13126;
+constexpr UINT kColumn2Second = 13020;
+constexpr UINT kColumn2Choices = 13021;
+constexpr UINT kChoice56Items = 13022;
+constexpr UINT kColumn11First = 13127;
+constexpr UINT kColumn11Second = 13023;
+constexpr UINT kColumn11Third = 13128;
+constexpr UINT kColumn11Choices = 13025;
+constexpr UINT kScreenFont = 13122;
+constexpr UINT kAxisNames = 13194;
+constexpr UINT kNoAxisLine = 13195;
+constexpr UINT kCornerDetailed = 13196;
+constexpr UINT kCornerSimple = 13197;
+constexpr UINT kHeaderBase = 19001;
+constexpr UINT kPasteTooWide = 6240;
+constexpr UINT kPasteTooLong = 6241;
+
+constexpr WORD kNumEdit = 5027;
+constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
+constexpr WORD kCheckList = GX_IDS_CTRL_CHECKLIST_COMBOBOX;
+
+constexpr COLORREF kBlue = 0xFF0000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kRed = 0x0000FF;
+constexpr COLORREF kRowHeaderBorder = 0x6D6D6D;
+
+constexpr DWORD kGridStyle = 0x40B00000;
+constexpr int kDefaultAxisCount = 4;
+constexpr int kViewWidths[CLumoProfileGridWnd::kColCount + 1] = {50, 125, 75, 100, 100, 65, 65,
+                                                                 65, 65,  90, 90,  160, 75, 65};
+constexpr int kPrintWidths[CLumoProfileGridWnd::kColCount + 1] = {50, 115, 65, 100, 85,  35, 35,
+                                                                  55, 55,  95, 80,  150, 65, 65};
+
+CString Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+CString Printed(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    CString s;
+    s.FormatV(format, args);
+    va_end(args);
+    return s;
+}
+
+// Item `index` of a "\n"-separated list; empty past its end.
+CString ListItem(UINT listId, int index) {
+    CStringTokenizer items(LoadResourceText(listId), "\n", "");
+    return items.GetAt(index);
+}
+
+bool IsNumericColumn(ROWCOL nCol) {
+    switch (nCol) {
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The low 16 bits of a typed number.
+WORD Low16(const CString& text) {
+    return static_cast<WORD>(static_cast<unsigned int>(_wtoi(text.GetString())) & 0xFFFF);
+}
+
+} // namespace
 
 CLumoProfileGridWnd::CLumoProfileGridWnd() = default;
 
 CLumoProfileGridWnd::~CLumoProfileGridWnd() = default;
 
+// ---------------------------------------------------------------- set-up
+
+void CLumoProfileGridWnd::SetGridData(CLumoAxisProfileData* pData, CLumoAxisProfileDataDoc* pDoc) {
+    if (pData != nullptr)
+        m_pData = pData;
+    if (pDoc != nullptr)
+        m_pDoc = pDoc;
+}
+
+BOOL CLumoProfileGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
+    if (bPrint) {
+        Create(kGridStyle, CRect(0, 0, 500, 500), nullptr, kGridId);
+    } else {
+        CRect rect(0, 0, 0, 0);
+        if (pParent != nullptr) {
+            pParent->GetWindowRect(&rect);
+            pParent->ScreenToClient(&rect);
+        }
+        Create(kGridStyle, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
+    }
+    Initialize();
+
+    if (m_pDoc != nullptr)
+        m_nUnitCode = m_pDoc->GetAxisUnit();
+
+    CGXGridParam* param = GetParam();
+    param->EnableUndo(FALSE);
+    param->EmptyUndoList();
+    param->EmptyRedoList();
+    param->SetDrawingTechnique(1);
+    EnableWheelMouse(TRUE);
+    param->EnableMoveRows(FALSE);
+    param->EnableMoveCols(FALSE);
+    param->EnableSelection(0x49);
+    param->EnableTrackColWidth(0);
+    param->EnableTrackRowHeight(0);
+    param->SetExcelLikeFillFlags(1);
+    param->SetActivateCellFlags(8);
+    param->SetExcelLikeCurrentCell(TRUE);
+
+    const LONG steps = m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0;
+    SetRowCount(static_cast<ROWCOL>(steps), 0);
+    SetColCount(kColCount, 0);
+    SetRowHeight(0, 0, 35, nullptr, 0);
+    if (steps > 0)
+        SetRowHeight(1, static_cast<ROWCOL>(steps), 18, nullptr, 0);
+    const int* widths = bPrint ? kPrintWidths : kViewWidths;
+    for (ROWCOL c = 0; c <= kColCount; ++c)
+        SetColWidth(c, c, widths[c], nullptr, 0);
+
+    CStringTokenizer font(LoadResourceText(kScreenFont), ",", "");
+    DWORD size = 9;
+    if (font.GetCount() >= 2)
+        font.GetIntAt(1, &size);
+    CGXStyle standard;
+    standard.SetFont(CGXFont().SetFaceName(font.GetAt(0).GetString()).SetSize(static_cast<int>(size)))
+        .SetVerticalAlignment(DT_VCENTER)
+        .SetHorizontalAlignment(DT_CENTER);
+    ChangeStandardStyle(standard, gxOverride, 0);
+
+    m_nCoreOption = 8;
+
+    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
+    RegisterControl(kHeaderControl, new CBitmapColHeader(this));
+
+    ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
+    param->EnableUndo(TRUE);
+    return TRUE;
+}
+
 void CLumoProfileGridWnd::SetShowAll(BOOL bShowAll) {
     m_bShowAll = bShowAll;
-    Redraw(GX_INVALIDATE, TRUE);
+    for (ROWCOL c = 9; c <= kColCount; ++c)
+        HideCols(c, c, bShowAll ? FALSE : TRUE, nullptr, GX_UPDATENOW);
+}
+
+BOOL CLumoProfileGridWnd::SyncRowCount() {
+    const LONG steps = m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0;
+    if (steps <= 0)
+        return FALSE;
+    SetRowCount(static_cast<ROWCOL>(steps), GX_UPDATENOW);
+    SetRowHeight(1, static_cast<ROWCOL>(steps), 19);
+    Invalidate();
+    Redraw(GX_UPDATENOW, TRUE);
+    return TRUE;
+}
+
+void CLumoProfileGridWnd::OnInitialUpdate() {
+    CGXGridWnd::OnInitialUpdate();
+}
+
+void CLumoProfileGridWnd::Redraw(UINT, BOOL) {
+    CGXGridWnd::Redraw(GX_UPDATENOW, TRUE);
+}
+
+// ---------------------------------------------------------------- the cell contract
+
+CLumoAxisProfileStepData* CLumoProfileGridWnd::StepOfRow(ROWCOL nRow) {
+    if (nRow < 1 || m_pData == nullptr)
+        return nullptr;
+    // The document's data may have been released under the grid.
+    if (m_pDoc != nullptr && m_pDoc->GetAxisProfileData() != m_pData)
+        return nullptr;
+    return m_pData->GetStep(static_cast<int>(nRow - 1));
+}
+
+CString CLumoProfileGridWnd::GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) {
+    CLumoAxisProfileStepData* step = new CLumoAxisProfileStepData;
+    const CString text = FormatStepCell(step, nRow, nCol);
+    delete step;
+    return text;
+}
+
+DWORD CLumoProfileGridWnd::HeaderUnitCode() {
+    if (m_pDoc == nullptr)
+        return m_nUnitCode;
+    DWORD unit = m_pDoc->GetAxisUnit();
+    if (m_pDoc->GetAxisSpeedUnit() == 1)
+        unit = (unit & 0xFFFF) | 0x10000;
+    return unit;
+}
+
+CString CLumoProfileGridWnd::GetColHeaderText(ROWCOL nCol) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    const DWORD unit = HeaderUnitCode();
+    CString text;
+    switch (nCol) {
+    case 0: {
+        const bool detailed = m_pDoc == nullptr || m_pDoc->GetProfileView() != 0;
+        const int axis = m_pDoc != nullptr ? m_pDoc->GetProfileAxis() + 1 : 1;
+        text = formatcheck::Format(LoadResourceText(detailed ? kCornerDetailed : kCornerSimple), axis);
+        break;
+    }
+    case 3:
+        text = LoadResourceText(kHeaderBase + 3) + " [" + GetProfileUnitText(2, unit) + "]";
+        break;
+    case 4:
+        text = LoadResourceText(kHeaderBase + 4) + " [" + GetProfileUnitText(1, unit) + "]";
+        break;
+    default:
+        text = LoadResourceText(kHeaderBase + nCol);
+        break;
+    }
+    return text;
+}
+
+CString CLumoProfileGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
+    if (nCol == 0)
+        return Printed("%d", static_cast<int>(nRow));
+    CLumoAxisProfileStepData* step = StepOfRow(nRow);
+    return step != nullptr ? FormatStepCell(step, nRow, nCol) : CString();
+}
+
+BOOL CLumoProfileGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
+    if (nRow < 1)
+        return FALSE;
+    // A row past the steps held has nothing to change, so the document stays as it is.
+    CLumoAxisProfileStepData* step = StepOfRow(nRow);
+    if (step == nullptr)
+        return FALSE;
+    if (m_pDoc != nullptr)
+        m_pDoc->SetUpdateFlag(TRUE);
+    return StoreStepCell(step, nRow, nCol, text);
+}
+
+CGXStyle CLumoProfileGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
+    CGXStyle style;
+    const int axes = m_pDoc != nullptr ? m_pDoc->GetMaxAxisNum() : kDefaultAxisCount;
+    switch (nCol) {
+    case 0: {
+        const CGXPen pen(0, 1, kRowHeaderBorder);
+        style.SetControl(kNumEdit)
+            .SetBorders(gxBorderBottom, pen)
+            .SetBorders(gxBorderRight, pen)
+            .SetEnabled(FALSE)
+            .SetReadOnly(TRUE);
+        break;
+    }
+    case 1:
+        style.SetControl(kDropDown).SetChoiceList(LoadResourceText(kColumn1Choices));
+        break;
+    case 2:
+        style.SetControl(kDropDown).SetChoiceList(LoadResourceText(kColumn2Choices));
+        break;
+    case 5:
+    case 6:
+        style.SetControl(kDropDown).SetChoiceList(LoadResourceText(kChoice56Items));
+        break;
+    case 9: {
+        const CString names = LoadResourceText(kAxisNames);
+        CStringTokenizer axisNames(names, "\n", "");
+        const CLumoAxisProfileStepData* step = StepOfRow(nRow);
+        const unsigned mask = step != nullptr ? step->GetAxisMask() : 0;
+        CString shown, lines;
+        for (int i = 0; i < axes; ++i) {
+            const CString name = axisNames.GetAt(i);
+            lines += name + "\n";
+            if (i < 16 && (mask & (1U << i)) != 0) {
+                if (!shown.IsEmpty())
+                    shown += ",";
+                shown += name;
+            }
+        }
+        if (shown.IsEmpty())
+            shown = LoadResourceText(kNoAxisLine);
+        style.SetControl(kCheckList).SetChoiceList(shown + "\n" + lines).SetHorizontalAlignment(DT_CENTER);
+        break;
+    }
+    case 11:
+        style.SetControl(kDropDown).SetChoiceList(LoadResourceText(kColumn11Choices));
+        break;
+    case 13: {
+        CString list;
+        for (int i = 0; i <= axes; ++i)
+            list += ListItem(kColumn13Items, i) + "\n";
+        style.SetControl(kDropDown).SetChoiceList(list);
+        break;
+    }
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+        style.SetControl(kNumEdit).SetValueType(GX_VT_NUMERIC).SetHorizontalAlignment(DT_RIGHT);
+        break;
+    default:
+        style.SetControl(kNumEdit).SetValueType(GX_VT_NUMERIC);
+        break;
+    }
+    return style;
+}
+
+BOOL CLumoProfileGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL, ROWCOL nCol) {
+    auto choiceRule = [&](UINT listId) {
+        if (FindChoiceIndex(LoadResourceText(listId), text) != 0)
+            style.SetTextColor(kBlue);
+    };
+    switch (nCol) {
+    case 1:
+        choiceRule(kColumn1Choices);
+        break;
+    case 2:
+        choiceRule(kColumn2Choices);
+        break;
+    case 5:
+    case 6:
+        choiceRule(kChoice56Items);
+        break;
+    case 11:
+        choiceRule(kColumn11Choices);
+        break;
+    case 13:
+        choiceRule(kColumn13Items);
+        break;
+    case 3:
+    case 10:
+        if (_wtof(text.GetString()) != 0.0)
+            style.SetTextColor(kBlue);
+        break;
+    case 7:
+    case 8:
+    case 12:
+        if (_wtoi(text.GetString()) != 0)
+            style.SetTextColor(kBlue);
+        break;
+    case 4: {
+        const double d = _wtof(text.GetString());
+        DWORD v = 0;
+        DoubleToScaled(&d, &v, 1, m_nUnitCode);
+        if (GetAxisSpeedLimit() < v)
+            style.SetTextColor(kWhite).SetInterior(kRed);
+        else if (d != 0.0)
+            style.SetTextColor(kBlue).SetInterior(kWhite);
+        else
+            style.SetInterior(kWhite);
+        break;
+    }
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+BOOL CLumoProfileGridWnd::GetCellRange(ROWCOL, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) {
+    if (pReject != nullptr)
+        *pReject = 0;
+    if (pMin == nullptr || pMax == nullptr)
+        return FALSE;
+    switch (nCol) {
+    case 3:
+    case 10: {
+        const DWORD lo = 0x80000000U, hi = 0x7FFFFFFFU;
+        *pMin = ScaledRangeToDouble(2, &lo, &hi, m_nUnitCode, TRUE);
+        *pMax = ScaledRangeToDouble(2, &lo, &hi, m_nUnitCode, FALSE);
+        return TRUE;
+    }
+    case 4: {
+        const DWORD lo = 0, hi = GetAxisSpeedLimit();
+        *pMin = ScaledRangeToDouble(1, &lo, &hi, m_nUnitCode, TRUE);
+        *pMax = ScaledRangeToDouble(1, &lo, &hi, m_nUnitCode, FALSE);
+        return TRUE;
+    }
+    case 7:
+    case 8:
+    case 12:
+        *pMin = 0.0;
+        *pMax = 65535.0;
+        return TRUE;
+    default:
+        *pMin = 0.0;
+        *pMax = 0.0;
+        return FALSE;
+    }
+}
+
+// ---------------------------------------------------------------- step fields
+
+CString CLumoProfileGridWnd::FormatStepCell(CLumoAxisProfileStepData* pStep, ROWCOL nRow, ROWCOL nCol) {
+    if (m_pDoc != nullptr)
+        m_nUnitCode = m_pDoc->GetAxisUnit();
+    if (pStep == nullptr)
+        return CString();
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    switch (nCol) {
+    case 0:
+        return Printed("%d", static_cast<int>(nRow));
+    case 1:
+        return ListItem(kColumn1First, pStep->GetChoice1A()) + ", " +
+               ListItem(kColumn1Second, pStep->GetChoice1B());
+    case 2:
+        return ListItem(kColumn2First, pStep->GetChoice2A()) + ", " +
+               ListItem(kColumn2Second, pStep->GetChoice2B());
+    case 3:
+        return FormatSignedValue(static_cast<int>(pStep->GetPosition()), 2, m_nUnitCode);
+    case 4:
+        return FormatUnsignedValue(pStep->GetSpeed(), 1, m_nUnitCode);
+    case 5:
+        return ListItem(kChoice56Items, pStep->GetChoice5());
+    case 6:
+        return ListItem(kChoice56Items, pStep->GetChoice6());
+    case 7:
+        return Printed("%d", pStep->GetValue7());
+    case 8:
+        return Printed("%d", pStep->GetValue8());
+    case 9:
+        return Printed("%ld", static_cast<long>(pStep->GetAxisMask()));
+    case 10:
+        return FormatSignedValue(static_cast<int>(pStep->GetPosition10()), 2, m_nUnitCode);
+    case 11: {
+        const int a = pStep->GetChoice11A();
+        CString text = ListItem(kColumn11First, a);
+        if (a != 0)
+            text += ", " + ListItem(kColumn11Second, pStep->GetChoice11B());
+        if (a != 0 && a != 1)
+            text += ", " + ListItem(kColumn11Third, pStep->GetChoice11C());
+        return text;
+    }
+    case 12:
+        return Printed("%d", pStep->GetValue12());
+    case 13:
+        return ListItem(kColumn13Items, pStep->GetChoice13());
+    default:
+        return CString();
+    }
+}
+
+BOOL CLumoProfileGridWnd::StoreStepCell(CLumoAxisProfileStepData* pStep, ROWCOL nRow, ROWCOL nCol,
+                                        const CString& text) {
+    if (nRow == 0 || pStep == nullptr)
+        return FALSE;
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    CStringTokenizer parts(text, ", ", "");
+    auto find = [&](UINT listId, int part) {
+        return FindChoiceIndex(LoadResourceText(listId), parts.GetAt(part));
+    };
+    auto findWhole = [&](UINT listId) { return FindChoiceIndex(LoadResourceText(listId), text); };
+    DWORD v = 0;
+    switch (nCol) {
+    case 1: {
+        const int a = find(kColumn1First, 0);
+        if (a < 0)
+            return FALSE;
+        pStep->SetChoice1A(a);
+        const int b = find(kColumn1Second, 1);
+        if (b < 0)
+            return FALSE;
+        pStep->SetChoice1B(b);
+        break;
+    }
+    case 2: {
+        const int a = find(kColumn2First, 0);
+        if (a < 0)
+            return FALSE;
+        pStep->SetChoice2A(a);
+        const int b = find(kColumn2Second, 1);
+        if (b < 0)
+            return FALSE;
+        pStep->SetChoice2B(b);
+        break;
+    }
+    case 3:
+        if (!ParseCellValue(nRow, nCol, text, &v, m_nUnitCode, 2))
+            return FALSE;
+        pStep->SetPosition(static_cast<LONG>(v));
+        break;
+    case 4:
+        if (!ParseCellValue(nRow, nCol, text, &v, m_nUnitCode, 1))
+            return FALSE;
+        pStep->SetSpeed(v);
+        break;
+    case 5: {
+        const int i = findWhole(kChoice56Items);
+        if (i < 0)
+            return FALSE;
+        pStep->SetChoice5(i);
+        break;
+    }
+    case 6: {
+        const int i = findWhole(kChoice56Items);
+        if (i < 0)
+            return FALSE;
+        pStep->SetChoice6(i);
+        break;
+    }
+    case 7:
+        pStep->SetValue7(Low16(text));
+        break;
+    case 8:
+        pStep->SetValue8(Low16(text));
+        break;
+    case 9:
+        pStep->SetAxisMask(Low16(text));
+        break;
+    case 10:
+        if (!ParseCellValue(nRow, nCol, text, &v, m_nUnitCode, 2))
+            return FALSE;
+        pStep->SetPosition10(static_cast<LONG>(v));
+        break;
+    case 11: {
+        const int a = find(kColumn11First, 0);
+        if (a < 0)
+            return FALSE;
+        pStep->SetChoice11A(a);
+        int b = find(kColumn11Second, 1);
+        if (b < 0) {
+            if (a != 0)
+                return FALSE;
+            b = 0;
+        }
+        pStep->SetChoice11B(b);
+        int c = find(kColumn11Third, 2);
+        if (c < 0) {
+            if (a != 0 && a != 1)
+                return FALSE;
+            c = 0;
+        }
+        pStep->SetChoice11C(c);
+        break;
+    }
+    case 12:
+        pStep->SetValue12(Low16(text));
+        break;
+    case 13: {
+        const int i = findWhole(kColumn13Items);
+        if (i < 0)
+            return FALSE;
+        pStep->SetChoice13(static_cast<WORD>(i));
+        break;
+    }
+    default:
+        break;
+    }
+    if (m_pDoc != nullptr)
+        m_pDoc->CheckSpeedLimitIfViewDisable();
+    return TRUE;
+}
+
+CString CLumoProfileGridWnd::GetProfileUnitText(int quantity, DWORD unitCode) {
+    if (quantity == 1) {
+        if (HIWORD(unitCode) == 1)
+            return "rpm";
+        switch (unitCode) {
+        case 0:
+            return "pls/s";
+        case 1:
+            return "mm/m";
+        case 2:
+            return "inch/m";
+        case 3:
+            return "deg/m";
+        default:
+            return CString();
+        }
+    }
+    if (quantity == 2) {
+        switch (LOWORD(unitCode)) {
+        case 0:
+            return "pls";
+        case 1:
+            return "um";
+        case 2:
+            return "inch";
+        case 3:
+            return "deg";
+        default:
+            return CString();
+        }
+    }
+    return CString();
+}
+
+DWORD CLumoProfileGridWnd::GetAxisSpeedLimit() {
+    CLumoAxisParameterDoc* basic = m_pDoc != nullptr ? m_pDoc->GetBasicParamDocPtr() : nullptr;
+    const CLumoMultiAxisBasicParam* data = basic != nullptr ? basic->GetAxisParameterData() : nullptr;
+    const CLumoAxisBasicParam* axis = data != nullptr ? data->GetAxis(m_pDoc->GetProfileAxis()) : nullptr;
+    return axis != nullptr ? static_cast<DWORD>(axis->GetSpeedLimit()) : 0;
+}
+
+int CLumoProfileGridWnd::GetRangeScaleKind(ROWCOL nCol) {
+    if (nCol == 3 || nCol == 10)
+        return 1;
+    if (nCol == 4)
+        return 0;
+    return 2;
+}
+
+CString CLumoProfileGridWnd::FormatFillValue(const double* pValue, ROWCOL nCol) {
+    if (pValue == nullptr)
+        return CString();
+    const DWORD axisUnit = LOWORD(m_nUnitCode);
+    const char* format = nullptr;
+    switch (nCol) {
+    case 3:
+    case 10:
+        if (axisUnit == 0)
+            format = "%.0f";
+        else if (axisUnit == 1)
+            format = "%.1f";
+        else if (axisUnit == 2 || axisUnit == 3)
+            format = "%.5f";
+        break;
+    case 4:
+        if (HIWORD(m_nUnitCode) == 1)
+            format = "%.1f";
+        else if (axisUnit == 0)
+            format = "%.0f";
+        else if (axisUnit == 1)
+            format = "%.2f";
+        else if (axisUnit == 2 || axisUnit == 3)
+            format = "%.3f";
+        break;
+    case 7:
+    case 8:
+    case 12:
+        format = "%.0f";
+        break;
+    default:
+        break;
+    }
+    if (format == nullptr)
+        return CString();
+    CString text;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    text.Format(format, *pValue);
+#pragma GCC diagnostic pop
+    return text;
+}
+
+// ---------------------------------------------------------------- editing and the status bar
+
+void CLumoProfileGridWnd::ShowRangeText(ROWCOL nRow, ROWCOL nCol) {
+    double lo = 0.0, hi = 0.0;
+    BOOL reject = 0;
+    if (GetCellRange(nRow, nCol, &lo, &hi, &reject) != 0)
+        SetStatusBarText(0, FormatRangeText(&lo, &hi, m_nUnitCode, GetRangeScaleKind(nCol)));
+    else
+        SetStatusBarText(0, CString());
+}
+
+BOOL CLumoProfileGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
+    m_bEditing = TRUE;
+    return TRUE;
+}
+
+BOOL CLumoProfileGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
+    m_bEditing = FALSE;
+    return TRUE;
+}
+
+void CLumoProfileGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
+    m_bEditing = FALSE;
+}
+
+BOOL CLumoProfileGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
+    ShowRangeText(nRow, nCol);
+    return TRUE;
+}
+
+BOOL CLumoProfileGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
+    if (nChar == VK_RETURN && m_bEditing) {
+        ROWCOL r = 0, c = 0;
+        GetCurrentCell(r, c);
+        if (c >= 1) {
+            if (r + 1 <= GetRowCount())
+                SetCurrentCell(r + 1, c, GX_SCROLLINVIEW | GX_UPDATENOW);
+            else
+                SetCurrentCell(r, c, GX_SCROLLINVIEW | GX_UPDATENOW);
+            return TRUE;
+        }
+    }
+    if (nChar >= VK_LEFT && nChar <= VK_DOWN) {
+        ROWCOL r = 0, c = 0;
+        if (GetCurrentCell(r, c))
+            ShowRangeText(r, c);
+    }
+    return CGXGridWnd::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
+}
+
+BOOL CLumoProfileGridWnd::PreTranslateMessage(MSG* pMsg) {
+    if (!m_bInitDone)
+        return TRUE;
+    if (pMsg == nullptr)
+        return FALSE;
+    ROWCOL r = 0, c = 0;
+    const BOOL current = GetCurrentCell(r, c);
+    if (pMsg->message == WM_KEYDOWN) {
+        switch (pMsg->wParam) {
+        case VK_RETURN:
+            if (c < 1)
+                return TRUE;
+            if (r + 1 <= GetRowCount()) {
+                pMsg->wParam = VK_DOWN;
+                return CGXGridWnd::PreTranslateMessage(pMsg);
+            }
+            SetCurrentCell(r, c, GX_SCROLLINVIEW | GX_UPDATENOW);
+            return TRUE;
+        case VK_HOME:
+            if (m_bEditing)
+                break;
+            SetLeftCol(1, GX_UPDATENOW, TRUE);
+            if (current)
+                SetCurrentCell(r, 1, GX_SCROLLINVIEW | GX_UPDATENOW);
+            return TRUE;
+        case VK_END:
+            if (m_bEditing)
+                break;
+            if (current)
+                SetCurrentCell(r, kColCount, GX_SCROLLINVIEW | GX_UPDATENOW);
+            return TRUE;
+        case VK_DELETE:
+            if (m_bEditing)
+                break;
+            Clear(FALSE);
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    if (!m_bPreTranslateKeys)
+        return FALSE;
+    return CGXGridWnd::PreTranslateMessage(pMsg);
+}
+
+// ---------------------------------------------------------------- clearing and the clipboard
+
+BOOL CLumoProfileGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
+    BeginTrans("ClearCells");
+    CRowColArray tops, bottoms, lefts, rights;
+    selList.GetRowArray(GetRowCount(), tops, bottoms);
+    selList.GetColArray(GetColCount(), lefts, rights);
+    for (INT_PTR i = 0; i < tops.GetSize(); ++i)
+        for (INT_PTR j = 0; j < lefts.GetSize(); ++j)
+            for (ROWCOL row = tops[i]; row <= bottoms[i]; ++row)
+                for (ROWCOL col = lefts[j]; col <= rights[j]; ++col) {
+                    CGXStyle* style = CreateStyle();
+                    ComposeStyleRowCol(row, col, style);
+                    const CString def = GetDefaultCellText(row, col);
+                    CString shown;
+                    CGXControl* control = GetControl(row, col);
+                    if (control != nullptr && control->GetControlText(shown, row, col, nullptr, *style) &&
+                        !shown.IsEmpty()) {
+                        SetStyleRange(CGXRange(row, col), CGXStyle().SetValue(def), gxOverride, 0,
+                                      GX_UPDATENOW);
+                        StoreStepCell(StepOfRow(row), row, col, def);
+                    }
+                    RecycleStyle(style);
+                }
+    CommitTrans();
+    return TRUE;
+}
+
+BOOL CLumoProfileGridWnd::Clear(BOOL bStyleOrValue) {
+    CGXLongOperation operation;
+    CGXRangeList list;
+    CopyRangeList(list, TRUE);
+    return ClearCells(list, bStyleOrValue);
+}
+
+BOOL CLumoProfileGridWnd::HasCopyRange() {
+    CGXRangeList list;
+    return CopyRangeList(list, TRUE);
+}
+
+CString CLumoProfileGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
+    if (nCol == 9) {
+        const CLumoAxisProfileStepData* step = StepOfRow(nRow);
+        return step != nullptr ? Printed("%ld", static_cast<long>(step->GetAxisMask())) : CString();
+    }
+    return CGXGridWnd::GetCopyTextRowCol(nRow, nCol);
+}
+
+BOOL CLumoProfileGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
+    ROWCOL nRows = 1, nCols = 1;
+    CalcBufferDimension(psz, size, nRows, nCols);
+    const ROWCOL top = range.top == 0 ? 1 : range.top;
+    const ROWCOL left = range.left == 0 ? 1 : range.left;
+    if (left + nCols - 1 > GetColCount()) {
+        AfxMessageBox(LoadResourceText(kPasteTooWide).GetString(), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (top + nRows - 1 > GetRowCount()) {
+        AfxMessageBox(LoadResourceText(kPasteTooLong).GetString(), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    return CGXGridWnd::PasteTextFromBuffer(psz, size, range);
+}
+
+BOOL CLumoProfileGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                                          const CGXStyle* pOldStyle) {
+    double lo = 0.0, hi = 0.0;
+    BOOL reject = 0;
+    if (GetCellRange(nRow, nCol, &lo, &hi, &reject) != 0) {
+        const double d = _wtof(str.GetString());
+        if (d < lo || d > hi)
+            return FALSE;
+    }
+    return CGXGridWnd::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+}
+
+// ---------------------------------------------------------------- auto-fill
+
+BOOL CLumoProfileGridWnd::OnStartAutoFillSelection(CGXRange& rgStart, UINT&, CPoint&) {
+    return rgStart.left == rgStart.right;
+}
+
+void CLumoProfileGridWnd::DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) {
+    const ROWCOL c = rgStart.left;
+    BeginTrans("AutoFill");
+    CGXLongOperation operation;
+    operation.SetStatusText(gxstandin::StandardLongOperationText());
+    operation.SetCanRollback(TRUE);
+    CGXLongOperation::SetLockedState(TRUE);
+    // Rows past the steps held take nothing.
+    auto fill = [&](ROWCOL row, const CString& text) {
+        if (StepOfRow(row) == nullptr)
+            return;
+        SetValueRange(CGXRange(row, c), text, gxOverride, 0, GX_UPDATENOW);
+        StoreCellText(row, c, text);
+    };
+    try {
+        if (IsNumericColumn(c)) {
+            if (rgStart.top == rgStart.bottom) {
+                const CString s = GetValueRowCol(rgStart.top, c);
+                if (!s.IsEmpty())
+                    for (ROWCOL row = rgStart.top + 1; row <= rgFinal.bottom; ++row)
+                        fill(row, s);
+            } else {
+                const double a = _wtof(GetValueRowCol(rgStart.top, c).GetString());
+                const double b = _wtof(GetValueRowCol(rgStart.top + 1, c).GetString());
+                const double z = _wtof(GetValueRowCol(rgStart.bottom, c).GetString());
+                const double increment = b - a;
+                double v = z;
+                for (ROWCOL row = rgStart.bottom + 1; row <= rgFinal.bottom; ++row) {
+                    v = v + increment;
+                    double lo = 0.0, hi = 0.0;
+                    BOOL reject = 0;
+                    GetCellRange(row, c, &lo, &hi, &reject);
+                    if (!(v < hi))
+                        v = hi;
+                    else if (!(v > lo))
+                        v = lo;
+                    fill(row, FormatFillValue(&v, c));
+                }
+            }
+        } else {
+            const CString s = GetValueRowCol(rgStart.top, rgStart.left);
+            for (ROWCOL row = rgStart.top + 1; row <= rgFinal.bottom; ++row)
+                fill(row, s);
+        }
+        CommitTrans();
+    } catch (const CException&) {
+        if (CGXLongOperation::GetRollbackConfirmedState())
+            Rollback();
+        else
+            CommitTrans();
+    }
+}
+
+// ---------------------------------------------------------------- mouse and focus
+
+BOOL CLumoProfileGridWnd::OnRButtonClickedRowCol(ROWCOL, ROWCOL, UINT, CPoint) {
+    return TRUE;
+}
+
+BOOL CLumoProfileGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    Redraw(GX_UPDATENOW, TRUE);
+    return CGXGridWnd::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+void CLumoProfileGridWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr ||
+        !pOldWnd->IsKindOf(RUNTIME_CLASS(CLumoAxisProfileView)))
+        return;
+    CGXGridWnd::OnSetFocus(pOldWnd);
+    if (pOldWnd == m_pOwnerWnd) {
+        ROWCOL r = 0, c = 0;
+        if (GetCurrentCell(r, c)) {
+            SetCurrentCell(r, c, GX_SCROLLINVIEW | GX_UPDATENOW);
+            ShowRangeText(r, c);
+        }
+    }
+}
+
+void CLumoProfileGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    CGXGridWnd::OnLButtonDown(nFlags, point);
 }
