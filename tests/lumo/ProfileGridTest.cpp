@@ -632,4 +632,18 @@ TEST_F(LumoProfileGridTest, FocusFromAnotherWindowSkipsTheKitsFocusHandling) {
     EXPECT_EQ(simuser::StatusBarText(), LoadResourceText(13130) + " 0 - 65535");
 }
 
+TEST_F(LumoProfileGridTest, WheelRedrawsAndScrolls) {
+    Open(4, 200);
+    grid->ResetRedrawLog();
+    ASSERT_TRUE(user->TurnWheel(-120));
+    EXPECT_GT(grid->GetTopRow(), 1u);
+    EXPECT_GT(grid->GetRedrawCount(), 0);
+}
+
+TEST_F(LumoProfileGridTest, CopyCommandFollowsTheCurrentCell) {
+    EXPECT_FALSE(grid->HasCopyRange());
+    ASSERT_TRUE(user->Click(2, 2));
+    EXPECT_TRUE(grid->HasCopyRange());
+}
+
 } // namespace
