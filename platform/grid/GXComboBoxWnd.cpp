@@ -39,7 +39,8 @@ void CGXComboBoxWnd::Init(ROWCOL nRow, ROWCOL nCol) {
     CGXControl::Init(nRow, nCol);
     if (!m_hWnd)
         Create(WS_VSCROLL | CBS_DROPDOWNLIST, m_nComboID ? m_nComboID : GX_IDS_CTRL_CBS_DROPDOWNLIST);
-    FillList(m_style.GetChoiceList());
+    if (m_bFillWithChoiceList)
+        FillList(m_style.GetChoiceList());
     SetValue(m_style.GetValue());
     SetModify(FALSE);
 }
@@ -84,12 +85,16 @@ BOOL CGXComboBoxWnd::OnKeyDown(UINT nChar, UINT, UINT) {
         return TRUE;
     case VK_UP:
     case VK_DOWN:
+        if (!m_bWantArrowKeys)
+            return FALSE;
         // Up and down walk the list only while it is dropped; otherwise they move the cell.
         if (!GetDroppedState())
             return FALSE;
         [[fallthrough]];
     case VK_LEFT:
     case VK_RIGHT: {
+        if (!m_bWantArrowKeys)
+            return FALSE;
         const bool back = nChar == VK_UP || nChar == VK_LEFT;
         const int next = sel == CB_ERR ? 0 : (back ? sel - 1 : sel + 1);
         if (next >= 0 && next < GetCount())

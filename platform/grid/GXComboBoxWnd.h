@@ -1,7 +1,9 @@
 // The kit's drop-down list cell: a combo-box window that is also a cell control. Its list
 // is the cell's choice list (one entry a line); the cell's value is the chosen text. While
 // its cell is current it gets the keys first: up and left pick the previous entry, down and
-// right the next one, starting an edit.
+// right the next one, starting an edit. Two options, both on unless an owner turns them off:
+// filling the list from the cell's choice list (off: the list keeps the entries its owner
+// added) and taking the arrow keys (off: they move the current cell and leave the list alone).
 #pragma once
 
 #include "grid/GXStatic.h"
@@ -34,6 +36,9 @@ class CGXComboBoxWnd : public CComboBox, public CGXStatic {
     // Picks entry `index` of the list as the user does; FALSE outside the list or for a
     // read-only cell.
     BOOL ChooseEntry(int index);
+
+    BOOL m_bFillWithChoiceList = TRUE;
+    BOOL m_bWantArrowKeys = TRUE;
 
   protected:
     void FillList(const CString& choiceList);

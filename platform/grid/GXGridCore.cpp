@@ -175,7 +175,9 @@ BOOL CGXGridCore::SetFrozenCols(ROWCOL nFrozenCols, ROWCOL nHeaderCols, UINT fla
 
 BOOL CGXGridCore::SetCoveredCellsRowCol(ROWCOL nRow, ROWCOL nCol, ROWCOL nToRow, ROWCOL nToCol, UINT flags,
                                         GXCmdType) {
-    const CGXRange range(nRow, nCol, nToRow, nToCol);
+    if (nRow > m_nRows || nCol > m_nCols)
+        return FALSE;
+    const CGXRange range(nRow, nCol, std::min(nToRow, m_nRows), std::min(nToCol, m_nCols));
     m_covered.erase(std::remove_if(m_covered.begin(), m_covered.end(),
                                    [&](const CGXRange& r) {
                                        CGXRange both;

@@ -53,6 +53,14 @@ class CGXGridCore {
     void EnableWheelMouse(BOOL enable) { m_bWheelMouse = enable; }
     void SetMergeCellsMode(WORD mode, BOOL bRedraw = TRUE);
     WORD GetMergeCellsMode() const { return m_wMergeMode; }
+    // While updating is locked the grid draws nothing (no redraw is recorded); returns the
+    // previous lock state.
+    BOOL LockUpdate(BOOL bLock = TRUE) {
+        const BOOL was = m_bLockUpdate;
+        m_bLockUpdate = bLock ? TRUE : FALSE;
+        return was;
+    }
+    BOOL IsLockUpdate() const { return m_bLockUpdate; }
     void SetZoom(int percent) { m_nZoom = percent; }
     int GetZoom() const { return m_nZoom; }
     // Ready for input (after Initialize); read by the family grids' key filters.
@@ -91,7 +99,8 @@ class CGXGridCore {
     ROWCOL GetHeaderRows() const { return m_nHeaderRows; }
     ROWCOL GetHeaderCols() const { return m_nHeaderCols; }
 
-    // Covered cells: the range is drawn and edited as its top-left cell.
+    // Covered cells: the range is drawn and edited as its top-left cell. A range reaching past
+    // the last row or column is cut there; one that starts past them is refused.
     BOOL SetCoveredCellsRowCol(ROWCOL nRow, ROWCOL nCol, ROWCOL nToRow, ROWCOL nToCol,
                                UINT flags = GX_UPDATENOW, GXCmdType ctCmd = gxDo);
     // The covered range a cell lies in, or nullptr.
@@ -246,7 +255,8 @@ class CGXGridCore {
     // Fills rgFinal from the source rgStart: a numeric series when the source has two or
     // more numbers, else copies of the source.
     virtual void DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart);
-    // The user drags the fill handle of rgStart out to rgFinal.
+    // The user drags the fill handle of rgStart out to rgFinal; only a grid that set its
+    // Excel-like fill flags has a fill handle (FALSE otherwise).
     BOOL AutoFillDrag(const CGXRange& rgStart, const CGXRange& rgFinal);
 
     // ------------------------------------------------------------------ transactions and undo
@@ -314,6 +324,7 @@ class CGXGridCore {
     WORD m_wMergeMode = 0;
     int m_nZoom = 100;
     BOOL m_bWheelMouse = FALSE;
+    BOOL m_bLockUpdate = FALSE;
 
     CGXStyle m_standardStyle;
     CGXStyle m_colHeaderStyle;

@@ -271,6 +271,8 @@ void CGXGridCore::DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) {
 }
 
 BOOL CGXGridCore::AutoFillDrag(const CGXRange& rgStart, const CGXRange& rgFinal) {
+    if (m_param.GetExcelLikeFillFlags() == 0)
+        return FALSE;
     CGXRange start = rgStart;
     UINT flags = 0;
     CPoint pt;

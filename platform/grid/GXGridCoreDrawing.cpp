@@ -60,6 +60,8 @@ void CGXGridCore::DrawInvertCell(CDC* pDC, ROWCOL, ROWCOL, CRect rectItem) {
 }
 
 void CGXGridCore::Redraw(UINT, BOOL) {
+    if (m_bLockUpdate)
+        return;
     ++m_nRedraws;
     m_redrawn.push_back(CGXRange().SetTable());
     if (m_pGridWnd)
@@ -67,6 +69,8 @@ void CGXGridCore::Redraw(UINT, BOOL) {
 }
 
 void CGXGridCore::RedrawRowCol(const CGXRange& range, UINT, BOOL) {
+    if (m_bLockUpdate)
+        return;
     m_redrawn.push_back(range);
     if (m_pGridWnd)
         m_pGridWnd->InvalidateRect(nullptr, FALSE);

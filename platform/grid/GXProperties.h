@@ -28,6 +28,11 @@ class CGXProperties {
     void GetMargins(int& top, int& left, int& bottom, int& right) const;
     void SetBlackWhite(BOOL blackWhite) { m_bBlackWhite = blackWhite; }
     BOOL GetBlackWhite() const { return m_bBlackWhite; }
+    // Whether the headers of the current cell's row and column are drawn marked.
+    void SetMarkRowHeader(BOOL mark) { m_bMarkRowHeader = mark ? TRUE : FALSE; }
+    BOOL GetMarkRowHeader() const { return m_bMarkRowHeader; }
+    void SetMarkColHeader(BOOL mark) { m_bMarkColHeader = mark ? TRUE : FALSE; }
+    BOOL GetMarkColHeader() const { return m_bMarkColHeader; }
     void SetPrintRowHeaders(BOOL print) { m_bPrintRowHeaders = print; }
     BOOL GetPrintRowHeaders() const { return m_bPrintRowHeaders; }
     void SetPrintColHeaders(BOOL print) { m_bPrintColHeaders = print; }
@@ -40,6 +45,8 @@ class CGXProperties {
     BOOL m_bBlackWhite = FALSE;
     BOOL m_bPrintRowHeaders = TRUE;
     BOOL m_bPrintColHeaders = TRUE;
+    BOOL m_bMarkRowHeader = TRUE;
+    BOOL m_bMarkColHeader = TRUE;
 };
 
 #pragma GCC visibility pop

@@ -11,8 +11,11 @@ HWND__ g_otherWindow{};
 } // namespace
 
 BOOL OpenClipboard(HWND owner) {
-    if (g_open || g_heldByOther)
+    if (g_heldByOther)
         return FALSE;
+    // Windows lets the window that already holds the clipboard open it again.
+    if (g_open)
+        return g_owner == owner ? TRUE : FALSE;
     g_open = true;
     g_owner = owner;
     return TRUE;

@@ -11,6 +11,7 @@
 #define CF_UNICODETEXT 13
 #endif
 
+// Fails while another window holds the clipboard open; the window holding it may open it again.
 BOOL OpenClipboard(HWND owner);
 BOOL CloseClipboard();
 // Fails while the clipboard is not open.

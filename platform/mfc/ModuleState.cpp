@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "mfc/ResourceTable.h"
+
 namespace {
 // Kept for the whole process: extension-library entries live in it until the process ends.
 AFX_MODULE_STATE& ProcessState() {
@@ -48,6 +50,24 @@ void AfxSetResourceHandle(HINSTANCE handle) {
 }
 HINSTANCE AfxGetInstanceHandle() {
     return g_current->m_hCurrentInstanceHandle;
+}
+HINSTANCE AfxFindResourceHandle(LPCTSTR name, LPCTSTR type) {
+    const auto id = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name));
+    auto holds = [&](HINSTANCE module) {
+        if (module == nullptr || !IS_INTRESOURCE(name))
+            return false;
+        if (type == RT_MENU)
+            return resources::FindMenu(module, id) != nullptr;
+        if (type == RT_STRING)
+            return resources::FindString(module, id) != nullptr;
+        return false;
+    };
+    if (holds(g_current->m_hCurrentResourceHandle))
+        return g_current->m_hCurrentResourceHandle;
+    for (const CDynLinkLibrary* l : g_current->m_libraryList)
+        if (holds(l->m_hResource))
+            return l->m_hResource;
+    return g_current->m_hCurrentResourceHandle;
 }
 CWinApp* AfxGetApp() {
     return g_current->m_pCurrentWinApp;

@@ -10,6 +10,17 @@
 
 #pragma GCC visibility push(default)
 
+#ifndef MAKEINTRESOURCE
+#define MAKEINTRESOURCE(i) ((LPCTSTR)(ULONG_PTR)(WORD)(i))
+#endif
+#ifndef IS_INTRESOURCE
+#define IS_INTRESOURCE(p) ((((ULONG_PTR)(p)) >> 16) == 0)
+#endif
+#ifndef RT_MENU
+#define RT_MENU MAKEINTRESOURCE(4)
+#define RT_STRING MAKEINTRESOURCE(6)
+#endif
+
 class CWinApp;
 class CWnd;
 class CDynLinkLibrary;
@@ -33,6 +44,10 @@ AFX_MODULE_STATE* AfxGetModuleState();
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE handle);
 HINSTANCE AfxGetInstanceHandle();
+// The module that holds a resource (a menu or a text by integer identifier): the current
+// resource handle first, then the extension libraries of the chain; the current resource
+// handle when none holds it.
+HINSTANCE AfxFindResourceHandle(LPCTSTR name, LPCTSTR type);
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 const char* AfxGetAppName();

@@ -2,15 +2,32 @@
 // A resource data file is plain text, one entry a line:
 //   <identifier><TAB><text>     texts use \n, \t and \\ escapes
 //   # comment                   blank lines and comments are skipped
+// A menu is a block: a line "menu <identifier>", then its items, each on a line indented by
+// spaces; an item indented deeper than the popup above it belongs to that popup:
+//   menu 6000
+//       popup Cells
+//           1192 &Copy
+//           separator
+// An item line is "<command identifier> <text>", "separator", or "popup <text>".
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "win/WinTypes.h"
 
 #pragma GCC visibility push(default)
 
 namespace resources {
+
+// One entry of a menu: a command, a separator, or a popup holding further entries.
+struct MenuItem {
+    std::string text;
+    UINT id = 0;
+    bool separator = false;
+    bool popup = false;
+    std::vector<MenuItem> items;
+};
 
 // Loads a resource data file; nullptr when it is missing or unreadable.
 HINSTANCE LoadModuleFile(const std::string& path);
@@ -22,6 +39,9 @@ std::string GetModuleName(HINSTANCE module);
 void AddString(HINSTANCE module, UINT id, const std::string& text);
 // The text `id` of `module`, nullptr when either is unknown.
 const std::string* FindString(HINSTANCE module, UINT id);
+void AddMenu(HINSTANCE module, UINT id, const MenuItem& menu);
+// The menu `id` of `module` (its top-level entries in `items`), nullptr when either is unknown.
+const MenuItem* FindMenu(HINSTANCE module, UINT id);
 // Parses the resource text format into `module`; returns the number of entries, -1 on a malformed line.
 int ParseInto(HINSTANCE module, const std::string& content);
 

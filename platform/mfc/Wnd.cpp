@@ -49,6 +49,15 @@ void PumpPostedMessages() {
 
 CWnd::CWnd() = default;
 
+CWnd* CWnd::GetDesktopWindow() {
+    static CWnd* desktop = [] {
+        auto* w = new CWnd();
+        w->CreateEx(0, "#32769", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1920, 1080), nullptr, 0);
+        return w;
+    }();
+    return desktop;
+}
+
 CWnd::~CWnd() {
     if (m_hWnd)
         DestroyWindow();

@@ -68,6 +68,9 @@ class CWnd : public CCmdTarget {
     HWND GetSafeHwnd() const { return m_hWnd; }
     static CWnd* FromHandle(HWND hwnd);
     static CWnd* FromHandlePermanent(HWND hwnd) { return FromHandle(hwnd); }
+    // The screen's window (1920 by 1080, visible, never destroyed): the parent of windows that
+    // belong to no window of the tool, such as the hidden grids of printing.
+    static CWnd* GetDesktopWindow();
     BOOL IsWindow() const { return m_hWnd != nullptr; }
 
     // Tree

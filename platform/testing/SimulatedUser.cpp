@@ -2,6 +2,8 @@
 
 #include "grid/GXLongOperation.h"
 #include "mfc/Clipboard.h"
+#include "mfc/WaitCursor.h"
+#include "win/WinApi.h"
 
 namespace simuser {
 
@@ -20,6 +22,37 @@ const afxstandin::ShownMessageBox* LastMessageBox() {
 
 int MessageBoxCount() {
     return static_cast<int>(afxstandin::GetShownMessageBoxes().size());
+}
+
+void ChooseNextMenuCommand(UINT command) {
+    afxstandin::ScriptMenuCommand(command);
+}
+
+const std::vector<afxstandin::TrackedMenu>& MenusTracked() {
+    return afxstandin::GetTrackedMenus();
+}
+
+const afxstandin::TrackedMenu* LastMenuTracked() {
+    const auto& tracked = afxstandin::GetTrackedMenus();
+    return tracked.empty() ? nullptr : &tracked.back();
+}
+
+std::vector<CString> DebugOutputLines() {
+    const std::string& out = winstandin::GetDebugOutput();
+    std::vector<CString> lines;
+    size_t pos = 0;
+    while (pos < out.size()) {
+        size_t end = out.find('\n', pos);
+        if (end == std::string::npos)
+            end = out.size();
+        lines.emplace_back(out.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return lines;
+}
+
+int WaitCursorsShown() {
+    return afxstandin::GetWaitCursorCount();
 }
 
 CString StatusBarText(UINT pane) {
@@ -48,6 +81,9 @@ void Reset() {
     afxstandin::ClearMessageLog();
     afxstandin::ResetClipboard();
     gxstandin::ResetLongOperationState();
+    afxstandin::ClearTrackedMenus();
+    winstandin::ClearDebugOutput();
+    afxstandin::ResetWaitCursorCount();
 }
 
 } // namespace simuser

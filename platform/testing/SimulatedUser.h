@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mfc/CString.h"
+#include "mfc/Menu.h"
 #include "mfc/MessageBox.h"
 #include "mfc/Wnd.h"
 #include "testing/HostStandIn.h"
@@ -19,6 +20,19 @@ const std::vector<afxstandin::ShownMessageBox>& MessageBoxesShown();
 const afxstandin::ShownMessageBox* LastMessageBox();
 int MessageBoxCount();
 
+// Pop-up menus: the command the user picks in the next menu that opens (in order; 0 picks
+// nothing), and the menus that opened.
+void ChooseNextMenuCommand(UINT command);
+const std::vector<afxstandin::TrackedMenu>& MenusTracked();
+// The last menu that opened; nullptr when none did.
+const afxstandin::TrackedMenu* LastMenuTracked();
+
+// The debug output, one entry a line (a last line without a line feed included).
+std::vector<CString> DebugOutputLines();
+
+// Wait cursors shown since the last reset.
+int WaitCursorsShown();
+
 // The tool's status bar
 CString StatusBarText(UINT pane = 0);
 const std::vector<hoststandin::StatusBarText>& StatusBarLog();
@@ -31,7 +45,7 @@ void PutClipboardText(const CString& text);
 CString ClipboardText();
 
 // Forgets what was seen and scripted: message boxes, status bar, main-window messages,
-// clipboard, long-operation aborts.
+// clipboard, long-operation aborts, menus, debug output, wait cursors.
 void Reset();
 
 } // namespace simuser

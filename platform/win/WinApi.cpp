@@ -13,7 +13,18 @@ DWORD g_major = 10, g_minor = 0, g_build = 19045;
 int g_versionCalls = 0;
 bool g_fileNameFails = false;
 std::string g_fileName;
+std::string g_debugOutput;
 } // namespace
+
+void OutputDebugStringW(LPCWSTR text) {
+    if (text)
+        g_debugOutput += utf::FromUtf16(text);
+}
+
+void OutputDebugStringA(LPCSTR text) {
+    if (text)
+        g_debugOutput += text;
+}
 
 namespace winstandin {
 void SetVersionRefusal(VersionRefusal refusal) {
@@ -33,6 +44,12 @@ void SetModuleFileNameFails(bool fails) {
 }
 void SetModuleFileName(const char* utf8Path) {
     g_fileName = utf8Path ? utf8Path : "";
+}
+const std::string& GetDebugOutput() {
+    return g_debugOutput;
+}
+void ClearDebugOutput() {
+    g_debugOutput.clear();
 }
 } // namespace winstandin
 

@@ -1,6 +1,8 @@
 // The few Windows functions the library calls, and the switches a test uses to make them fail.
 #pragma once
 
+#include <string>
+
 #include "win/WinTypes.h"
 
 #pragma GCC visibility push(default)
@@ -10,6 +12,12 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
 COLORREF GetSysColor(int index);
 DWORD GetTickCount();
 DWORD GetLastError();
+// Debug output goes to a recorder (see winstandin::GetDebugOutput).
+void OutputDebugStringW(LPCWSTR text);
+void OutputDebugStringA(LPCSTR text);
+inline void OutputDebugString(LPCTSTR text) {
+    OutputDebugStringA(text);
+}
 
 namespace winstandin {
 
@@ -24,6 +32,9 @@ int GetVersionCallCount();
 void SetModuleFileNameFails(bool fails);
 // Replaces the executable path GetModuleFileNameW reports (empty: the real one).
 void SetModuleFileName(const char* utf8Path);
+// Everything written with OutputDebugString* since the last clear, as UTF-8.
+const std::string& GetDebugOutput();
+void ClearDebugOutput();
 
 } // namespace winstandin
 

@@ -13,7 +13,8 @@ TEST(ResourceTables, EveryIdentifierIsDefinedOnce) {
     std::string line;
     int entries = 0;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
+        // Indented lines are the entries of a menu block; the block's "menu <id>" line counts.
+        if (line.empty() || line[0] == '#' || line[0] == ' ')
             continue;
         const std::string id = line.substr(0, line.find('\t'));
         ++entries;
