@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
@@ -15,6 +16,7 @@
 #include "lumo/LumoDuzozEvadModuleFactory.h"
 #include "lumo/grids/LumoProfileGridWnd.h"
 #include "lumo/views/LumoAxisProfileView.h"
+#include "mfc/ModuleState.h"
 #include "mfc/TChar.h"
 #include "testing/GridDriver.h"
 #include "testing/SimulatedUser.h"
@@ -103,6 +105,16 @@ TEST_F(LumoProfileGridTest, ViewGridLayout) {
     EXPECT_EQ(grid->GetParam()->GetUndoCount(), 0);
     EXPECT_EQ(grid->GetParam()->GetEnableSelection(), 0x49);
     EXPECT_EQ(grid->GetParam()->GetExcelLikeFillFlags(), 1);
+    EXPECT_FALSE(grid->GetParam()->GetProperties()->GetMarkColHeader());
+    EXPECT_FALSE(grid->GetParam()->GetProperties()->GetMarkRowHeader());
+    // The screen font: face and size from the font text.
+    const CString font = LoadResourceText(13122);
+    const int comma = font.Find(',');
+    ASSERT_GT(comma, 0);
+    EXPECT_EQ(grid->StandardStyle().GetFont().GetFaceName(), font.Left(comma));
+    EXPECT_EQ(grid->StandardStyle().GetFont().GetSize(),
+              static_cast<double>(_wtoi(font.Mid(comma + 1).GetString())));
+    EXPECT_EQ(grid->StandardStyle().GetHorizontalAlignment(), static_cast<DWORD>(DT_CENTER));
 }
 
 TEST_F(LumoProfileGridTest, PrintGridAsTheDocumentSetsItUp) {
@@ -114,6 +126,7 @@ TEST_F(LumoProfileGridTest, PrintGridAsTheDocumentSetsItUp) {
     ASSERT_TRUE(print.InitGrid(nullptr, TRUE));
     print.SetShowAll(Doc()->GetProfileView());
     EXPECT_FALSE(print.IsWindowVisible());
+    EXPECT_EQ(print.GetParent(), CWnd::GetDesktopWindow());
     EXPECT_EQ(print.GetFontResourceId(), 13129u);
     const int widths[] = {50, 115, 65, 100, 85, 35, 35, 55, 55, 95, 80, 150, 65, 65};
     for (ROWCOL c = 0; c <= 13; ++c) {
@@ -429,6 +442,7 @@ TEST_F(LumoProfileGridTest, PastedBlockThatDoesNotFitIsRefusedWhole) {
     EXPECT_EQ(simuser::LastMessageBox()->text, LoadResourceText(6241));
     EXPECT_EQ(Step(10).GetValue7(), 0);
     EXPECT_EQ(simuser::MessageBoxCount(), 2);
+    EXPECT_EQ(simuser::WaitCursorsShown(), 2);
     EXPECT_FALSE(Doc()->IsModified());
 }
 
@@ -629,6 +643,9 @@ TEST_F(LumoProfileGridTest, FocusFromAnotherWindowSkipsTheKitsFocusHandling) {
     view->SetFocus();
     grid->SetFocus();
     EXPECT_EQ(grid->GetFocusHandledCount(), handled + 1);
+    const std::vector<CString> debug = {"OnSetFocus = 1", "OnSetFocus = 1-1", "OnSetFocus = 1-2",
+                                        "OnSetFocus = 2"};
+    EXPECT_EQ(simuser::DebugOutputLines(), debug);
     EXPECT_EQ(simuser::StatusBarText(), LoadResourceText(13130) + " 0 - 65535");
 }
 
@@ -644,6 +661,37 @@ TEST_F(LumoProfileGridTest, CopyCommandFollowsTheCurrentCell) {
     EXPECT_FALSE(grid->HasCopyRange());
     ASSERT_TRUE(user->Click(2, 2));
     EXPECT_TRUE(grid->HasCopyRange());
+}
+
+TEST_F(LumoProfileGridTest, ContextMenusOpenForTheMainWindow) {
+    CPoint p;
+    ASSERT_TRUE(user->CellPoint(3, 4, p));
+    ASSERT_TRUE(user->RightClick(3, 4));
+    const afxstandin::TrackedMenu* menu = simuser::LastMenuTracked();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->menuId, 6000u);
+    EXPECT_EQ(menu->subMenu, 0);
+    EXPECT_EQ(menu->flags, static_cast<UINT>(TPM_RIGHTBUTTON));
+    EXPECT_EQ(menu->owner, AfxGetMainWnd());
+    CPoint screen = p;
+    grid->ClientToScreen(&screen);
+    EXPECT_EQ(menu->point.x, screen.x);
+    EXPECT_EQ(menu->point.y, screen.y);
+
+    ASSERT_TRUE(user->RightClick(0, 5));
+    EXPECT_EQ(simuser::LastMenuTracked()->menuId, 6008u);
+
+    // A click on the corner opens the header menu below the corner cell.
+    simuser::Reset();
+    ASSERT_TRUE(user->Click(0, 0));
+    menu = simuser::LastMenuTracked();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->menuId, 6008u);
+    CRect corner = grid->CalcRectFromRowCol(0, 0);
+    grid->ClientToScreen(&corner);
+    EXPECT_EQ(menu->point.x, corner.left);
+    EXPECT_EQ(menu->point.y, corner.bottom);
+    EXPECT_EQ(simuser::MenusTracked().size(), 1u);
 }
 
 } // namespace

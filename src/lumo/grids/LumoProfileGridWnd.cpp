@@ -19,8 +19,12 @@
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
 #include "lumo/views/LumoAxisProfileView.h"
 #include "mfc/Exception.h"
+#include "mfc/Menu.h"
 #include "mfc/MessageBox.h"
+#include "mfc/ModuleState.h"
 #include "mfc/TChar.h"
+#include "mfc/WaitCursor.h"
+#include "win/WinApi.h"
 
 IMPLEMENT_DYNCREATE(CLumoProfileGridWnd, CGXGridWnd)
 
@@ -53,6 +57,8 @@ constexpr UINT kCornerSimple = 13197;
 constexpr UINT kHeaderBase = 19001;
 constexpr UINT kPasteTooWide = 6240;
 constexpr UINT kPasteTooLong = 6241;
+constexpr UINT kCellMenu = 6000;
+constexpr UINT kHeaderMenu = 6008;
 
 constexpr WORD kNumEdit = 5027;
 constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
@@ -122,7 +128,7 @@ void CLumoProfileGridWnd::SetGridData(CLumoAxisProfileData* pData, CLumoAxisProf
 
 BOOL CLumoProfileGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     if (bPrint) {
-        Create(kGridStyle, CRect(0, 0, 500, 500), nullptr, kGridId);
+        Create(kGridStyle, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
     } else {
         CRect rect(0, 0, 0, 0);
         if (pParent != nullptr) {
@@ -142,6 +148,8 @@ BOOL CLumoProfileGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     param->EmptyRedoList();
     param->SetDrawingTechnique(1);
     EnableWheelMouse(TRUE);
+    param->GetProperties()->SetMarkColHeader(FALSE);
+    param->GetProperties()->SetMarkRowHeader(FALSE);
     param->EnableMoveRows(FALSE);
     param->EnableMoveCols(FALSE);
     param->EnableSelection(0x49);
@@ -825,6 +833,7 @@ CString CLumoProfileGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
 }
 
 BOOL CLumoProfileGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
+    CWaitCursor wait;
     ROWCOL nRows = 1, nCols = 1;
     CalcBufferDimension(psz, size, nRows, nCols);
     const ROWCOL top = range.top == 0 ? 1 : range.top;
@@ -913,7 +922,22 @@ void CLumoProfileGridWnd::DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) {
 
 // ---------------------------------------------------------------- mouse and focus
 
-BOOL CLumoProfileGridWnd::OnRButtonClickedRowCol(ROWCOL, ROWCOL, UINT, CPoint) {
+namespace {
+// The first popup of a context menu, opened at a screen point; its commands go to the main
+// window, which routes them to the active view.
+void TrackContextMenu(UINT menuId, CPoint screen) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    CMenu menu;
+    if (!menu.LoadMenu(menuId))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, AfxGetMainWnd());
+}
+} // namespace
+
+BOOL CLumoProfileGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL, UINT, CPoint pt) {
+    ClientToScreen(&pt);
+    TrackContextMenu(nRow == 0 ? kHeaderMenu : kCellMenu, pt);
     return TRUE;
 }
 
@@ -926,8 +950,12 @@ void CLumoProfileGridWnd::OnSetFocus(CWnd* pOldWnd) {
     if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr ||
         !pOldWnd->IsKindOf(RUNTIME_CLASS(CLumoAxisProfileView)))
         return;
+    OutputDebugStringW(u"OnSetFocus = 1\n");
+    OutputDebugStringW(u"OnSetFocus = 1-1\n");
+    OutputDebugStringW(u"OnSetFocus = 1-2\n");
     CGXGridWnd::OnSetFocus(pOldWnd);
     if (pOldWnd == m_pOwnerWnd) {
+        OutputDebugStringW(u"OnSetFocus = 2\n");
         ROWCOL r = 0, c = 0;
         if (GetCurrentCell(r, c)) {
             SetCurrentCell(r, c, GX_SCROLLINVIEW | GX_UPDATENOW);
@@ -937,5 +965,11 @@ void CLumoProfileGridWnd::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CLumoProfileGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (CalcClientRowFromPt(point) == 0 && CalcClientColFromPt(point) == 0) {
+        CRect corner = CalcRectFromRowCol(0, 0);
+        ClientToScreen(&corner);
+        TrackContextMenu(kHeaderMenu, CPoint(corner.left, corner.bottom));
+        return;
+    }
     CGXGridWnd::OnLButtonDown(nFlags, point);
 }
