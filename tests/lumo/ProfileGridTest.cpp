@@ -3,6 +3,7 @@
 // colours and ranges, and its clearing, clipboard, auto-fill and keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +183,39 @@ TEST_F(LumoProfileGridTest, HeadersCarryTheAxisAndItsUnits) {
     EXPECT_EQ(user->Value(0, 4), LoadResourceText(19005) + " [mm/m]");
     Axis().SetSpeedUnit(1);
     EXPECT_EQ(user->Value(0, 4), LoadResourceText(19005) + " [rpm]");
+}
+
+TEST(LumoProfileGridTexts, PartListsHoldOneItemPerValueOfTheirBits) {
+    testsupport::EnsureLibraryLoaded();
+    const struct {
+        UINT id;
+        size_t items;
+        bool part;
+    } lists[] = {
+        {13018, 2, true},   {13125, 8, true},  {13126, 2, true},  {13020, 4, true},   {13022, 4, true},
+        {13127, 4, true},   {13023, 2, true},  {13128, 2, true},  {13019, 16, false}, {13021, 8, false},
+        {13025, 11, false}, {13194, 4, false}, {13017, 5, false},
+    };
+    for (const auto& l : lists) {
+        const std::string text = LoadResourceText(l.id).str();
+        std::vector<std::string> items;
+        for (size_t from = 0; from <= text.size();) {
+            const size_t end = std::min(text.find('\n', from), text.size());
+            items.push_back(text.substr(from, end - from));
+            from = end + 1;
+        }
+        EXPECT_EQ(items.size(), l.items) << l.id;
+        for (const std::string& item : items) {
+            EXPECT_FALSE(item.empty()) << l.id;
+            if (l.part) {
+                EXPECT_EQ(item.find_first_of(", "), std::string::npos) << l.id << " '" << item << "'";
+            }
+        }
+    }
+    EXPECT_TRUE(formatcheck::Matches(LoadResourceText(13196).GetString(), {formatcheck::Arg::Int}));
+    EXPECT_TRUE(formatcheck::Matches(LoadResourceText(13197).GetString(), {formatcheck::Arg::Int}));
+    for (UINT id = 19002; id <= 19014; ++id)
+        EXPECT_FALSE(LoadResourceText(id).IsEmpty()) << id;
 }
 
 TEST_F(LumoProfileGridTest, NewStepShowsItemZeroAndZerosInDefaultColours) {
