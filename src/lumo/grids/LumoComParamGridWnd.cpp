@@ -1,0 +1,510 @@
+#include "lumo/grids/LumoComParamGridWnd.h"
+
+#include <climits>
+#include <cstring>
+
+#include "AbstractParamInterface.h"
+#include "HostServices.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
+#include "gridkit/NumEditControl.h"
+#include "gridkit/StringTokenizer.h"
+#include "lumo/data/LumoAxisCommonParam.h"
+#include "lumo/docs/LumoAxisCommParamDoc.h"
+#include "mfc/Menu.h"
+#include "mfc/TChar.h"
+#include "mfc/WaitCursor.h"
+
+namespace {
+
+constexpr UINT kGridId = 7200;
+constexpr UINT kValueHeaderText = 13026;
+constexpr UINT kLabelHeaderText = 13028;
+constexpr UINT kCellMenu = 6000;
+constexpr UINT kTooWideText = 6240;
+constexpr UINT kTooLongText = 6241;
+constexpr WORD kNumEdit = 5027;
+constexpr WORD kDropDown = 52529;
+constexpr UINT kCellFlags = 10;
+constexpr COLORREF kDefaultMarking = 0xFF0000;
+constexpr ROWCOL kUpperLimitRow = 4;
+constexpr ROWCOL kLowerLimitRow = 5;
+constexpr ROWCOL kTrackedRow = 6;
+constexpr UINT kCoreOption = 8;
+
+// The focus handling runs only when the focus comes from the common view; the view's class is
+// recognised by its name so that the grid does not depend on the view.
+bool IsCommonView(const CWnd* wnd) {
+    for (const CRuntimeClass* c = wnd->GetRuntimeClass(); c != nullptr;
+         c = c->m_pfnGetBaseClass ? c->m_pfnGetBaseClass() : nullptr)
+        if (std::strcmp(c->m_lpszClassName, "CLumoAxisComParamView") == 0)
+            return true;
+    return false;
+}
+
+CString LoadText(UINT id) {
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
+} // namespace
+
+// One row of the grid: its label resource, the parameter's accessors, its choice list (0 for
+// a number) and the value the default marking compares with (an index for a list).
+struct CLumoComParamGridWnd::Row {
+    UINT label;
+    int (CLumoAxisCommonParam::*get)() const;
+    void (CLumoAxisCommonParam::*set)(int);
+    UINT list;
+    int def;
+};
+
+namespace {
+constexpr ROWCOL kRowCount = 9;
+constexpr ROWCOL kRowCount256 = 7;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CLumoComParamGridWnd, CGridWndHandler)
+ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+CLumoComParamGridWnd::CLumoComParamGridWnd() = default;
+
+CLumoComParamGridWnd::~CLumoComParamGridWnd() = default;
+
+void CLumoComParamGridWnd::SetGridData(CLumoAxisCommonParam* pData, CLumoAxisCommParamDoc* pDoc) {
+    if (pData)
+        m_pData = pData;
+    if (pDoc)
+        m_pDocument = pDoc;
+}
+
+BOOL CLumoComParamGridWnd::IsType256() const {
+    return m_pDocument != nullptr && m_pDocument->GetModuleType() == 256;
+}
+
+CLumoAxisCommonParam* CLumoComParamGridWnd::Data() const {
+    if (m_pDocument != nullptr && m_pDocument->GetAxisCommParameter() == nullptr)
+        return nullptr;
+    return m_pData;
+}
+
+BOOL CLumoComParamGridWnd::FindRow(ROWCOL nRow, Row& row) const {
+    using P = CLumoAxisCommonParam;
+    static constexpr Row kRows[kRowCount] = {
+        {19127, &P::GetCommonChoice1, &P::SetCommonChoice1, 19124, 0},
+        {19128, &P::GetCommonChoice2, &P::SetCommonChoice2, 19115, 3},
+        {19129, &P::GetCommonChoice3, &P::SetCommonChoice3, 19116, 0},
+        {19130, &P::GetCommonUpperLimit, &P::SetCommonUpperLimit, 0, INT_MAX},
+        {19131, &P::GetCommonLowerLimit, &P::SetCommonLowerLimit, 0, INT_MIN},
+        {19132, &P::GetCommonChoice6, &P::SetCommonChoice6, 19117, 0},
+        {19133, &P::GetCommonChoice7, &P::SetCommonChoice7, 19400, 0},
+        {19134, &P::GetCommonChoice8, &P::SetCommonChoice8, 13189, 0},
+        {19135, &P::GetCommonChoice9, &P::SetCommonChoice9, 19414, 0},
+    };
+    // Module type 256 shows another list in row 2, whose marking compares with its first
+    // entry, and another parameter in row 7.
+    static constexpr Row kRow2Of256 = {19128, &P::GetCommonChoice2, &P::SetCommonChoice2, 19413, 0};
+    static constexpr Row kRow7Of256 = {19138, &P::GetCommonChoice10, &P::SetCommonChoice10, 19450, 0};
+
+    const bool type256 = IsType256();
+    if (nRow < 1 || nRow > (type256 ? kRowCount256 : kRowCount))
+        return FALSE;
+    row = kRows[nRow - 1];
+    if (type256 && nRow == 2)
+        row = kRow2Of256;
+    else if (type256 && nRow == 7)
+        row = kRow7Of256;
+    return TRUE;
+}
+
+BOOL CLumoComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
+    const DWORD style = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
+    if (bPrint) {
+        Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
+    } else {
+        CRect rect;
+        if (pParent)
+            pParent->GetWindowRect(&rect);
+        Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
+    }
+
+    Initialize();
+    CGXGridParam* param = GetParam();
+    param->EnableUndo(FALSE);
+    param->EmptyUndoList();
+    param->EmptyRedoList();
+    EnableWheelMouse(TRUE);
+    const BOOL wasLocked = LockUpdate(TRUE);
+    param->SetDrawingTechnique(1);
+    param->GetProperties()->SetMarkColHeader(FALSE);
+    param->GetProperties()->SetMarkRowHeader(FALSE);
+    param->EnableMoveRows(FALSE);
+    param->EnableMoveCols(FALSE);
+    param->EnableSelection(0x48);
+    param->EnableTrackColWidth(0);
+    param->EnableTrackRowHeight(0);
+    param->SetExcelLikeCurrentCell(TRUE);
+    param->SetActivateCellFlags(8);
+
+    const ROWCOL rows = IsType256() ? kRowCount256 : kRowCount;
+    SetRowCount(rows);
+    SetColCount(2);
+
+    CString fontText;
+    {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        fontText.LoadString(m_nFontResourceId);
+    }
+    const CStringTokenizer font(fontText, ",", "");
+    DWORD size = 9;
+    if (font.GetCount() > 1)
+        font.GetIntAt(1, &size);
+
+    SetRowHeight(0, 0, 26);
+    SetRowHeight(1, rows, 19);
+    const OSVERSIONINFOEXW* os = GetOSVersionInfo();
+    const int d = (os && os->dwMajorVersion >= 6 && os->dwMinorVersion >= 1) ? -15 : 0;
+    SetColWidth(0, 0, 80 + d);
+    SetColWidth(1, 1, 200 + d);
+    SetColWidth(2, 2, 160 + d);
+
+    ChangeStandardStyle(CGXStyle()
+                            .SetFont(CGXFont().SetFaceName(font.GetAt(0)).SetSize(static_cast<int>(size)))
+                            .SetVerticalAlignment(DT_VCENTER)
+                            .SetHorizontalAlignment(DT_RIGHT));
+    SetMergeCellsMode(10, TRUE);
+    m_nCoreOption = kCoreOption;
+    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
+    ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
+
+    param->EnableUndo(TRUE);
+    LockUpdate(wasLocked);
+    Invalidate();
+    return TRUE;
+}
+
+BOOL CLumoComParamGridWnd::HasCopyRange() {
+    CGXRangeList list;
+    return CopyRangeList(list, TRUE);
+}
+
+CString CLumoComParamGridWnd::GetValueText(CLumoAxisCommonParam* data, ROWCOL nRow, ROWCOL) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    Row row{};
+    if (data == nullptr || !FindRow(nRow, row))
+        return CString();
+    const int value = (data->*row.get)();
+    if (row.list != 0) {
+        const CStringTokenizer entries(LoadText(row.list), "\n", "");
+        return value >= 0 && value < entries.GetCount() ? entries.GetAt(value) : CString();
+    }
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+BOOL CLumoComParamGridWnd::SetValueFromText(CLumoAxisCommonParam* data, ROWCOL nRow, ROWCOL,
+                                            const CString& text) {
+    if (m_pDocument)
+        m_pDocument->SetUpdateFlag(1);
+    Row row{};
+    if (data == nullptr)
+        return FALSE;
+    if (!FindRow(nRow, row))
+        return TRUE;
+    int value = 0;
+    if (row.list != 0) {
+        value = FindChoiceIndex(LoadText(row.list), text);
+        if (value < 0)
+            return FALSE;
+    } else {
+        value = _wtoi(text.GetString());
+    }
+    (data->*row.set)(value);
+    if (nRow == kTrackedRow && m_pDocument) {
+        if (CWnd* main = AfxGetMainWnd())
+            main->SendMessage(WM_COMM_PARAM_CHANGED, reinterpret_cast<WPARAM>(m_pDocument->GetModuleConfig()),
+                              static_cast<LPARAM>(value));
+    }
+    return TRUE;
+}
+
+CString CLumoComParamGridWnd::GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) {
+    CLumoAxisCommonParam defaults;
+    return GetValueText(&defaults, nRow, nCol);
+}
+
+CString CLumoComParamGridWnd::GetColHeaderText(ROWCOL nCol) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    if (nCol == 0)
+        return CString();
+    return LoadText(nCol == 1 ? kLabelHeaderText : kValueHeaderText);
+}
+
+CString CLumoComParamGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    if (nCol >= 2)
+        return GetValueText(Data(), nRow, nCol);
+    Row row{};
+    if (!FindRow(nRow, row))
+        return CString();
+    const CStringTokenizer label(LoadText(row.label), ",", "");
+    return label.GetAt(static_cast<int>(nCol));
+}
+
+BOOL CLumoComParamGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
+    if (nRow == 0 || nCol < 2)
+        return FALSE;
+    return SetValueFromText(Data(), nRow, nCol, text);
+}
+
+CGXStyle CLumoComParamGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
+    CGXStyle style;
+    style.SetHorizontalAlignment(DT_CENTER);
+    if (nCol == 0) {
+        style.SetMergeCell(6);
+    } else if (nCol >= 2) {
+        Row row{};
+        if (FindRow(nRow, row) && row.list != 0)
+            style.SetControl(kDropDown).SetChoiceList(LoadText(row.list));
+        else
+            style.SetControl(kNumEdit).SetValueType(1);
+    }
+    return style;
+}
+
+BOOL CLumoComParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) {
+    if (nCol < 2) {
+        style.SetEnabled(FALSE);
+        if (nCol == 0)
+            style.SetTextColor(kDefaultMarking);
+        return TRUE;
+    }
+    Row row{};
+    if (!FindRow(nRow, row))
+        return TRUE;
+    bool differs = false;
+    if (row.list != 0)
+        differs = FindChoiceIndex(LoadText(row.list), text) != row.def;
+    else
+        differs = _wtoi(text.GetString()) != row.def;
+    if (differs)
+        style.SetTextColor(kDefaultMarking);
+    return TRUE;
+}
+
+BOOL CLumoComParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) {
+    if (pReject)
+        *pReject = FALSE;
+    if (pMin == nullptr || pMax == nullptr)
+        return FALSE;
+    // Each limit is bounded by the other as the grid shows it.
+    if (nRow == kUpperLimitRow) {
+        *pMax = 2147483647.0;
+        *pMin = _wtof(GetValueRowCol(kLowerLimitRow, nCol).GetString());
+        return TRUE;
+    }
+    if (nRow == kLowerLimitRow) {
+        *pMin = -2147483648.0;
+        *pMax = _wtof(GetValueRowCol(kUpperLimitRow, nCol).GetString());
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CLumoComParamGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
+    double min = 0.0, max = 0.0;
+    BOOL reject = FALSE;
+    CString text;
+    if (GetCellRange(nRow, nCol, &min, &max, &reject))
+        text = FormatRangeText(&min, &max, 0, 1);
+    SetStatusBarText(0, text);
+}
+
+BOOL CLumoComParamGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
+    if (nCol < 2)
+        return FALSE;
+    ShowRangeHint(nRow, nCol);
+    return TRUE;
+}
+
+BOOL CLumoComParamGridWnd::PreTranslateMessage(MSG* pMsg) {
+    if (!m_bInitDone)
+        return TRUE;
+    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN) {
+        ROWCOL r = 0, c = 0;
+        GetCurrentCell(r, c);
+        switch (pMsg->wParam) {
+        case VK_RETURN:
+            if (c < 1)
+                break;
+            if (r <= EnterLimit()) {
+                pMsg->wParam = VK_DOWN;
+                return CGridWndHandler::PreTranslateMessage(pMsg);
+            }
+            SetCurrentCell(r, c, kCellFlags);
+            return TRUE;
+        case VK_HOME:
+            if (m_nEditing)
+                break;
+            SetTopRow(1);
+            SetCurrentCell(1, c, kCellFlags);
+            return TRUE;
+        case VK_END:
+            if (m_nEditing)
+                break;
+            SetCurrentCell(IsType256() ? kRowCount256 : kRowCount, c, kCellFlags);
+            return TRUE;
+        case VK_DELETE:
+            if (m_nEditing)
+                break;
+            Clear(FALSE);
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    if (!m_bPreTranslateKeys)
+        return FALSE;
+    return CGridWndHandler::PreTranslateMessage(pMsg);
+}
+
+BOOL CLumoComParamGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
+    ROWCOL r = 0, c = 0;
+    if (nChar == VK_RETURN && m_nEditing == 1 && GetCurrentCell(r, c) && c >= 1) {
+        const ROWCOL next = (r <= EnterLimit() && r + 1 <= GetRowCount()) ? r + 1 : r;
+        SetCurrentCell(next, c, kCellFlags);
+        return TRUE;
+    }
+    if (nChar == VK_LEFT || nChar == VK_RIGHT || nChar == VK_UP || nChar == VK_DOWN) {
+        if (GetCurrentCell(r, c))
+            ShowRangeHint(r, c);
+    }
+    return CGridWndHandler::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
+}
+
+BOOL CLumoComParamGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
+    m_nEditing = 1;
+    return TRUE;
+}
+
+void CLumoComParamGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
+    m_nEditing = 0;
+}
+
+BOOL CLumoComParamGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
+    m_nEditing = 0;
+    return TRUE;
+}
+
+BOOL CLumoComParamGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT, CPoint pt) {
+    if (nRow == 0 || nCol < 2)
+        return TRUE;
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    CMenu menu;
+    if (!menu.LoadMenu(kCellMenu))
+        return TRUE;
+    if (CMenu* popup = menu.GetSubMenu(0)) {
+        ClientToScreen(&pt);
+        popup->TrackPopupMenu(TPM_RIGHTBUTTON, pt.x, pt.y, AfxGetMainWnd());
+    }
+    return TRUE;
+}
+
+CString CLumoComParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
+    return CGXGridCore::GetCopyTextRowCol(nRow, nCol);
+}
+
+BOOL CLumoComParamGridWnd::Clear(BOOL bStyleOrValue) {
+    CGXLongOperation operation;
+    CGXRangeList list;
+    CopyRangeList(list, TRUE);
+    return ClearCells(list, bStyleOrValue);
+}
+
+BOOL CLumoComParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
+    BeginTrans("ClearCells");
+    CRowColArray tops, bottoms, lefts, rights;
+    selList.GetRowArray(GetRowCount(), tops, bottoms, FALSE);
+    selList.GetColArray(GetColCount(), lefts, rights, FALSE);
+    try {
+        CGXLongOperation operation;
+        operation.SetStatusText(gxstandin::StandardLongOperationText());
+        operation.SetCanRollback(TRUE);
+        CGXLongOperation::SetLockedState(TRUE);
+        for (INT_PTR i = 0; i < tops.GetSize(); ++i)
+            for (INT_PTR j = 0; j < lefts.GetSize(); ++j)
+                for (ROWCOL row = tops[i]; row <= bottoms[i]; ++row)
+                    for (ROWCOL col = lefts[j]; col <= rights[j]; ++col) {
+                        CGXStyle* style = CreateStyle();
+                        ComposeStyleRowCol(row, col, style, TRUE);
+                        const CString defaultText = GetDefaultCellText(row, col);
+                        CString current;
+                        CGXControl* control = GetRegisteredControl(style->GetControl());
+                        if (control && control->GetControlText(current, row, col, nullptr, *style) &&
+                            !current.IsEmpty()) {
+                            style->SetValue(defaultText);
+                            SetStyleRange(CGXRange(row, col), *style, gxOverride, 0, GX_UPDATENOW);
+                            SetValueFromText(Data(), row, col, defaultText);
+                        }
+                        RecycleStyle(style);
+                    }
+    } catch (...) {
+        if (CGXLongOperation::GetRollbackConfirmedState())
+            Rollback();
+        else
+            CommitTrans();
+        return FALSE;
+    }
+    CommitTrans();
+    return TRUE;
+}
+
+BOOL CLumoComParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
+    CWaitCursor wait;
+    ROWCOL rows = 1, cols = 1;
+    CalcBufferDimension(psz, size, rows, cols);
+    const ROWCOL top = range.top > 0 ? range.top : 1;
+    const ROWCOL left = range.left > 0 ? range.left : 1;
+    if (left + cols - 1 > GetColCount()) {
+        AfxMessageBox(kTooWideText, MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (top + rows - 1 > GetRowCount()) {
+        AfxMessageBox(kTooLongText, MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    return CGXGridCore::PasteTextFromBuffer(psz, size, range);
+}
+
+BOOL CLumoComParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                                           const CGXStyle* pOldStyle) {
+    if (nRow == kUpperLimitRow || nRow == kLowerLimitRow) {
+        double min = 0.0, max = 0.0;
+        BOOL reject = FALSE;
+        if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
+            const double d = _wtof(str.GetString());
+            if (d < min || d > max)
+                return FALSE;
+        }
+    }
+    return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+}
+
+void CLumoComParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr || !IsCommonView(pOldWnd))
+        return;
+    CGridWndHandler::OnSetFocus(pOldWnd);
+    ROWCOL r = 0, c = 0;
+    if (pOldWnd == m_pOwnerWnd && GetCurrentCell(r, c) && GetControl(r, c)) {
+        SetCurrentCell(r, c, kCellFlags);
+        ShowRangeHint(r, c);
+    }
+}
+
+BOOL CLumoComParamGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    Redraw(GX_UPDATENOW, TRUE);
+    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
+}

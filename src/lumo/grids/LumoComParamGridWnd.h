@@ -1,0 +1,86 @@
+// The Lumo common-parameter grid: one row per common parameter of the module, a group
+// column, a label column and one value column. It keeps no cell data (the cell contract of
+// CGridWndHandler): every text comes from the record given by SetGridData, normally the
+// document's working copy, and every accepted text is stored straight back into it.
+#pragma once
+
+#include "gridkit/GridWndHandler.h"
+
+#pragma GCC visibility push(default)
+
+class CLumoAxisCommonParam;
+class CLumoAxisCommParamDoc;
+
+class CLumoComParamGridWnd : public CGridWndHandler {
+  public:
+    CLumoComParamGridWnd();
+    ~CLumoComParamGridWnd() override;
+
+    // Set-up by the owner, in this order: SetOwnerWnd, SetFontResourceId, SetGridData, InitGrid.
+    void SetOwnerWnd(CWnd* pOwner) { m_pOwnerWnd = pOwner; }
+    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
+    // The resource text holding the font: a face name and a point size separated by a comma.
+    void SetFontResourceId(UINT id) { m_nFontResourceId = id; }
+    // Keeps each pointer that is not NULL.
+    void SetGridData(CLumoAxisCommonParam* pData, CLumoAxisCommParamDoc* pDoc);
+    // On screen a child of pParent filling it; for printing a hidden child of the desktop.
+    BOOL InitGrid(CWnd* pParent, BOOL bPrint);
+
+    // Whether there is something to copy: the selection, or else the current cell.
+    BOOL HasCopyRange();
+    // The text of a row's parameter of `data` (the column is not used).
+    CString GetValueText(CLumoAxisCommonParam* data, ROWCOL nRow, ROWCOL nCol);
+    // Stores a cell text into a row's parameter of `data`, marking the document first.
+    BOOL SetValueFromText(CLumoAxisCommonParam* data, ROWCOL nRow, ROWCOL nCol, const CString& text);
+
+    // The cell contract
+    CString GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) override;
+    CString GetColHeaderText(ROWCOL nCol) override;
+    CString GetCellText(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
+    CGXStyle GetCellStyle(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
+    BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
+
+    // The window
+    using CGridWndHandler::PreTranslateMessage;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnSetFocus(CWnd* pOldWnd) override;
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+
+    // The grid core
+    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
+    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) override;
+    BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
+    void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
+    CString GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
+    BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) override;
+    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                         const CGXStyle* pOldStyle) override;
+    BOOL Clear(BOOL bStyleOrValue) override;
+
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    struct Row;
+    // The row's entry of the row table for the module type; FALSE for a row outside it.
+    BOOL FindRow(ROWCOL nRow, Row& row) const;
+    BOOL IsType256() const;
+    // The record the cells show; NULL while the document holds no data.
+    CLumoAxisCommonParam* Data() const;
+    // The last row Enter moves down from.
+    ROWCOL EnterLimit() const { return IsType256() ? 8 : 6; }
+    // The allowed range of a cell in the tool's status bar (empty for a cell without one).
+    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
+
+    CLumoAxisCommParamDoc* m_pDocument = nullptr;
+    CLumoAxisCommonParam* m_pData = nullptr;
+    CWnd* m_pOwnerWnd = nullptr;
+    UINT m_nFontResourceId = 0;
+    int m_nEditing = 0;
+};
+
+#pragma GCC visibility pop
