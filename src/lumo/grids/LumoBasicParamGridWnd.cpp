@@ -134,8 +134,10 @@ using Row = CLumoBasicParamGridWnd::Row;
 #define LUMO_ACC_TIME                                                                                        \
     [](const P& a, int r) { return a.GetAccTime(r - 9); }, [](P& a, int r, int v) { a.SetAccTime(r - 9, v); }
 #define LUMO_DEC_TIME                                                                                        \
-    [](const P& a, int r) { return a.GetDecTime(r - 13); }, [](P& a, int r, int v) { a.SetDecTime(r - 13, v); }
-#define LUMO_IO [](const P& a, int r) { return a.GetIoItem(r); }, [](P& a, int r, int v) { a.SetIoItem(r, v); }
+    [](const P& a, int r) { return a.GetDecTime(r - 13); },                                                  \
+        [](P& a, int r, int v) { a.SetDecTime(r - 13, v); }
+#define LUMO_IO                                                                                              \
+    [](const P& a, int r) { return a.GetIoItem(r); }, [](P& a, int r, int v) { a.SetIoItem(r, v); }
 
 int ManualLow(const P& a, int) {
     return a.GetManualLowSpeed();
@@ -761,7 +763,8 @@ BOOL CLumoBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& tex
     if (nCol == 1) {
         if (IsIoRow(nRow)) {
             const UINT item = static_cast<UINT>(nRow);
-            style.SetEnabled(TRUE).SetValue(m_pDocument ? m_pDocument->GetAllAxisSet(item) : GetAllAxisSet(item));
+            style.SetEnabled(TRUE).SetValue(m_pDocument ? m_pDocument->GetAllAxisSet(item)
+                                                        : GetAllAxisSet(item));
         } else {
             style.SetEnabled(FALSE);
         }
@@ -879,8 +882,8 @@ double CLumoBasicParamGridWnd::SpeedCeiling(const CLumoAxisBasicParam& axis, DWO
     return std::min(hi, axis.GetUnit() == 1 ? kMmSpeedCap : kOtherSpeedCap);
 }
 
-BOOL CLumoBasicParamGridWnd::SpeedRange(const CLumoAxisBasicParam& axis, const Row& row, ROWCOL nCol, double& lo,
-                                        double& hi) {
+BOOL CLumoBasicParamGridWnd::SpeedRange(const CLumoAxisBasicParam& axis, const Row& row, ROWCOL nCol,
+                                        double& lo, double& hi) {
     const DWORD code = GetUnitCode(nCol);
     auto low = [&](int stored) {
         const DWORD v = static_cast<DWORD>(stored);
@@ -939,7 +942,8 @@ BOOL CLumoBasicParamGridWnd::SpeedRange(const CLumoAxisBasicParam& axis, const R
     }
 }
 
-BOOL CLumoBasicParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) {
+BOOL CLumoBasicParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax,
+                                          BOOL* pReject) {
     if (pReject)
         *pReject = 0;
     if (pMin == nullptr || pMax == nullptr)
