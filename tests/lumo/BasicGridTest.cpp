@@ -267,6 +267,51 @@ TEST_F(BasicGridTest, APrintGridIsAHiddenChildOfTheDesktop) {
     EXPECT_EQ(print.GetValueRowCol(2, 2), "20000 pls");
 }
 
+TEST_F(BasicGridTest, WithoutADocumentTheGridKeepsItsOwnFlagsAndModuleType) {
+    ASSERT_TRUE(view.Create(nullptr, "basic", WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1));
+    CLumoMultiAxisBasicParam loose;
+    grid = std::make_unique<CLumoBasicParamGridWnd>();
+    grid->SetModuleType(kType256);
+    grid->SetOwnerWnd(&view);
+    grid->SetGridData(&loose, nullptr);
+    ASSERT_TRUE(grid->InitGrid(&view, FALSE));
+    RegisterCombo();
+    EXPECT_EQ(grid->GetRowCount(), 68u) << "the type-256 layout needs a document";
+    EXPECT_EQ(user->ShownText(0, 1), LoadResourceText(13028));
+    std::set<ROWCOL> bordered;
+    for (ROWCOL r = 1; r <= 68; ++r)
+        if (user->Style(r, 2).GetIncludeBorders(gxBorderBottom))
+            bordered.insert(r);
+    EXPECT_EQ(bordered, (std::set<ROWCOL>{48, 58}));
+    // The speed rules take the module type given: a pulse axis of type 256 reaches 2000000.
+    ASSERT_TRUE(user->Click(8, 2));
+    EXPECT_EQ(simuser::StatusBarText(), Range("1 - 2000000"));
+
+    ASSERT_TRUE(user->Click(63, 1));
+    EXPECT_EQ(grid->GetAllAxisSet(63), 1);
+    ASSERT_TRUE(user->EnterText(63, 4, "Negative logic"));
+    for (int a = 0; a < 4; ++a)
+        EXPECT_EQ(loose.GetAxis(a)->GetIoItem(63), 1) << a;
+    user->PressKey(VK_END);
+    EXPECT_EQ(CurrentRow(), 68u);
+}
+
+TEST_F(BasicGridTest, OneParameterGroupOfOneAxis) {
+    Open(kType13);
+    grid->ShowParamGroup(2, 44, 48);
+    for (ROWCOL c = 2; c <= 5; ++c)
+        EXPECT_EQ(grid->IsColHidden(c), c != 3) << c;
+    for (ROWCOL r = 1; r <= 68; ++r)
+        EXPECT_EQ(grid->IsRowHidden(r), r < 44 || r > 48) << r;
+    ROWCOL r = 0, c = 0;
+    ASSERT_TRUE(user->GetCurrentCell(r, c));
+    EXPECT_EQ(r, 44u);
+    EXPECT_EQ(c, 3u);
+    grid->SelectCell(46, 3);
+    EXPECT_EQ(CurrentRow(), 46u);
+    EXPECT_EQ(simuser::StatusBarText(), Range("0 - 2147483647"));
+}
+
 TEST_F(BasicGridTest, ReleasedDataAreNeitherShownNorWritten) {
     Open(kType13);
     module->param->ReleaseParamMemory();
