@@ -71,26 +71,30 @@ LONG CLumoAxisLimits::PulseRateLimit(UINT moduleType) {
     return moduleType >= 10 ? 4000000 : 500000;
 }
 
-double CLumoAxisLimits::SpeedCeiling(const CLumoAxisBasicParam& record, LONG pulseRate) {
-    const int axisUnit = AxisUnitOf(record);
+LONG CLumoAxisLimits::SpeedCeilingStored(const CLumoAxisBasicParam& record, LONG pulseRate) {
     const uint32_t pulsesPerRev = static_cast<uint32_t>(record.GetPulsePerRev());
+    // Without pulses per revolution the pulse rate says nothing: the display cap stays.
+    if (pulsesPerRev == 0)
+        return static_cast<LONG>(std::numeric_limits<uint32_t>::max());
     const float N = static_cast<float>(pulsesPerRev);
     const float T = static_cast<float>(static_cast<uint32_t>(record.GetTravelPerRev()));
     const float P = storedunits::PowerOfTen(record.GetUnitMultiplier());
     const float Lf = static_cast<float>(pulseRate);
+    const float v = 60.0f * T * P * Lf / N;
+    return storedunits::TruncToI32(v / 100.0f);
+}
 
+double CLumoAxisLimits::SpeedCeiling(const CLumoAxisBasicParam& record, LONG pulseRate) {
+    const int axisUnit = AxisUnitOf(record);
     if (record.GetSpeedUnit() != 1) {
-        if (pulsesPerRev == 0) {
-            // Without pulses per revolution the pulse rate says nothing: the display cap stays.
-            const LONG top = static_cast<LONG>(std::numeric_limits<uint32_t>::max());
-            return GetMinMax(kSpeedKind, top, top, axisUnit, kWhichMax);
-        }
-        const float v = 60.0f * T * P * Lf / N;
-        const LONG raw = storedunits::TruncToI32(v / 100.0f);
+        const LONG raw = SpeedCeilingStored(record, pulseRate);
         return GetMinMax(kSpeedKind, raw, raw, axisUnit, kWhichMax);
     }
+    const uint32_t pulsesPerRev = static_cast<uint32_t>(record.GetPulsePerRev());
     if (pulsesPerRev == 0)
         return kRpmSpeedCap;
+    const float N = static_cast<float>(pulsesPerRev);
+    const float Lf = static_cast<float>(pulseRate);
     const float v = Lf * 600.0f / N;
     const LONGLONG raw = storedunits::TruncToI64(v * 10.0f);
     const double c = GetMinMaxExt(kSpeedKind, raw, raw, axisUnit, kWhichMax);

@@ -45,6 +45,10 @@ class CLumoAxisLimits {
 
     // The module's pulse-rate limit in pulses per second.
     static LONG PulseRateLimit(UINT moduleType);
+    // The speed ceiling of an axis whose speeds are not in rpm, in stored speed units: the
+    // pulse rate carried through the axis's mechanics. Without pulses per revolution it is the
+    // largest stored value, which the display caps bound.
+    static LONG SpeedCeilingStored(const CLumoAxisBasicParam& record, LONG pulseRate);
     // The highest speed an axis that is not a pulse axis can be given, in display units.
     static double SpeedCeiling(const CLumoAxisBasicParam& record, LONG pulseRate);
     // The lowest bias speed of an axis that is not a pulse axis, in display units.

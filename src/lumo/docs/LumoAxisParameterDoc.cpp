@@ -21,6 +21,7 @@ namespace {
 constexpr UINT kTitleSuffixId = 6244;
 constexpr UINT kNoConfigVersion = 0x300;
 constexpr UINT kNoConfigModuleType = 5;
+constexpr UINT kPrintFontText = 13129;
 
 // The speed items whose validity the document keeps, in the order they are checked.
 constexpr const auto& kCheckedItems = CLumoAxisLimits::kCheckedItems;
@@ -330,7 +331,9 @@ void CLumoAxisParameterDoc::InitializePrinting() {
         return;
     m_pPrintGrid = new CLumoBasicParamGridWnd;
     m_pPrintGrid->SetOwnerWnd(nullptr);
-    // The font (13129), the data and the hidden print window come with the grid's own set-up.
+    m_pPrintGrid->SetFontResourceId(kPrintFontText);
+    m_pPrintGrid->SetGridData(m_copies.Working(), this);
+    m_pPrintGrid->InitGrid(nullptr, TRUE);
     m_pPrintGrid->SetShowAll(m_nParamView);
 }
 
