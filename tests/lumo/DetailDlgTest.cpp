@@ -333,6 +333,20 @@ TEST_F(DetailDlgTest, RangeTextsByUnitAndScaleKind) {
     });
 }
 
+// The grid's range goes to the dialog as the user moves; a list cell has none.
+TEST_F(DetailDlgTest, MovingInTheGridShowsTheCellsRange) {
+    Open(kType13);
+    Run(45, 4, IDCANCEL, [&](CLumoParamDetailDlg& d) {
+        simuser::CGridDriver user(*d.GetGrid());
+        EXPECT_TRUE(afxstandin::ChooseComboItem(List(d, kGroupList), 0));
+        EXPECT_TRUE(user.Click(2, 4));
+        EXPECT_EQ(Text(d, kRange).Find(LoadResourceText(13130) + " "), 0);
+        EXPECT_TRUE(user.Click(1, 4));
+        EXPECT_EQ(Text(d, kRange), "");
+        EXPECT_TRUE(simuser::StatusBarLog().empty());
+    });
+}
+
 TEST_F(DetailDlgTest, PaintingHelpAndTheViewersPlace) {
     Open(kType13);
     hoststandin::SetContextHelpResult(1);
