@@ -272,6 +272,29 @@ TEST_F(ViewsTest, CommonViewHidesRow3AndTellsTheToolOfEveryUpdate) {
     }
 }
 
+TEST_F(ViewsTest, ActivationHandsTheFocusToTheGrid) {
+    OpenCommon();
+    CView other;
+    simuser::Reset();
+    common->OnActivateView(TRUE, &other, common.get());
+    common->OnActivateView(FALSE, common.get(), &other);
+    common->OnActivateView(TRUE, common.get(), nullptr);
+    afxstandin::PumpPostedMessages();
+    EXPECT_TRUE(simuser::StatusBarLog().empty()) << "nothing posted yet";
+
+    common->OnActivateView(TRUE, common.get(), &other);
+    afxstandin::PumpPostedMessages();
+    // The grid knows the focus came from its view and shows the current cell's range.
+    EXPECT_FALSE(simuser::StatusBarLog().empty());
+}
+
+TEST_F(ViewsTest, TheWheelFocusesTheGrid) {
+    OpenBasic();
+    basic->SetFocus();
+    basic->SendMessage(WM_MOUSEWHEEL, MAKELONG(0, 120), 0);
+    EXPECT_EQ(CWnd::GetFocus(), basic->GetGrid());
+}
+
 // ------------------------------------------------------------------ edit commands
 
 TEST_F(ViewsTest, EditCommandsGoToTheFocusedControl) {
