@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "mfc/ModuleState.h"
+#include "mfc/ResourceTable.h"
 #include "win/WinApi.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -26,6 +27,17 @@ std::map<std::pair<HINSTANCE, UINT>, DialogTemplate>& Templates() {
     static auto* templates = new std::map<std::pair<HINSTANCE, UINT>, DialogTemplate>();
     return *templates;
 }
+// Templates of the resource modules' data, made into the form dialogs are made from.
+std::map<std::pair<HINSTANCE, UINT>, DialogTemplate>& ResourceTemplates() {
+    static auto* templates = new std::map<std::pair<HINSTANCE, UINT>, DialogTemplate>();
+    return *templates;
+}
+// The icons handed out, one handle per resource module and identifier for the process.
+std::map<std::pair<HINSTANCE, UINT>, HICON__>& Icons() {
+    static auto* icons = new std::map<std::pair<HINSTANCE, UINT>, HICON__>();
+    return *icons;
+}
+std::vector<afxstandin::DrawnIcon> g_drawnIcons;
 std::deque<Script> g_scripts;
 std::vector<afxstandin::ShownDialog> g_shown;
 
@@ -52,7 +64,38 @@ DialogTemplate& DialogTemplate::Add(UINT id, const char* className, const RECT& 
     return *this;
 }
 
+HICON LoadIcon(HINSTANCE instance, LPCTSTR name) {
+    const UINT id = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name));
+    if (id > 0xFFFF || resources::FindIcon(instance, id) == nullptr)
+        return nullptr;
+    return &Icons()[{instance, id}];
+}
+
+int GetSystemMetrics(int index) {
+    return index == SM_CXICON || index == SM_CYICON ? 32 : 0;
+}
+
+BOOL DrawIcon(CDC* dc, int x, int y, HICON icon) {
+    if (dc == nullptr || icon == nullptr)
+        return FALSE;
+    g_drawnIcons.push_back({dc, x, y, icon});
+    return TRUE;
+}
+
 namespace afxstandin {
+
+const std::vector<DrawnIcon>& GetDrawnIcons() {
+    return g_drawnIcons;
+}
+
+CString GetIconName(HICON icon) {
+    for (auto& [key, value] : Icons())
+        if (&value == icon) {
+            const std::string* name = resources::FindIcon(key.first, key.second);
+            return name ? CString(name->c_str()) : CString();
+        }
+    return CString();
+}
 
 void RegisterDialogTemplate(UINT id, const DialogTemplate& tmpl, HINSTANCE module) {
     Templates()[{module, id}] = tmpl;
@@ -68,6 +111,15 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
         auto it = Templates().find({current, id});
         if (it != Templates().end())
             return &it->second;
+        if (const resources::DialogResource* res = resources::FindDialog(current, id)) {
+            DialogTemplate& made = ResourceTemplates()[{current, id}];
+            made = DialogTemplate();
+            made.caption = res->caption.c_str();
+            made.rect = CRect(res->rect);
+            for (const resources::DialogItem& item : res->items)
+                made.Add(item.id, item.className.c_str(), item.rect, item.text.c_str(), item.style);
+            return &made;
+        }
     }
     auto it = Templates().find({nullptr, id});
     return it == Templates().end() ? nullptr : &it->second;
@@ -82,6 +134,7 @@ const std::vector<ShownDialog>& GetShownDialogs() {
 }
 
 void ClearDialogs() {
+    g_drawnIcons.clear();
     g_scripts.clear();
     g_shown.clear();
 }
@@ -238,6 +291,19 @@ BOOL CDialog::OnEraseBkgnd(CDC* pDC) {
 }
 
 BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message == WM_SETICON) {
+        HICON& slot = wParam == ICON_BIG ? m_hBigIcon : m_hSmallIcon;
+        if (result)
+            *result = reinterpret_cast<LRESULT>(slot);
+        slot = reinterpret_cast<HICON>(lParam);
+        return TRUE;
+    }
+    if (message == WM_ICONERASEBKGND) {
+        ++m_nIconErase;
+        if (result)
+            *result = 0;
+        return TRUE;
+    }
     if (message == WM_INITDIALOG) {
         const BOOL focusDefault = OnInitDialog();
         if (result)

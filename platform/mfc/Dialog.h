@@ -32,6 +32,27 @@
 #define DS_SETFONT 0x40L
 #endif
 
+#ifndef SM_CXICON
+#define SM_CXICON 11
+#define SM_CYICON 12
+#endif
+#ifndef ICON_BIG
+#define ICON_SMALL 0
+#define ICON_BIG 1
+#endif
+
+struct HICON__ {
+    int unused;
+};
+typedef HICON__* HICON;
+
+// An icon of the resource module `instance`; nullptr when it holds none under that identifier.
+HICON LoadIcon(HINSTANCE instance, LPCTSTR name);
+// The 32 by 32 pixels of a standard icon; 0 for any other metric.
+int GetSystemMetrics(int index);
+// Draws `icon` with its top left corner at (x, y); recorded (see afxstandin::GetDrawnIcons).
+BOOL DrawIcon(CDC* dc, int x, int y, HICON icon);
+
 // One child control of a dialog template.
 struct DialogTemplateItem {
     UINT nID;
@@ -76,6 +97,14 @@ class CDialog : public CWnd {
     // Erases the background in the dialog's colour.
     BOOL OnEraseBkgnd(CDC* pDC);
 
+    // The dialog is minimised (the user's choice; the stand-in sets it through SetIconic).
+    BOOL IsIconic() const { return m_bIconic; }
+    void SetIconic(BOOL iconic) { m_bIconic = iconic; }
+    // The icons set with WM_SETICON, big and small.
+    HICON GetIcon(BOOL bigIcon) const { return bigIcon ? m_hBigIcon : m_hSmallIcon; }
+    // Number of WM_ICONERASEBKGND messages the dialog received.
+    int GetIconEraseCount() const { return m_nIconErase; }
+
     UINT GetTemplateID() const { return m_nIDTemplate; }
     BOOL IsModal() const { return m_bModal; }
     // TRUE from EndDialog until the dialog runs again.
@@ -95,6 +124,10 @@ class CDialog : public CWnd {
     BOOL CreateFromTemplate(CWnd* parent);
 
     BOOL m_bModal = FALSE;
+    BOOL m_bIconic = FALSE;
+    HICON m_hBigIcon = nullptr;
+    HICON m_hSmallIcon = nullptr;
+    int m_nIconErase = 0;
     BOOL m_bEnded = FALSE;
     int m_nModalResult = -1;
 };
@@ -105,8 +138,9 @@ namespace afxstandin {
 // is found only while it is MFC's current resource handle; without one it is found always.
 void RegisterDialogTemplate(UINT id, const DialogTemplate& tmpl, HINSTANCE module = nullptr);
 void UnregisterDialogTemplate(UINT id, HINSTANCE module = nullptr);
-// The template a dialog made now would use: the current resource handle's, else the one
-// registered without a module; nullptr when neither exists.
+// The template a dialog made now would use: the one registered for the current resource
+// handle, else the one of that resource module's data, else the one registered without a
+// module; nullptr when none exists.
 const DialogTemplate* FindDialogTemplate(UINT id);
 
 // What the user does while a modal dialog is up. It may end the dialog itself (a click on
@@ -118,6 +152,16 @@ using DialogActions = std::function<void(CDialog& dialog)>;
 // user cancels.
 void ScriptDialog(int endWith, DialogActions actions = nullptr);
 
+struct DrawnIcon {
+    CDC* dc;
+    int x;
+    int y;
+    HICON icon;
+};
+const std::vector<DrawnIcon>& GetDrawnIcons();
+// The resource name of an icon LoadIcon gave; empty for any other handle.
+CString GetIconName(HICON icon);
+
 struct ShownDialog {
     UINT templateId;
     CString caption;
@@ -127,7 +171,7 @@ struct ShownDialog {
 };
 // Dialogs made since the last clear, in the order they were made.
 const std::vector<ShownDialog>& GetShownDialogs();
-// Forgets the scripts and the dialogs shown (not the templates).
+// Forgets the scripts, the dialogs shown and the icons drawn (not the templates).
 void ClearDialogs();
 
 } // namespace afxstandin

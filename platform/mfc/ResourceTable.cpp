@@ -12,6 +12,8 @@ struct ResourceModule {
     std::string name;
     std::map<UINT, std::string> strings;
     std::map<UINT, resources::MenuItem> menus;
+    std::map<UINT, resources::DialogResource> dialogs;
+    std::map<UINT, std::string> icons;
 };
 
 // Kept for the whole process: resource holders may free their module from exit-time destructors.
@@ -80,6 +82,85 @@ bool ParseMenuLine(const std::string& line, std::vector<std::pair<size_t, resour
     return true;
 }
 
+bool ParseNumber(const std::string& word, LONG& value) {
+    if (word.empty() || word.size() > 9)
+        return false;
+    size_t i = word[0] == '-' ? 1 : 0;
+    if (i == word.size())
+        return false;
+    LONG v = 0;
+    for (; i < word.size(); ++i) {
+        if (word[i] < '0' || word[i] > '9')
+            return false;
+        v = v * 10 + (word[i] - '0');
+    }
+    value = word[0] == '-' ? -v : v;
+    return true;
+}
+
+bool ParseHex(const std::string& word, DWORD& value) {
+    if (word.size() < 3 || word.size() > 10 || word.compare(0, 2, "0x") != 0)
+        return false;
+    value = 0;
+    for (size_t i = 2; i < word.size(); ++i) {
+        const char c = word[i];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0)
+            return false;
+        value = (value << 4) | static_cast<DWORD>(digit);
+    }
+    return true;
+}
+
+// The first `count` blank-separated words of `body`, and what follows them as `rest`.
+bool SplitWords(const std::string& body, size_t count, std::vector<std::string>& words, std::string& rest) {
+    size_t pos = 0;
+    words.clear();
+    while (words.size() < count) {
+        pos = body.find_first_not_of(' ', pos);
+        if (pos == std::string::npos)
+            break;
+        const size_t end = body.find(' ', pos);
+        words.push_back(body.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        pos = end == std::string::npos ? body.size() : end;
+    }
+    const size_t start = body.find_first_not_of(' ', pos);
+    rest = start == std::string::npos ? std::string() : Unescape(body.substr(start));
+    return true;
+}
+
+bool ParseRect(const std::vector<std::string>& words, size_t first, RECT& rect) {
+    LONG x = 0, y = 0, w = 0, h = 0;
+    if (words.size() < first + 4 || !ParseNumber(words[first], x) || !ParseNumber(words[first + 1], y) ||
+        !ParseNumber(words[first + 2], w) || !ParseNumber(words[first + 3], h) || w < 0 || h < 0)
+        return false;
+    rect = RECT{x, y, x + w, y + h};
+    return true;
+}
+
+bool ParseDialogLine(const std::string& line, resources::DialogResource& dialog) {
+    std::vector<std::string> words;
+    std::string rest;
+    SplitWords(line, 7, words, rest);
+    if (words.empty())
+        return true;
+    if (words[0] == "rect") {
+        SplitWords(line, 5, words, rest);
+        return rest.empty() && ParseRect(words, 1, dialog.rect);
+    }
+    resources::DialogItem item;
+    if (words.size() < 7 || !ParseId(words[0], item.id) || !ParseRect(words, 2, item.rect) ||
+        !ParseHex(words[6], item.style))
+        return false;
+    item.className = words[1];
+    item.text = rest;
+    dialog.items.push_back(item);
+    return true;
+}
+
 } // namespace
 
 namespace resources {
@@ -145,6 +226,22 @@ const MenuItem* FindMenu(HINSTANCE module, UINT id) {
     return it == m->menus.end() ? nullptr : &it->second;
 }
 
+const DialogResource* FindDialog(HINSTANCE module, UINT id) {
+    const ResourceModule* m = Find(module);
+    if (m == nullptr)
+        return nullptr;
+    auto it = m->dialogs.find(id);
+    return it == m->dialogs.end() ? nullptr : &it->second;
+}
+
+const std::string* FindIcon(HINSTANCE module, UINT id) {
+    const ResourceModule* m = Find(module);
+    if (m == nullptr)
+        return nullptr;
+    auto it = m->icons.find(id);
+    return it == m->icons.end() ? nullptr : &it->second;
+}
+
 int ParseInto(HINSTANCE module, const std::string& content) {
     ResourceModule* m = Find(module);
     if (m == nullptr)
@@ -153,6 +250,7 @@ int ParseInto(HINSTANCE module, const std::string& content) {
     std::string line;
     int count = 0;
     MenuItem* menu = nullptr;
+    DialogResource* dialog = nullptr;
     std::vector<std::pair<size_t, MenuItem*>> open;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -160,11 +258,35 @@ int ParseInto(HINSTANCE module, const std::string& content) {
         if (line.empty() || line[0] == '#')
             continue;
         if (line[0] == ' ') {
+            if (dialog != nullptr) {
+                if (!ParseDialogLine(line, *dialog))
+                    return -1;
+                continue;
+            }
             if (menu == nullptr || !ParseMenuLine(line, open))
                 return -1;
             continue;
         }
         menu = nullptr;
+        dialog = nullptr;
+        const bool isDialog = line.compare(0, 7, "dialog ") == 0;
+        if (isDialog || line.compare(0, 5, "icon ") == 0) {
+            const size_t start = isDialog ? 7 : 5;
+            const size_t tab = line.find('\t');
+            UINT id = 0;
+            if (tab == std::string::npos || !ParseId(line.substr(start, tab - start), id))
+                return -1;
+            const std::string text = Unescape(line.substr(tab + 1));
+            if (isDialog) {
+                dialog = &m->dialogs[id];
+                *dialog = DialogResource();
+                dialog->caption = text;
+            } else {
+                m->icons[id] = text;
+            }
+            ++count;
+            continue;
+        }
         if (line.compare(0, 5, "menu ") == 0) {
             UINT id = 0;
             if (!ParseId(line.substr(5), id))

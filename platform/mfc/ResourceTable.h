@@ -9,6 +9,10 @@
 //           1192 &Copy
 //           separator
 // An item line is "<command identifier> <text>", "separator", or "popup <text>".
+// A dialog template is a block too: "dialog <identifier><TAB><caption>", then indented lines,
+// "rect <x> <y> <width> <height>" for the dialog and one line per control, in creation order:
+//   <identifier> <class> <x> <y> <width> <height> <style, hexadecimal> [<text>]
+// An icon is "icon <identifier><TAB><name>".
 #pragma once
 
 #include <string>
@@ -29,6 +33,20 @@ struct MenuItem {
     std::vector<MenuItem> items;
 };
 
+struct DialogItem {
+    UINT id = 0;
+    std::string className;
+    RECT rect{};
+    DWORD style = 0;
+    std::string text;
+};
+
+struct DialogResource {
+    std::string caption;
+    RECT rect{0, 0, 400, 300};
+    std::vector<DialogItem> items;
+};
+
 // Loads a resource data file; nullptr when it is missing or unreadable.
 HINSTANCE LoadModuleFile(const std::string& path);
 // A module that holds no file (the library's own instance, a test's module).
@@ -42,6 +60,10 @@ const std::string* FindString(HINSTANCE module, UINT id);
 void AddMenu(HINSTANCE module, UINT id, const MenuItem& menu);
 // The menu `id` of `module` (its top-level entries in `items`), nullptr when either is unknown.
 const MenuItem* FindMenu(HINSTANCE module, UINT id);
+// The dialog template `id` of `module`, nullptr when either is unknown.
+const DialogResource* FindDialog(HINSTANCE module, UINT id);
+// The name of icon `id` of `module`, nullptr when either is unknown.
+const std::string* FindIcon(HINSTANCE module, UINT id);
 // Parses the resource text format into `module`; returns the number of entries, -1 on a malformed line.
 int ParseInto(HINSTANCE module, const std::string& content);
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -13,6 +14,10 @@ DWORD g_major = 10, g_minor = 0, g_build = 19045;
 int g_versionCalls = 0;
 bool g_fileNameFails = false;
 std::string g_fileName;
+std::set<std::string>& SimulatedFiles() {
+    static auto* files = new std::set<std::string>();
+    return *files;
+}
 std::string g_debugOutput;
 } // namespace
 
@@ -44,6 +49,13 @@ void SetModuleFileNameFails(bool fails) {
 }
 void SetModuleFileName(const char* utf8Path) {
     g_fileName = utf8Path ? utf8Path : "";
+}
+void AddSimulatedFile(const char* utf8Path) {
+    if (utf8Path)
+        SimulatedFiles().insert(utf8Path);
+}
+void ClearSimulatedFiles() {
+    SimulatedFiles().clear();
 }
 const std::string& GetDebugOutput() {
     return g_debugOutput;
@@ -102,6 +114,15 @@ DWORD GetModuleFileNameW(HMODULE, LPWSTR buffer, DWORD size) {
     std::memcpy(buffer, wide.data(), wide.size() * sizeof(WCHAR));
     buffer[wide.size()] = 0;
     return static_cast<DWORD>(wide.size());
+}
+
+int _waccess(LPCWSTR path, int mode) {
+    if (path == nullptr || (mode & ~6) != 0)
+        return -1;
+    const std::string utf8 = utf::FromUtf16(path);
+    if (SimulatedFiles().count(utf8) != 0)
+        return 0;
+    return access(utf8.c_str(), F_OK) == 0 ? 0 : -1;
 }
 
 COLORREF GetSysColor(int index) {

@@ -10,6 +10,9 @@
 BOOL GetVersionExW(LPOSVERSIONINFOW info);
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
 COLORREF GetSysColor(int index);
+// 0 when the file exists (the machine's simulated files first, then the real file system),
+// else -1. Modes 0 (existence), 2, 4 and 6 as on Windows.
+int _waccess(LPCWSTR path, int mode);
 DWORD GetTickCount();
 DWORD GetLastError();
 // Debug output goes to a recorder (see winstandin::GetDebugOutput).
@@ -32,6 +35,9 @@ int GetVersionCallCount();
 void SetModuleFileNameFails(bool fails);
 // Replaces the executable path GetModuleFileNameW reports (empty: the real one).
 void SetModuleFileName(const char* utf8Path);
+// Files _waccess finds besides the real ones, by path as the library spells it ("C:\\Tool\\x").
+void AddSimulatedFile(const char* utf8Path);
+void ClearSimulatedFiles();
 // Everything written with OutputDebugString* since the last clear, as UTF-8.
 const std::string& GetDebugOutput();
 void ClearDebugOutput();

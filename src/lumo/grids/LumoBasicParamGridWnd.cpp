@@ -16,6 +16,7 @@
 #include "gridkit/StringTokenizer.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
+#include "lumo/dialogs/LumoParamDetailDlg.h"
 #include "lumo/docs/LumoAxisLimits.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
 #include "mfc/Dialog.h"
@@ -264,6 +265,10 @@ void CLumoBasicParamGridWnd::SetOwnerWnd(CWnd* pOwner) {
     m_pOwnerWnd = pOwner;
     TakeHostModeFrom(pOwner, m_nHostMode);
     m_nAxisColCount = 4;
+    if (const auto* dialog = dynamic_cast<const CLumoParamDetailDlg*>(pOwner)) {
+        const int count = dialog->GetAxisCount();
+        m_nAxisColCount = count < 1 ? 1 : count > kMaxColumns ? kMaxColumns : count;
+    }
 }
 
 void CLumoBasicParamGridWnd::SetGridData(CLumoMultiAxisBasicParam* pData, CLumoAxisParameterDoc* pDoc) {
@@ -1000,9 +1005,14 @@ void CLumoBasicParamGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
     double min = 0.0, max = 0.0;
     BOOL reject = FALSE;
     const BOOL has = GetCellRange(nRow, nCol, &min, &max, &reject);
-    // A grid in the detail dialog leaves the tool's status bar alone.
-    if (m_nHostMode == 1)
+    // A grid in the detail dialog shows the range in the dialog, not in the tool's status bar.
+    if (m_nHostMode == 1) {
+        if (!has)
+            min = max = 0.0;
+        if (auto* dialog = dynamic_cast<CLumoParamDetailDlg*>(m_pOwnerWnd))
+            dialog->ShowRangeText(&min, &max, GetUnitCode(nCol), GetRangeScaleKind(nRow));
         return;
+    }
     CString text;
     if (has)
         text = FormatRangeText(&min, &max, GetUnitCode(nCol), GetRangeScaleKind(nRow));

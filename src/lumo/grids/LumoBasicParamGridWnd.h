@@ -25,8 +25,9 @@ class CLumoBasicParamGridWnd : public CGridWndHandler {
 
     // ---- set-up by the owner, in this order: SetOwnerWnd, SetFontResourceId, SetGridData,
     // InitGrid, SetShowAll
-    // A dialog owner (the detail dialog) gives host mode 1, a view host mode 0 and four axis
-    // columns; without an owner (a print grid) there are four axis columns and the host mode stays.
+    // A dialog owner gives host mode 1 (the detail dialog: its axis count of axis columns),
+    // a view host mode 0 and four axis columns; without an owner (a print grid) there are four axis columns
+    // and the host mode stays.
     void SetOwnerWnd(CWnd* pOwner);
     CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
     void SetFontResourceId(UINT id) { m_nFontResourceId = id; }

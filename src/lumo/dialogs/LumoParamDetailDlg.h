@@ -1,0 +1,80 @@
+// The parameter detail dialog: one parameter group of one axis in a basic-parameter grid,
+// beside the family's parameter manual opened at that group's named destination. It edits a
+// copy of every axis's basic parameters; the view that opened it takes the copy back on OK.
+#pragma once
+
+#include "activex/AcroAXDocShim.h"
+#include "dialogs/ResizeDlg.h"
+#include "grid/GridDefs.h"
+#include "mfc/Controls.h"
+#include "mfc/Dialog.h"
+
+#pragma GCC visibility push(default)
+
+class CLumoAxisParameterDoc;
+class CLumoBasicParamGridWnd;
+class CLumoMultiAxisBasicParam;
+
+class CLumoParamDetailDlg : public CResizeDlg {
+  public:
+    explicit CLumoParamDetailDlg(CWnd* pParent);
+    ~CLumoParamDetailDlg() override;
+
+    void SetModuleType(UINT type) { m_nModuleType = type; }
+    void SetParamDoc(CLumoAxisParameterDoc* pDoc) { m_pDocument = pDoc; }
+    // The cell of the view's grid the dialog opens at: its row is an item, its column an axis.
+    void SetCurrentItem(ROWCOL row, ROWCOL col);
+    // Takes the data when it is not NULL (the dialog then owns it); always the axis count.
+    void SetParamData(CLumoMultiAxisBasicParam* pData, int axisCount);
+    CLumoMultiAxisBasicParam* GetParamData() const { return m_pData; }
+    int GetAxisCount() const { return m_nAxisCount; }
+    // The range of the grid's current cell, in control 6019; empty when both bounds are 0.
+    void ShowRangeText(const double* pMin, const double* pMax, DWORD unitCode, int scaleKind);
+    CString GetManualPath();
+    CString GetManualDestination() const;
+    int DoModal() override;
+
+    int GetGroupNumber() const { return m_nGroupNumber; }
+    int GetAxisNumber() const { return m_nAxisNumber; }
+    int GetFirstItem() const { return m_nFirstItem; }
+    int GetLastItem() const { return m_nLastItem; }
+    CLumoBasicParamGridWnd* GetGrid() const { return m_pGrid; }
+    CAcroAXDocShim& GetViewer() { return m_viewer; }
+
+    BOOL OnInitDialog() override;
+    void OnSelchangeGroup();
+    void OnSelchangeAxis();
+    void OnPrevGroup();
+    void OnNextGroup();
+    void OnPaint();
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+
+    static constexpr UINT kTemplateId = 6001;
+
+  protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    void SetItemRange(int group);
+    void UpdatePage();
+    void SetPageButtons();
+
+    CAcroAXDocShim m_viewer;
+    HICON m_hIcon = nullptr;
+    CComboBox m_groupList;
+    CComboBox m_axisList;
+    UINT m_nModuleType = 0;
+    CLumoMultiAxisBasicParam* m_pData = nullptr;
+    CLumoBasicParamGridWnd* m_pGrid = nullptr;
+    CLumoAxisParameterDoc* m_pDocument = nullptr;
+    int m_nAxisCount = 0;
+    int m_nAxisNumber = 1;
+    int m_nGroupNumber = 0;
+    int m_nFirstItem = 1;
+    int m_nLastItem = 19;
+    int m_nStartItem = 0;
+    int m_nStartColumn = 0;
+};
+
+#pragma GCC visibility pop
