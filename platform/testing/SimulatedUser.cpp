@@ -2,6 +2,7 @@
 
 #include "grid/GXLongOperation.h"
 #include "mfc/Clipboard.h"
+#include "mfc/Dialog.h"
 #include "mfc/WaitCursor.h"
 #include "win/WinApi.h"
 
@@ -85,6 +86,7 @@ void Reset() {
     winstandin::ClearDebugOutput();
     afxstandin::ResetWaitCursorCount();
     afxstandin::ResetPrinting();
+    afxstandin::ClearDialogs();
 }
 
 BOOL IsCommandEnabled(CCmdTarget& target, UINT command) {

@@ -11,7 +11,9 @@
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
+#include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisCommonParam.h"
+#include "lumo/dialogs/LumoParamDetailDlg.h"
 #include "lumo/grids/LumoBasicParamGridWnd.h"
 #include "lumo/grids/LumoComParamGridWnd.h"
 #include "lumo/grids/LumoProfileGridWnd.h"
@@ -192,6 +194,48 @@ TEST_F(ViewsTest, BasicViewIgnoresAnActiveAxisTheModuleDoesNotHold) {
         EXPECT_EQ(r, 12u) << axis;
         EXPECT_EQ(c, 3u) << axis;
     }
+}
+
+// ------------------------------------------------------------------ detail dialog
+
+TEST_F(ViewsTest, DetailDialogOpensAtTheCurrentCellAndIsDisabledWhileOpen) {
+    OpenBasic();
+    ASSERT_TRUE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
+    ASSERT_TRUE(user->Click(45, 4));
+    const int before = module->Axis(2)->GetManualLowSpeed();
+    bool ran = false;
+    afxstandin::ScriptDialog(IDCANCEL, [&](CDialog& dialog) {
+        auto& d = static_cast<CLumoParamDetailDlg&>(dialog);
+        ran = true;
+        EXPECT_EQ(d.GetGroupNumber(), 2);
+        EXPECT_EQ(d.GetAxisNumber(), 3);
+        EXPECT_EQ(d.GetAxisCount(), 4);
+        EXPECT_NE(d.GetParamData(), module->param->GetAxisParameterData()) << "the dialog edits a copy";
+        EXPECT_FALSE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
+        simuser::CGridDriver dialogUser(*d.GetGrid());
+        EXPECT_TRUE(dialogUser.EnterText(45, 4, "200"));
+    });
+    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(module->Axis(2)->GetManualLowSpeed(), before) << "Cancel drops the copy";
+    EXPECT_TRUE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
+}
+
+TEST_F(ViewsTest, DetailDialogOkTakesTheCopyAndTellsTheProfileOfAChangedSpeedLimit) {
+    OpenBasic();
+    CView& profile0 = WatchingView(module->profiles[0].get());
+    CView& profile1 = WatchingView(module->profiles[1].get());
+    const int updates0 = profile0.GetUpdateCount();
+    const int updates1 = profile1.GetUpdateCount();
+    ASSERT_TRUE(user->Click(8, 3));
+    afxstandin::ScriptDialog(IDOK, [&](CDialog& dialog) {
+        simuser::CGridDriver dialogUser(*static_cast<CLumoParamDetailDlg&>(dialog).GetGrid());
+        EXPECT_TRUE(dialogUser.EnterText(8, 3, "9000"));
+    });
+    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
+    EXPECT_EQ(module->Axis(1)->GetSpeedLimit(), 9000);
+    EXPECT_GT(profile1.GetUpdateCount(), updates1) << "axis 2's profile follows its new limit";
+    EXPECT_EQ(profile0.GetUpdateCount(), updates0);
 }
 
 // ------------------------------------------------------------------ row-set commands
@@ -434,6 +478,8 @@ TEST_F(ViewsTest, ADocumentWithoutDataMakesTheCommandsDoNothing) {
     simuser::RunCommand(*basic, ID_PARAM_EDIT_COPY);
     simuser::RunCommand(*basic, ID_PARAM_EDIT_DEL);
     EXPECT_EQ(simuser::ClipboardText(), "");
+    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
+    EXPECT_TRUE(afxstandin::GetShownDialogs().empty()) << "no detail dialog";
     simuser::RunCommand(*basic, ID_FILE_PRINT);
     EXPECT_FALSE(afxstandin::LastPrintJob().started);
     EXPECT_EQ(basic->GetPrintGrid(), nullptr);

@@ -1,8 +1,13 @@
 #include "lumo/views/LumoAxisBasicParamView.h"
 
+#include <memory>
+#include <vector>
+
 #include "foundation/LibraryStartup.h"
 #include "gridkit/ComboBoxWnd.h"
+#include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
+#include "lumo/dialogs/LumoParamDetailDlg.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
 #include "lumo/grids/LumoBasicParamGridWnd.h"
 #include "lumo/views/LumoViewCommands.h"
@@ -25,6 +30,8 @@ ON_COMMAND(ID_PARAM_EDIT_REDO, OnEditRedo)
 ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_REDO, OnUpdateEditRedo)
 ON_COMMAND(ID_PARAM_EDIT_DEL, OnEditDel)
 ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_DEL, OnUpdateEditDel)
+ON_COMMAND(ID_PARAM_DETAIL_INFO_DLG, OnParamDetailInfoDlg)
+ON_UPDATE_COMMAND_UI(ID_PARAM_DETAIL_INFO_DLG, OnUpdateParamDetailDlg)
 ON_COMMAND(ID_DETAIL_PARAM_VIEW, OnDetailParamView)
 ON_UPDATE_COMMAND_UI(ID_DETAIL_PARAM_VIEW, OnUpdateDetailParamView)
 ON_COMMAND(ID_SIMPLE_PARAM_VIEW, OnSimpleParamView)
@@ -52,6 +59,7 @@ CLumoAxisBasicParamView::CLumoAxisBasicParamView() : m_hPrevResource(AfxGetResou
 }
 
 CLumoAxisBasicParamView::~CLumoAxisBasicParamView() {
+    delete m_pDetailDlg;
     delete m_pGrid;
     lumoviews::DeletePrintGrid(m_pPrintGrid);
     AfxSetResourceHandle(m_hPrevResource);
@@ -230,6 +238,61 @@ void CLumoAxisBasicParamView::OnEditDel() {
 
 void CLumoAxisBasicParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
+}
+
+// ------------------------------------------------------------------ detail dialog
+
+void CLumoAxisBasicParamView::OnParamDetailInfoDlg() {
+    CLumoAxisParameterDoc* doc = GetDocument();
+    CLumoMultiAxisBasicParam* data = Data();
+    if (m_pGrid == nullptr || doc == nullptr || data == nullptr)
+        return;
+    ROWCOL row = 0, col = 0;
+    m_pGrid->GetCurrentCell(row, col);
+    if (m_pDetailDlg != nullptr && m_pDetailDlg->GetSafeHwnd() != nullptr)
+        return;
+
+    delete m_pDetailDlg;
+    m_pDetailDlg = new CLumoParamDetailDlg(nullptr);
+    m_pDetailDlg->SetModuleType(doc->GetModuleType());
+    m_pDetailDlg->SetParamDoc(doc);
+    m_pDetailDlg->SetCurrentItem(row, col);
+    m_pDetailDlg->SetParamData(data->Clone(), m_nAxisColCount);
+
+    if (m_pDetailDlg->DoModal() == IDOK && m_pDetailDlg->GetParamData() != nullptr) {
+        const std::unique_ptr<CLumoMultiAxisBasicParam> before(data->Clone());
+        data->CopyFrom(*m_pDetailDlg->GetParamData());
+        TellChanges(*before, *data);
+        Invalidate();
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    }
+    delete m_pDetailDlg;
+    m_pDetailDlg = nullptr;
+}
+
+void CLumoAxisBasicParamView::TellChanges(const CLumoMultiAxisBasicParam& before,
+                                          const CLumoMultiAxisBasicParam& after) {
+    CLumoAxisParameterDoc* doc = GetDocument();
+    bool unitChanged = false;
+    std::vector<UINT> limitChanged;
+    for (int axis = 0; axis < m_nAxisColCount; ++axis) {
+        const CLumoAxisBasicParam* was = before.GetAxis(axis);
+        const CLumoAxisBasicParam* now = after.GetAxis(axis);
+        if (was == nullptr || now == nullptr)
+            continue;
+        if (was->GetUnit() != now->GetUnit() || was->GetSpeedUnit() != now->GetSpeedUnit())
+            unitChanged = true;
+        if (was->GetSpeedLimit() != now->GetSpeedLimit())
+            limitChanged.push_back(static_cast<UINT>(axis));
+    }
+    if (unitChanged)
+        doc->AxisUnitChanged();
+    for (UINT axis : limitChanged)
+        doc->ParameterChanged(axis);
+}
+
+void CLumoAxisBasicParamView::OnUpdateParamDetailDlg(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_pDetailDlg == nullptr || m_pDetailDlg->GetSafeHwnd() == nullptr);
 }
 
 // ------------------------------------------------------------------ row sets

@@ -48,6 +48,8 @@ class CLumoAxisBasicParamView : public CView {
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
     void OnEditDel();
     void OnUpdateEditDel(CCmdUI* pCmdUI);
+    void OnParamDetailInfoDlg();
+    void OnUpdateParamDetailDlg(CCmdUI* pCmdUI);
     void OnDetailParamView();
     void OnUpdateDetailParamView(CCmdUI* pCmdUI);
     void OnSimpleParamView();
@@ -60,6 +62,8 @@ class CLumoAxisBasicParamView : public CView {
     // reaches data the document has released.
     CLumoMultiAxisBasicParam* Data() const;
     void SetRowSet(int view);
+    // What the document's own grid would have told it of the changes the detail dialog made.
+    void TellChanges(const CLumoMultiAxisBasicParam& before, const CLumoMultiAxisBasicParam& after);
 
     int m_nAxisColCount = 4;
     CLumoBasicParamGridWnd* m_pGrid = nullptr;
