@@ -117,7 +117,12 @@ void RunPrintJob(CView& view, BOOL preview) {
     g_lastJob.preview = preview;
     CPrintInfo info;
     info.m_bPreview = preview;
-    if (!view.OnPreparePrinting(&info))
+    const BOOL prepared = view.OnPreparePrinting(&info);
+    if (info.m_pPD != nullptr) {
+        g_lastJob.dialogFlags = info.m_pPD->m_pd.Flags;
+        g_lastJob.dialogInstance = info.m_pPD->m_pd.hInstance;
+    }
+    if (!prepared)
         return;
     g_lastJob.started = TRUE;
     CDC dc;

@@ -94,6 +94,8 @@ namespace afxstandin {
 struct PrintJob {
     BOOL started = FALSE; // the print dialog was confirmed
     BOOL preview = FALSE;
+    DWORD dialogFlags = 0; // the print dialog's settings as the view left them
+    HINSTANCE dialogInstance = nullptr;
     std::vector<UINT> pages; // the pages printed, in order
     std::vector<DrawRecord> records;
 };

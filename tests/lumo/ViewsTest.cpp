@@ -426,6 +426,8 @@ TEST_F(ViewsTest, BasicViewPrintsThroughItsOwnGrid) {
     simuser::RunCommand(*basic, ID_FILE_PRINT);
     const auto& job = afxstandin::LastPrintJob();
     EXPECT_TRUE(job.started);
+    EXPECT_EQ(job.dialogFlags & PD_NOSELECTION, 0u) << "the dialog offers a selection";
+    EXPECT_EQ(job.dialogInstance, AfxGetInstanceHandle());
     ASSERT_FALSE(job.pages.empty());
     EXPECT_EQ(job.pages.front(), 1u);
     EXPECT_TRUE(Printed(basic->GetGrid()->GetColHeaderText(2)));

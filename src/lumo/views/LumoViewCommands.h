@@ -56,7 +56,12 @@ template <class Grid> void EnableRedo(CCmdUI* ui, Grid* grid) {
 }
 
 // The print dialog offers a selection and belongs to this program.
-inline void PreparePrintDialog(CPrintInfo*) {}
+inline void PreparePrintDialog(CPrintInfo* info) {
+    if (info == nullptr || info->m_pPD == nullptr)
+        return;
+    info->m_pPD->m_pd.Flags &= ~static_cast<DWORD>(PD_NOSELECTION);
+    info->m_pPD->m_pd.hInstance = AfxGetInstanceHandle();
+}
 
 // The print grid of a job that never reached its end (a print dialog cancelled after the grid
 // was made) goes before the next job's, and with the view.
