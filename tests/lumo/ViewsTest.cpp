@@ -468,6 +468,22 @@ TEST_F(ViewsTest, CommonAndProfileViewsPrint) {
     EXPECT_EQ(profile->GetPrintGrid(), nullptr);
 }
 
+TEST_F(ViewsTest, ProfileViewPrintsItsRowSet) {
+    OpenProfile();
+    CLumoProfileGridWnd* grid = profile->GetGrid();
+    simuser::RunCommand(*profile, ID_FILE_PRINT);
+    EXPECT_TRUE(Printed(grid->GetColHeaderText(8)));
+    EXPECT_TRUE(Printed(grid->GetColHeaderText(9)));
+
+    simuser::RunCommand(*profile, ID_SIMPLE_PARAM_VIEW);
+    simuser::RunCommand(*profile, ID_FILE_PRINT);
+    EXPECT_TRUE(Printed(grid->GetColHeaderText(8)));
+    for (ROWCOL c = 9; c <= 13; ++c) {
+        ASSERT_NE(grid->GetColHeaderText(c), grid->GetColHeaderText(8)) << c;
+        EXPECT_FALSE(Printed(grid->GetColHeaderText(c))) << c;
+    }
+}
+
 // ------------------------------------------------------------------ a document without data
 
 TEST_F(ViewsTest, ADocumentWithoutDataMakesTheCommandsDoNothing) {

@@ -120,7 +120,7 @@ void CLumoAxisProfileView::OnSize(UINT nType, int cx, int cy) {
 }
 
 BOOL CLumoAxisProfileView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (m_pGrid != nullptr && m_bInitialized) {
+    if (lumoviews::HasWindow(m_pGrid) && m_bInitialized) {
         m_pGrid->SetFocus();
         m_pGrid->Redraw(GX_UPDATENOW, TRUE);
     }
