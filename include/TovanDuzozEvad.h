@@ -14,6 +14,8 @@
 #include "lumo/docs/LumoAxisCommParamDoc.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
+#include "lumo/views/LumoAxisBasicParamView.h"
+#include "lumo/views/LumoAxisComParamView.h"
 #include "lumo/views/LumoAxisProfileView.h"
 #include "mfc/Afx.h"
 

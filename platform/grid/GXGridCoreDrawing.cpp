@@ -92,13 +92,36 @@ void CGXGridCore::ResetRedrawLog() {
 
 // ---------------------------------------------------------------- printing
 
-void CGXGridCore::OnGridBeginPrinting(CDC*, CPrintInfo* pInfo) {
+namespace {
+
+// A page header or footer with any text takes one line of the page.
+int SectionHeight(CDC* pDC, CGXHeaderFooter& section) {
+    return section.IsEmpty() ? 0 : (pDC ? pDC->GetLineHeight() : 16);
+}
+
+void PrintSection(CDC* pDC, CGXHeaderFooter& section, CRect rect) {
+    static const UINT alignments[3] = {DT_LEFT, DT_CENTER, DT_RIGHT};
+    for (int i = 0; i < 3; ++i) {
+        const CString text = section.GetText(i);
+        if (!text.IsEmpty())
+            pDC->DrawText(text, &rect, alignments[i] | DT_SINGLELINE | DT_NOPREFIX);
+    }
+}
+
+} // namespace
+
+// Pages are laid out in the logical units of the print information's drawing rectangle, as
+// the caller has converted it for the device context's mapping.
+void CGXGridCore::OnGridBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     m_pageFirstRows.clear();
+    CGXProperties* props = m_param.GetProperties();
     int top = 0, left = 0, bottom = 0, right = 0;
-    m_param.GetProperties()->GetMargins(top, left, bottom, right);
-    const CRect draw = pInfo ? pInfo->m_rectDraw : CRect(0, 0, 4800, 6600);
-    const int header = m_param.GetProperties()->GetPrintColHeaders() ? GetRowHeight(0) : 0;
-    const int room = std::max(1, draw.Height() - top - bottom - header);
+    props->GetMargins(top, left, bottom, right);
+    const CRect draw = pInfo ? pInfo->m_rectDraw : CRect(0, 0, CPrintInfo::PageWidth, CPrintInfo::PageHeight);
+    const int header = props->GetPrintColHeaders() ? GetRowHeight(0) : 0;
+    const int sections =
+        SectionHeight(pDC, props->GetDataHeader()) + SectionHeight(pDC, props->GetDataFooter());
+    const int room = std::max(1, draw.Height() - top - bottom - header - sections);
     int used = room; // forces a first page
     for (ROWCOL r = 1; r <= m_nRows; ++r) {
         const int h = GetRowHeight(r);
@@ -140,9 +163,17 @@ void CGXGridCore::OnGridPrint(CDC* pDC, CPrintInfo* pInfo) {
         cols.push_back(c);
     int top = 0, left = 0, bottom = 0, right = 0;
     props->GetMargins(top, left, bottom, right);
+    const CRect& draw = pInfo->m_rectDraw;
+    const int headerHeight = SectionHeight(pDC, props->GetDataHeader());
+    PrintSection(pDC, props->GetDataHeader(),
+                 CRect(draw.left + left, draw.top + top, draw.right - right, draw.top + top + headerHeight));
     m_bPrinting = TRUE;
-    DrawCells(pDC, rows, cols, CPoint(pInfo->m_rectDraw.left + left, pInfo->m_rectDraw.top + top));
+    DrawCells(pDC, rows, cols, CPoint(draw.left + left, draw.top + top + headerHeight));
     m_bPrinting = FALSE;
+    const int footerHeight = SectionHeight(pDC, props->GetDataFooter());
+    PrintSection(pDC, props->GetDataFooter(),
+                 CRect(draw.left + left, draw.bottom - bottom - footerHeight, draw.right - right,
+                       draw.bottom - bottom));
 }
 
 void CGXGridCore::OnGridEndPrinting(CDC*, CPrintInfo*) {

@@ -32,3 +32,8 @@ BOOL CCmdTarget::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, 
 BOOL CCmdTarget::OnCmdMsg(UINT id, int code) {
     return DispatchMessageMap(WM_COMMAND, MAKELONG(id, code), 0, nullptr);
 }
+
+BOOL CCmdUI::DoUpdate(CCmdTarget* target) {
+    return target != nullptr && target->DispatchMessageMap(WM_COMMAND, MAKELONG(m_nID, CN_UPDATE_COMMAND_UI),
+                                                           reinterpret_cast<LPARAM>(this), nullptr);
+}

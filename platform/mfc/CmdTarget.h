@@ -32,6 +32,29 @@ class CCmdTarget : public CObject {
     virtual const AFX_MSGMAP* GetMessageMap() const { return GetThisMessageMap(); }
 };
 
+// The notification code under which a command's update handler is mapped; the handler gets
+// the CCmdUI through LPARAM.
+#define CN_UPDATE_COMMAND_UI 0xFFFF
+
+// Asks a command's update handler whether the command is enabled (or checked).
+class CCmdUI {
+  public:
+    explicit CCmdUI(UINT id) : m_nID(id) {}
+    virtual ~CCmdUI() = default;
+    virtual void Enable(BOOL on = TRUE) {
+        m_bEnabled = on ? TRUE : FALSE;
+        m_bEnableChanged = TRUE;
+    }
+    virtual void SetCheck(int check = 1) { m_nCheck = check; }
+    // Runs the update handler of the command on a target; FALSE when it has none.
+    BOOL DoUpdate(CCmdTarget* target);
+
+    UINT m_nID;
+    BOOL m_bEnabled = TRUE;
+    BOOL m_bEnableChanged = FALSE;
+    int m_nCheck = 0;
+};
+
 #define DECLARE_MESSAGE_MAP()                                                                                \
   protected:                                                                                                 \
     static const AFX_MSGMAP* GetThisMessageMap();                                                            \
@@ -68,6 +91,12 @@ class CCmdTarget : public CObject {
 // Commands and generic messages
 #define ON_COMMAND(id, memberFxn)                                                                            \
     { WM_COMMAND, 0, (UINT)(id), (UINT)(id), AFX_MSG_ADAPTER(self_->memberFxn(); return 0;) }                \
+    ,
+#define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                  \
+    {                                                                                                        \
+        WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id),                                            \
+            AFX_MSG_ADAPTER(self_->memberFxn(reinterpret_cast<CCmdUI*>(l_)); return 0;)                      \
+    }                                                                                                        \
     ,
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
     { WM_COMMAND, 0, (UINT)(id), (UINT)(idLast), AFX_MSG_ADAPTER(self_->memberFxn(LOWORD(w_)); return 0;) }  \

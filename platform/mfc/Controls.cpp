@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "mfc/Clipboard.h"
 #include "win/Utf.h"
 
 IMPLEMENT_DYNAMIC(CControlWnd, CWnd)
@@ -182,6 +183,8 @@ void CEdit::ReplaceSel(LPCTSTR text, BOOL) {
             NotifyParent(EN_MAXTEXT);
         }
     }
+    m_undoText = m_text;
+    m_bCanUndo = TRUE;
     m_text = m_text.Left(m_nSelStart) + inserted + m_text.Mid(m_nSelEnd);
     m_nSelStart += inserted.GetLength();
     m_nSelEnd = m_nSelStart;
@@ -209,6 +212,32 @@ BOOL CEdit::LineScroll(int lines, int) {
         return FALSE;
     m_nFirstLine = std::clamp(m_nFirstLine + lines, 0, GetLineCount() - 1);
     return TRUE;
+}
+
+BOOL CEdit::Undo() {
+    if (!m_bCanUndo)
+        return FALSE;
+    const CString current = m_text;
+    m_text = m_undoText;
+    m_undoText = current;
+    m_nSelStart = m_nSelEnd = m_text.GetLength();
+    Changed();
+    return TRUE;
+}
+
+void CEdit::Copy() {
+    ClampSelection();
+    if (m_nSelStart == m_nSelEnd || !::OpenClipboard(m_hWnd))
+        return;
+    ::EmptyClipboard();
+    afxstandin::SetClipboardText(m_text.Mid(m_nSelStart, m_nSelEnd - m_nSelStart));
+    ::CloseClipboard();
+}
+
+void CEdit::Paste() {
+    if (IsReadOnly() || !::IsClipboardFormatAvailable(CF_TEXT))
+        return;
+    ReplaceSel(afxstandin::GetClipboardText(), TRUE);
 }
 
 void CEdit::Changed() {
@@ -285,6 +314,16 @@ BOOL CEdit::ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* res
         return TRUE;
     case EM_SCROLLCARET:
         *result = TRUE;
+        return TRUE;
+    case WM_COPY:
+        Copy();
+        return TRUE;
+    case WM_PASTE:
+        Paste();
+        return TRUE;
+    case WM_UNDO:
+    case EM_UNDO:
+        *result = Undo();
         return TRUE;
     case WM_SETTEXT:
         m_text = lParam ? reinterpret_cast<const char*>(lParam) : "";

@@ -105,6 +105,8 @@ UINT GetBitmapResourceId(HBITMAP bitmap);
 #define EM_SETSEL 0x00B1
 #define EM_LINESCROLL 0x00B6
 #define EM_SCROLLCARET 0x00B7
+#define EM_CANUNDO 0x00C6
+#define EM_UNDO 0x00C7
 #define EM_GETMODIFY 0x00B8
 #define EM_SETMODIFY 0x00B9
 #define EM_GETLINECOUNT 0x00BA
@@ -268,6 +270,11 @@ class CEdit : public CControlWnd {
     int GetLineCount() const;
     BOOL LineScroll(int lines, int chars = 0);
     int GetFirstVisibleLine() const { return m_nFirstLine; }
+    // One level of undo, as the edit class keeps it: undoing twice restores the change.
+    BOOL CanUndo() const { return m_bCanUndo; }
+    BOOL Undo();
+    void Copy();
+    void Paste();
 
   protected:
     BOOL ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -282,6 +289,8 @@ class CEdit : public CControlWnd {
     UINT m_nLimit = 0;
     BOOL m_bModify = FALSE;
     int m_nFirstLine = 0;
+    CString m_undoText;
+    BOOL m_bCanUndo = FALSE;
 };
 
 class CStatic : public CControlWnd {

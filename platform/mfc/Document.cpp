@@ -76,3 +76,78 @@ void CView::OnUpdate(CView*, LPARAM hint, CObject*) {
     m_lastHint = hint;
     Invalidate();
 }
+
+namespace {
+
+afxstandin::PrintJob g_lastJob;
+bool g_cancelPrintDialog = false;
+
+} // namespace
+
+const afxstandin::PrintJob& afxstandin::LastPrintJob() {
+    return g_lastJob;
+}
+
+void afxstandin::CancelNextPrintDialog() {
+    g_cancelPrintDialog = true;
+}
+
+void afxstandin::ResetPrinting() {
+    g_lastJob = PrintJob();
+    g_cancelPrintDialog = false;
+}
+
+void CView::OnPrepareDC(CDC*, CPrintInfo* info) {
+    if (info != nullptr)
+        info->m_bContinuePrinting = info->GetMaxPage() != 0xFFFF || info->m_nCurPage == 1;
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info) {
+    if (info == nullptr || g_cancelPrintDialog) {
+        g_cancelPrintDialog = false;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+namespace {
+
+void RunPrintJob(CView& view, BOOL preview) {
+    g_lastJob = afxstandin::PrintJob();
+    g_lastJob.preview = preview;
+    CPrintInfo info;
+    info.m_bPreview = preview;
+    const BOOL prepared = view.OnPreparePrinting(&info);
+    if (info.m_pPD != nullptr) {
+        g_lastJob.dialogFlags = info.m_pPD->m_pd.Flags;
+        g_lastJob.dialogInstance = info.m_pPD->m_pd.hInstance;
+    }
+    if (!prepared)
+        return;
+    g_lastJob.started = TRUE;
+    CDC dc;
+    dc.SetPrinting(TRUE);
+    view.OnBeginPrinting(&dc, &info);
+    UINT last = info.GetToPage();
+    if (preview && info.GetFromPage() + info.m_nNumPreviewPages - 1 < last)
+        last = info.GetFromPage() + info.m_nNumPreviewPages - 1;
+    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= last; ++info.m_nCurPage) {
+        view.OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        view.OnPrint(&dc, &info);
+        g_lastJob.pages.push_back(info.m_nCurPage);
+    }
+    view.OnEndPrinting(&dc, &info);
+    g_lastJob.records = dc.GetRecords();
+}
+
+} // namespace
+
+void CView::OnFilePrint() {
+    RunPrintJob(*this, FALSE);
+}
+
+void CView::OnFilePrintPreview() {
+    RunPrintJob(*this, TRUE);
+}

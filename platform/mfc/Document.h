@@ -5,14 +5,16 @@
 
 #include "mfc/Archive.h"
 #include "mfc/CmdTarget.h"
+#include "mfc/Gdi.h"
 #include "mfc/Wnd.h"
 
 #pragma GCC visibility push(default)
 
 class CView;
-class CDC;
-class CPrintInfo;
 typedef void* POSITION;
+
+#define ID_FILE_PRINT 0xE107
+#define ID_FILE_PRINT_PREVIEW 0xE109
 
 class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
@@ -66,14 +68,42 @@ class CView : public CWnd {
     virtual void OnEndPrinting(CDC*, CPrintInfo*) {}
     virtual void OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
     virtual void OnActivateView(BOOL, CView*, CView*) {}
+    // Called before each page; it ends a job of unknown length after its first page.
+    virtual void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr);
     int GetUpdateCount() const { return m_nUpdates; }
     LPARAM GetLastHint() const { return m_lastHint; }
 
+    // The print loop on a recording printer context: prepare, begin, each page (prepare the
+    // context, print), end. Nothing is printed when OnPreparePrinting fails.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
   protected:
+    // Shows the print dialog; FALSE when the user cancels it.
+    BOOL DoPreparePrinting(CPrintInfo* info);
+
     friend class CDocument;
     CDocument* m_pDocument = nullptr;
     int m_nUpdates = 0;
     LPARAM m_lastHint = 0;
 };
+
+namespace afxstandin {
+
+// What the last print or preview command did.
+struct PrintJob {
+    BOOL started = FALSE; // the print dialog was confirmed
+    BOOL preview = FALSE;
+    DWORD dialogFlags = 0; // the print dialog's settings as the view left them
+    HINSTANCE dialogInstance = nullptr;
+    std::vector<UINT> pages; // the pages printed, in order
+    std::vector<DrawRecord> records;
+};
+const PrintJob& LastPrintJob();
+// The user cancels the next print dialog.
+void CancelNextPrintDialog();
+void ResetPrinting();
+
+} // namespace afxstandin
 
 #pragma GCC visibility pop

@@ -1,5 +1,8 @@
 #include "mfc/Gdi.h"
 
+#include <cstdlib>
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
@@ -178,4 +181,98 @@ int CDC::GetDeviceCaps(int index) const {
     default:
         return 0;
     }
+}
+
+BOOL CDC::CreateIC(const char* driver, const char*, const char*, const void*) {
+    if (driver == nullptr || std::strcmp(driver, "DISPLAY") != 0)
+        return FALSE;
+    m_bPrinting = FALSE;
+    m_bInformation = TRUE;
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC() {
+    const BOOL had = m_bInformation;
+    m_bInformation = FALSE;
+    return had;
+}
+
+int CDC::SetMapMode(int mode) {
+    const int old = m_mapMode;
+    if (mode < MM_TEXT || mode > MM_ANISOTROPIC)
+        return 0;
+    m_mapMode = mode;
+    if (!Scaled()) {
+        m_windowExt = CSize(1, 1);
+        m_viewportExt = CSize(1, 1);
+    }
+    return old;
+}
+
+// Extents only count in the scalable modes, and an extent of zero is refused, as on Windows.
+CSize CDC::SetWindowExt(int cx, int cy) {
+    const CSize old = m_windowExt;
+    if (Scaled() && cx != 0 && cy != 0)
+        m_windowExt = CSize(cx, cy);
+    return old;
+}
+
+CSize CDC::SetViewportExt(int cx, int cy) {
+    const CSize old = m_viewportExt;
+    if (Scaled() && cx != 0 && cy != 0)
+        m_viewportExt = CSize(cx, cy);
+    return old;
+}
+
+BOOL CDC::Scaled() const {
+    return m_mapMode == MM_ISOTROPIC || m_mapMode == MM_ANISOTROPIC;
+}
+
+namespace {
+
+// value * num / den rounded half away from zero, in 64 bits so that no product overflows.
+LONG Scale(LONG value, LONG num, LONG den) {
+    const long long product = static_cast<long long>(value) * num;
+    const long long half = std::llabs(static_cast<long long>(den)) / 2;
+    const long long sign = (product < 0) != (den < 0) ? -1 : 1;
+    return static_cast<LONG>(sign * ((std::llabs(product) + half) / std::llabs(static_cast<long long>(den))));
+}
+
+} // namespace
+
+void CDC::DPtoLP(LPPOINT points, int count) const {
+    for (int i = 0; points != nullptr && i < count; ++i) {
+        points[i].x = Scale(points[i].x, m_windowExt.cx, m_viewportExt.cx);
+        points[i].y = Scale(points[i].y, m_windowExt.cy, m_viewportExt.cy);
+    }
+}
+
+void CDC::DPtoLP(LPRECT rect) const {
+    if (rect == nullptr)
+        return;
+    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    DPtoLP(corners, 2);
+    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+void CDC::DPtoLP(SIZE* size) const {
+    if (size == nullptr)
+        return;
+    size->cx = std::abs(Scale(size->cx, m_windowExt.cx, m_viewportExt.cx));
+    size->cy = std::abs(Scale(size->cy, m_windowExt.cy, m_viewportExt.cy));
+}
+
+void CDC::LPtoDP(LPPOINT points, int count) const {
+    for (int i = 0; points != nullptr && i < count; ++i) {
+        points[i].x = Scale(points[i].x, m_viewportExt.cx, m_windowExt.cx);
+        points[i].y = Scale(points[i].y, m_viewportExt.cy, m_windowExt.cy);
+    }
+}
+
+void CDC::LPtoDP(LPRECT rect) const {
+    if (rect == nullptr)
+        return;
+    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    LPtoDP(corners, 2);
+    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }

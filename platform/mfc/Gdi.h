@@ -8,6 +8,7 @@
 #include "mfc/CString.h"
 #include "mfc/Geometry.h"
 #include "mfc/Object.h"
+#include "mfc/PrintInfo.h"
 
 #pragma GCC visibility push(default)
 
@@ -44,6 +45,9 @@ struct LOGFONT {
 #define HORZRES 8
 #define VERTRES 10
 #define OBM_SIZE 32766
+#define MM_TEXT 1
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
 
 class CGdiObject : public CObject {
     DECLARE_DYNAMIC(CGdiObject)
@@ -146,6 +150,28 @@ class CDC : public CObject {
     BOOL IsPrinting() const { return m_bPrinting; }
     void SetPrinting(BOOL printing) { m_bPrinting = printing; }
 
+    // An information context answers device capabilities and draws nothing. "DISPLAY" is the
+    // screen; the stand-in knows no other device.
+    BOOL CreateIC(const char* driver, const char* device, const char* output, const void* initData);
+    BOOL DeleteDC();
+    BOOL IsInformationContext() const { return m_bInformation; }
+
+    // Logical coordinates map to device ones by the ratio of viewport to window extent, with
+    // the origins at (0, 0); MM_TEXT maps one to one.
+    int SetMapMode(int mode);
+    int GetMapMode() const { return m_mapMode; }
+    CSize SetWindowExt(int cx, int cy);
+    CSize SetWindowExt(SIZE size) { return SetWindowExt(size.cx, size.cy); }
+    CSize GetWindowExt() const { return m_windowExt; }
+    CSize SetViewportExt(int cx, int cy);
+    CSize SetViewportExt(SIZE size) { return SetViewportExt(size.cx, size.cy); }
+    CSize GetViewportExt() const { return m_viewportExt; }
+    void DPtoLP(LPPOINT points, int count = 1) const;
+    void DPtoLP(LPRECT rect) const;
+    void DPtoLP(SIZE* size) const;
+    void LPtoDP(LPPOINT points, int count = 1) const;
+    void LPtoDP(LPRECT rect) const;
+
     COLORREF SetTextColor(COLORREF c) {
         const COLORREF old = m_textColor;
         m_textColor = c;
@@ -189,7 +215,13 @@ class CDC : public CObject {
   private:
     DrawRecord Record(DrawRecord::Kind kind) const;
 
+    BOOL Scaled() const;
+
     BOOL m_bPrinting = FALSE;
+    BOOL m_bInformation = FALSE;
+    int m_mapMode = MM_TEXT;
+    CSize m_windowExt{1, 1};
+    CSize m_viewportExt{1, 1};
     COLORREF m_textColor = 0;
     COLORREF m_bkColor = 0xFFFFFF;
     int m_bkMode = OPAQUE;
@@ -208,28 +240,6 @@ class CClientDC : public CDC {
 class CPaintDC : public CDC {
   public:
     explicit CPaintDC(class CWnd*) {}
-};
-
-class CPrintInfo {
-  public:
-    CPrintInfo() = default;
-    void SetMinPage(UINT page) { m_nMinPage = page; }
-    void SetMaxPage(UINT page) { m_nMaxPage = page; }
-    UINT GetMinPage() const { return m_nMinPage; }
-    UINT GetMaxPage() const { return m_nMaxPage; }
-    UINT GetFromPage() const { return m_nMinPage; }
-    UINT GetToPage() const { return m_nMaxPage; }
-
-    BOOL m_bPreview = FALSE;
-    BOOL m_bContinuePrinting = TRUE;
-    UINT m_nCurPage = 1;
-    UINT m_nNumPreviewPages = 1;
-    CRect m_rectDraw{0, 0, 4800, 6600};
-    LPVOID m_lpUserData = nullptr;
-
-  private:
-    UINT m_nMinPage = 1;
-    UINT m_nMaxPage = 0xFFFF;
 };
 
 #pragma GCC visibility pop

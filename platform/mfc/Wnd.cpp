@@ -8,6 +8,7 @@
 #include "mfc/Exception.h"
 #include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"
+#include "mfc/WindowPos.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
@@ -48,6 +49,31 @@ void PumpPostedMessages() {
 } // namespace afxstandin
 
 CWnd::CWnd() = default;
+
+const CWnd CWnd::wndTop;
+
+BOOL CWnd::IsChild(const CWnd* wnd) const {
+    for (const CWnd* w = wnd ? wnd->m_pParent : nullptr; w != nullptr; w = w->m_pParent)
+        if (w == this)
+            return TRUE;
+    return FALSE;
+}
+
+void CWnd::SetScrollRange(int bar, int minPos, int maxPos, BOOL) {
+    if (bar != SB_HORZ && bar != SB_VERT)
+        return;
+    m_scrollRange[bar][0] = minPos;
+    m_scrollRange[bar][1] = maxPos;
+}
+
+void CWnd::GetScrollRange(int bar, int* minPos, int* maxPos) const {
+    if (bar != SB_HORZ && bar != SB_VERT)
+        return;
+    if (minPos)
+        *minPos = m_scrollRange[bar][0];
+    if (maxPos)
+        *maxPos = m_scrollRange[bar][1];
+}
 
 CWnd* CWnd::GetDesktopWindow() {
     static CWnd* desktop = [] {
@@ -305,6 +331,8 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
     const int w = (flags & noSize) ? m_rect.Width() : cx;
     const int h = (flags & noSize) ? m_rect.Height() : cy;
     MoveWindow(nx, ny, w, h);
+    if (flags & SWP_SHOWWINDOW)
+        ShowWindow(SW_SHOW);
     return TRUE;
 }
 

@@ -44,6 +44,15 @@ struct MINMAXINFO {
 class CFont;
 class CDataExchange;
 
+#define WM_CUT 0x0300
+#define WM_COPY 0x0301
+#define WM_PASTE 0x0302
+#define WM_CLEAR 0x0303
+#define WM_UNDO 0x0304
+#define SB_HORZ 0
+#define SB_VERT 1
+#define SB_CTL 2
+
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
   public:
@@ -72,6 +81,8 @@ class CWnd : public CCmdTarget {
     // belong to no window of the tool, such as the hidden grids of printing.
     static CWnd* GetDesktopWindow();
     BOOL IsWindow() const { return m_hWnd != nullptr; }
+    // The place at the top of the order, for SetWindowPos.
+    static const CWnd wndTop;
 
     // Tree
     CWnd* GetParent() const { return m_pParent; }
@@ -84,6 +95,8 @@ class CWnd : public CCmdTarget {
     const std::vector<CWnd*>& GetChildren() const { return m_children; }
     CWnd* GetTopLevelParent() const;
     CWnd* GetParentFrame() const;
+    // TRUE when the window is a child, or a child's child, of this one.
+    BOOL IsChild(const CWnd* wnd) const;
 
     // State
     BOOL ShowWindow(int cmdShow);
@@ -127,6 +140,10 @@ class CWnd : public CCmdTarget {
         return TRUE;
     }
     int GetInvalidateCount() const { return m_nInvalidated; }
+
+    // Scroll bars (SB_HORZ, SB_VERT): only their ranges are kept.
+    void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE);
+    void GetScrollRange(int bar, int* minPos, int* maxPos) const;
 
     // Messages
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -178,6 +195,7 @@ class CWnd : public CCmdTarget {
     int m_nInvalidated = 0;
     int m_nUpdated = 0;
     std::vector<UINT_PTR> m_timers;
+    int m_scrollRange[2][2] = {{0, 100}, {0, 100}};
 };
 
 class CFrameWnd : public CWnd {

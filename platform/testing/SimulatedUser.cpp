@@ -2,6 +2,7 @@
 
 #include "grid/GXLongOperation.h"
 #include "mfc/Clipboard.h"
+#include "mfc/Dialog.h"
 #include "mfc/WaitCursor.h"
 #include "win/WinApi.h"
 
@@ -84,6 +85,28 @@ void Reset() {
     afxstandin::ClearTrackedMenus();
     winstandin::ClearDebugOutput();
     afxstandin::ResetWaitCursorCount();
+    afxstandin::ResetPrinting();
+    afxstandin::ClearDialogs();
+}
+
+BOOL IsCommandEnabled(CCmdTarget& target, UINT command) {
+    CCmdUI ui(command);
+    if (ui.DoUpdate(&target))
+        return ui.m_bEnabled;
+    // Without an update handler a command is enabled exactly when something handles it.
+    for (const AFX_MSGMAP* map = target.GetMessageMap(); map != nullptr;
+         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn != nullptr; ++e)
+            if (e->nMessage == WM_COMMAND && e->nCode == 0 && command >= e->nID && command <= e->nLastID)
+                return TRUE;
+        if (map->pfnGetBaseMap == nullptr)
+            break;
+    }
+    return FALSE;
+}
+
+void RunCommand(CWnd& window, UINT command) {
+    window.SendMessage(WM_COMMAND, MAKELONG(command, 0), 0);
 }
 
 } // namespace simuser

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mfc/CString.h"
+#include "mfc/Document.h"
 #include "mfc/Menu.h"
 #include "mfc/MessageBox.h"
 #include "mfc/Wnd.h"
@@ -43,6 +44,17 @@ const std::vector<afxstandin::LoggedMessage>& MainWindowMessages();
 // The clipboard as another program sees it
 void PutClipboardText(const CString& text);
 CString ClipboardText();
+
+// Menu and toolbar commands: whether the tool shows a command enabled on a window (its update
+// handler decides), and choosing it.
+BOOL IsCommandEnabled(CCmdTarget& target, UINT command);
+void RunCommand(CWnd& window, UINT command);
+
+// Printing: the user confirms the print dialog unless told to cancel the next one; the last
+// print or preview job's pages and drawing are in afxstandin::LastPrintJob().
+inline void CancelNextPrintDialog() {
+    afxstandin::CancelNextPrintDialog();
+}
 
 // Forgets what was seen and scripted: message boxes, status bar, main-window messages,
 // clipboard, long-operation aborts, menus, debug output, wait cursors.

@@ -44,6 +44,7 @@ inline void PrintPage(CGXGridWnd& grid, CDC* dc, const CPrintInfo* info, const M
     CPrintInfo page = *info;
     SetPageLayout(grid, m);
     grid.OnGridPrint(dc, &page);
+    page.m_pPD = nullptr; // the print dialog is the caller's
 }
 
 } // namespace gridprint

@@ -318,7 +318,7 @@ TEST_F(LumoProfileDocTest, PrintsThroughAHiddenGridOfItsOwn) {
     EXPECT_EQ(doc.GetPageCount(&dc, &info, 0), 0) << "no data, no pages; the grid left over is gone";
 }
 
-TEST_F(LumoProfileDocTest, ViewReachesItsDocumentAndCountsRedraws) {
+TEST_F(LumoProfileDocTest, ViewReachesItsDocumentAndIgnoresRedrawsBeforeItsGrid) {
     CObject* object = RUNTIME_CLASS(CLumoAxisProfileView)->CreateObject();
     ASSERT_NE(object, nullptr);
     auto* view = static_cast<CLumoAxisProfileView*>(object);
@@ -326,8 +326,7 @@ TEST_F(LumoProfileDocTest, ViewReachesItsDocumentAndCountsRedraws) {
     doc.AddView(view);
     EXPECT_EQ(view->GetDocument(), &doc);
     view->RedrawGridWindow();
-    view->RedrawGridWindow();
-    EXPECT_EQ(view->GetRedrawGridCount(), 2);
+    EXPECT_EQ(view->GetGrid(), nullptr);
     delete view;
     EXPECT_EQ(doc.GetFirstViewPosition(), nullptr);
 }

@@ -21,6 +21,7 @@
 #include "lumo/docs/LumoAxisCommParamDoc.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
+#include "lumo/grids/LumoProfileGridWnd.h"
 #include "lumo/views/LumoAxisProfileView.h"
 #include "mfc/ResourceTable.h"
 
@@ -157,7 +158,9 @@ TEST_F(LumoFactory, RedrawHintsAndModifiedState) {
     CView paramView;
     m.param->AddView(&paramView);
     CLumoAxisProfileView profileView;
+    ASSERT_TRUE(profileView.Create(nullptr, "profile", WS_VISIBLE, CRect(0, 0, 900, 600), nullptr, 2));
     m.profiles[0]->AddView(&profileView);
+    profileView.OnInitialUpdate();
 
     m.param->SetUpdateFlag(1, 1);
     tool.ReDrawUpdatedViews(0xFF02);
@@ -169,9 +172,9 @@ TEST_F(LumoFactory, RedrawHintsAndModifiedState) {
 
     m.param->SetUpdateFlag(1, 1);
     m.profiles[0]->SetUpdateFlag(1);
-    const int redraws = profileView.GetRedrawGridCount();
+    m.profiles[0]->SetAxisStepNum(7);
     tool.ReDrawUpdatedViews(REDRAW_PROFILE_GRIDS);
-    EXPECT_EQ(profileView.GetRedrawGridCount(), redraws + 1);
+    EXPECT_EQ(profileView.GetGrid()->GetRowCount(), 7u) << "the profile grid follows the step count";
     EXPECT_TRUE(m.param->IsModified());
     EXPECT_TRUE(m.profiles[0]->IsModified());
     m.param->RemoveView(&paramView);

@@ -1,7 +1,6 @@
 #include "lumo/grids/LumoComParamGridWnd.h"
 
 #include <climits>
-#include <cstring>
 
 #include "AbstractParamInterface.h"
 #include "HostServices.h"
@@ -11,6 +10,7 @@
 #include "gridkit/StringTokenizer.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/docs/LumoAxisCommParamDoc.h"
+#include "lumo/views/LumoAxisComParamView.h"
 #include "mfc/Menu.h"
 #include "mfc/TChar.h"
 #include "mfc/WaitCursor.h"
@@ -31,16 +31,6 @@ constexpr ROWCOL kUpperLimitRow = 4;
 constexpr ROWCOL kLowerLimitRow = 5;
 constexpr ROWCOL kTrackedRow = 6;
 constexpr UINT kCoreOption = 8;
-
-// The focus handling runs only when the focus comes from the common view; the view's class is
-// recognised by its name so that the grid does not depend on the view.
-bool IsCommonView(const CWnd* wnd) {
-    for (const CRuntimeClass* c = wnd->GetRuntimeClass(); c != nullptr;
-         c = c->m_pfnGetBaseClass ? c->m_pfnGetBaseClass() : nullptr)
-        if (std::strcmp(c->m_lpszClassName, "CLumoAxisComParamView") == 0)
-            return true;
-    return false;
-}
 
 CString LoadText(UINT id) {
     CString text;
@@ -494,7 +484,8 @@ BOOL CLumoComParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CStri
 }
 
 void CLumoComParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
-    if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr || !IsCommonView(pOldWnd))
+    if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr ||
+        !pOldWnd->IsKindOf(RUNTIME_CLASS(CLumoAxisComParamView)))
         return;
     CGridWndHandler::OnSetFocus(pOldWnd);
     ROWCOL r = 0, c = 0;

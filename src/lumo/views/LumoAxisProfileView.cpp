@@ -1,10 +1,46 @@
 #include "lumo/views/LumoAxisProfileView.h"
 
 #include "foundation/LibraryStartup.h"
+#include "gridkit/ComboBoxWnd.h"
+#include "lumo/data/LumoAxisProfileData.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
+#include "lumo/grids/LumoProfileGridWnd.h"
+#include "lumo/views/LumoViewCommands.h"
 #include "mfc/ModuleState.h"
+#include "mfc/WindowPos.h"
 
 IMPLEMENT_DYNCREATE(CLumoAxisProfileView, CView)
+
+BEGIN_MESSAGE_MAP(CLumoAxisProfileView, CView)
+ON_WM_SIZE()
+ON_WM_MOUSEWHEEL()
+ON_WM_SETFOCUS()
+ON_COMMAND(ID_PARAM_EDIT_COPY, OnEditCopy)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_COPY, OnUpdateEditCopy)
+ON_COMMAND(ID_PARAM_EDIT_PASTE, OnEditPaste)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_PASTE, OnUpdateEditPaste)
+ON_COMMAND(ID_PARAM_EDIT_UNDO, OnEditUndo)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_UNDO, OnUpdateEditUndo)
+ON_COMMAND(ID_PARAM_EDIT_REDO, OnEditRedo)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_REDO, OnUpdateEditRedo)
+ON_COMMAND(ID_PARAM_EDIT_DEL, OnEditDel)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_DEL, OnUpdateEditDel)
+ON_COMMAND(ID_DETAIL_PARAM_VIEW, OnDetailParamView)
+ON_UPDATE_COMMAND_UI(ID_DETAIL_PARAM_VIEW, OnUpdateDetailParamView)
+ON_COMMAND(ID_SIMPLE_PARAM_VIEW, OnSimpleParamView)
+ON_UPDATE_COMMAND_UI(ID_SIMPLE_PARAM_VIEW, OnUpdateSimpleParamView)
+ON_COMMAND(ID_PROFILE_STEP_DLG, OnProfileStepDlg)
+ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kPrintFont = 13129;
+constexpr UINT kComboId = 52529;
+constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
+
+} // namespace
 
 // Views keep the resource library current for their whole life, as the documents do.
 CLumoAxisProfileView::CLumoAxisProfileView() : m_hPrevResource(AfxGetResourceHandle()) {
@@ -12,6 +48,8 @@ CLumoAxisProfileView::CLumoAxisProfileView() : m_hPrevResource(AfxGetResourceHan
 }
 
 CLumoAxisProfileView::~CLumoAxisProfileView() {
+    delete m_pGrid;
+    lumoviews::DeletePrintGrid(m_pPrintGrid);
     AfxSetResourceHandle(m_hPrevResource);
 }
 
@@ -22,6 +60,227 @@ CLumoAxisProfileDataDoc* CLumoAxisProfileView::GetDocument() const {
                : nullptr;
 }
 
+CLumoAxisProfileData* CLumoAxisProfileView::Data() const {
+    CLumoAxisProfileDataDoc* doc = GetDocument();
+    return doc ? doc->GetAxisProfileData() : nullptr;
+}
+
+void CLumoAxisProfileView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    CLumoAxisProfileDataDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    m_pData = doc->GetAxisProfileData();
+
+    delete m_pGrid;
+    m_pGrid = new CLumoProfileGridWnd();
+    m_pGrid->SetOwnerWnd(this);
+    m_pGrid->SetGridData(m_pData, doc);
+    m_pGrid->InitGrid(this, FALSE);
+
+    SetScrollRange(SB_HORZ, 0, 0, TRUE);
+    SetScrollRange(SB_VERT, 0, 0, TRUE);
+
+    auto* combo = new CComboBoxWnd(m_pGrid);
+    combo->Create(WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
+    combo->m_bFillWithChoiceList = TRUE;
+    combo->m_bWantArrowKeys = TRUE;
+    m_pGrid->RegisterControl(kComboId, combo, FALSE, TRUE);
+
+    m_bInitialized = 1;
+
+    if (m_pGrid->GetControl(1, 1) != nullptr)
+        m_pGrid->SetCurrentCell(1, 1, kCellFlags);
+    doc->CheckSpeedLimitIfViewDisable();
+}
+
+void CLumoAxisProfileView::OnUpdate(CView* pSender, LPARAM, CObject*) {
+    if (m_pGrid == nullptr)
+        return;
+    if (pSender != nullptr && m_pGrid->SyncRowCount())
+        return;
+    m_pGrid->Invalidate();
+    m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+}
+
 void CLumoAxisProfileView::RedrawGridWindow() {
-    ++m_nRedrawGridCalls;
+    if (m_pGrid != nullptr && m_bInitialized && !m_pGrid->SyncRowCount())
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+}
+
+void CLumoAxisProfileView::OnDraw(CDC*) {}
+
+void CLumoAxisProfileView::OnSize(UINT nType, int cx, int cy) {
+    CView::OnSize(nType, cx, cy);
+    if (!lumoviews::HasWindow(m_pGrid) || !m_bInitialized)
+        return;
+    CRect rect;
+    GetWindowRect(&rect);
+    m_pGrid->SetWindowPos(&wndTop, 0, 0, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+}
+
+BOOL CLumoAxisProfileView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    if (lumoviews::HasWindow(m_pGrid) && m_bInitialized) {
+        m_pGrid->SetFocus();
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    }
+    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
+}
+
+void CLumoAxisProfileView::OnSetFocus(CWnd* pOldWnd) {
+    CView::OnSetFocus(pOldWnd);
+}
+
+void CLumoAxisProfileView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    if (bActivate == 1 && m_bInitialized && pActivateView && pDeactiveView &&
+        pActivateView->IsKindOf(RUNTIME_CLASS(CLumoAxisProfileView)) && lumoviews::HasWindow(m_pGrid))
+        m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+// ------------------------------------------------------------------ edit commands
+
+void CLumoAxisProfileView::OnEditCopy() {
+    CWnd* focus = nullptr;
+    switch (lumoviews::FocusOf(*this, focus)) {
+    case lumoviews::Focus::Grid:
+        if (m_pGrid && Data())
+            m_pGrid->Copy();
+        break;
+    case lumoviews::Focus::Control:
+        focus->SendMessage(WM_COPY);
+        break;
+    case lumoviews::Focus::None:
+        break;
+    }
+}
+
+void CLumoAxisProfileView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
+    lumoviews::EnableCopy(pCmdUI, m_pGrid);
+}
+
+void CLumoAxisProfileView::OnEditPaste() {
+    CWnd* focus = nullptr;
+    switch (lumoviews::FocusOf(*this, focus)) {
+    case lumoviews::Focus::Grid:
+        if (m_pGrid && Data())
+            m_pGrid->Paste();
+        break;
+    case lumoviews::Focus::Control:
+        focus->SendMessage(WM_PASTE);
+        break;
+    case lumoviews::Focus::None:
+        break;
+    }
+}
+
+void CLumoAxisProfileView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
+    lumoviews::EnablePaste(pCmdUI);
+}
+
+void CLumoAxisProfileView::OnEditUndo() {
+    CWnd* focus = nullptr;
+    switch (lumoviews::FocusOf(*this, focus)) {
+    case lumoviews::Focus::Grid:
+        if (m_pGrid && Data())
+            m_pGrid->Undo();
+        break;
+    case lumoviews::Focus::Control:
+        focus->SendMessage(WM_UNDO);
+        break;
+    case lumoviews::Focus::None:
+        break;
+    }
+}
+
+void CLumoAxisProfileView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
+    lumoviews::EnableUndo(pCmdUI, m_pGrid);
+}
+
+void CLumoAxisProfileView::OnEditRedo() {
+    CWnd* focus = nullptr;
+    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
+        m_pGrid->Redo();
+}
+
+void CLumoAxisProfileView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
+    lumoviews::EnableRedo(pCmdUI, m_pGrid);
+}
+
+void CLumoAxisProfileView::OnEditDel() {
+    CWnd* focus = nullptr;
+    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
+        m_pGrid->Clear(FALSE);
+}
+
+void CLumoAxisProfileView::OnUpdateEditDel(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+}
+
+// ------------------------------------------------------------------ row sets
+
+void CLumoAxisProfileView::SetRowSet(int view) {
+    CLumoAxisProfileDataDoc* doc = GetDocument();
+    if (doc == nullptr || m_pGrid == nullptr || Data() == nullptr)
+        return;
+    doc->SetProfileView(view);
+    m_pGrid->SetShowAll(view != 0);
+}
+
+void CLumoAxisProfileView::OnDetailParamView() {
+    SetRowSet(1);
+}
+
+void CLumoAxisProfileView::OnUpdateDetailParamView(CCmdUI* pCmdUI) {
+    CLumoAxisProfileDataDoc* doc = GetDocument();
+    pCmdUI->Enable(doc != nullptr && doc->GetProfileView() == 0);
+}
+
+void CLumoAxisProfileView::OnSimpleParamView() {
+    SetRowSet(0);
+}
+
+void CLumoAxisProfileView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
+    CLumoAxisProfileDataDoc* doc = GetDocument();
+    pCmdUI->Enable(doc != nullptr && doc->GetProfileView() != 0);
+}
+
+void CLumoAxisProfileView::OnProfileStepDlg() {}
+
+// ------------------------------------------------------------------ printing
+
+BOOL CLumoAxisProfileView::OnPreparePrinting(CPrintInfo* pInfo) {
+    lumoviews::DeletePrintGrid(m_pPrintGrid);
+    CLumoAxisProfileDataDoc* doc = GetDocument();
+    if (doc == nullptr || Data() == nullptr || pInfo == nullptr)
+        return FALSE;
+    lumoviews::PreparePrintDialog(pInfo);
+    m_pPrintGrid = new CLumoProfileGridWnd();
+    m_pPrintGrid->SetOwnerWnd(nullptr);
+    m_pPrintGrid->SetFontResourceId(kPrintFont);
+    m_pPrintGrid->SetGridData(Data(), doc);
+    m_pPrintGrid->InitGrid(nullptr, TRUE);
+    m_pPrintGrid->SetShowAll(doc->GetProfileView());
+    return DoPreparePrinting(pInfo);
+}
+
+void CLumoAxisProfileView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    lumoviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
+}
+
+void CLumoAxisProfileView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    CView::OnPrepareDC(pDC, pInfo);
+    if (lumoviews::HasWindow(m_pPrintGrid))
+        m_pPrintGrid->OnGridPrepareDC(pDC, pInfo);
+}
+
+void CLumoAxisProfileView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    if (lumoviews::HasWindow(m_pPrintGrid))
+        m_pPrintGrid->OnGridPrint(pDC, pInfo);
+}
+
+void CLumoAxisProfileView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    if (lumoviews::HasWindow(m_pPrintGrid))
+        m_pPrintGrid->OnGridEndPrinting(pDC, pInfo);
+    lumoviews::DeletePrintGrid(m_pPrintGrid);
 }

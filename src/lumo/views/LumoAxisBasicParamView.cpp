@@ -1,0 +1,363 @@
+#include "lumo/views/LumoAxisBasicParamView.h"
+
+#include <memory>
+#include <vector>
+
+#include "foundation/LibraryStartup.h"
+#include "gridkit/ComboBoxWnd.h"
+#include "lumo/data/LumoAxisBasicParam.h"
+#include "lumo/data/LumoMultiAxisBasicParam.h"
+#include "lumo/dialogs/LumoParamDetailDlg.h"
+#include "lumo/docs/LumoAxisParameterDoc.h"
+#include "lumo/grids/LumoBasicParamGridWnd.h"
+#include "lumo/views/LumoViewCommands.h"
+#include "mfc/ModuleState.h"
+#include "mfc/WindowPos.h"
+
+IMPLEMENT_DYNCREATE(CLumoAxisBasicParamView, CView)
+
+BEGIN_MESSAGE_MAP(CLumoAxisBasicParamView, CView)
+ON_WM_SIZE()
+ON_WM_MOUSEWHEEL()
+ON_WM_SETFOCUS()
+ON_COMMAND(ID_PARAM_EDIT_COPY, OnEditCopy)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_COPY, OnUpdateEditCopy)
+ON_COMMAND(ID_PARAM_EDIT_PASTE, OnEditPaste)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_PASTE, OnUpdateEditPaste)
+ON_COMMAND(ID_PARAM_EDIT_UNDO, OnEditUndo)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_UNDO, OnUpdateEditUndo)
+ON_COMMAND(ID_PARAM_EDIT_REDO, OnEditRedo)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_REDO, OnUpdateEditRedo)
+ON_COMMAND(ID_PARAM_EDIT_DEL, OnEditDel)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_DEL, OnUpdateEditDel)
+ON_COMMAND(ID_PARAM_DETAIL_INFO_DLG, OnParamDetailInfoDlg)
+ON_UPDATE_COMMAND_UI(ID_PARAM_DETAIL_INFO_DLG, OnUpdateParamDetailDlg)
+ON_COMMAND(ID_DETAIL_PARAM_VIEW, OnDetailParamView)
+ON_UPDATE_COMMAND_UI(ID_DETAIL_PARAM_VIEW, OnUpdateDetailParamView)
+ON_COMMAND(ID_SIMPLE_PARAM_VIEW, OnSimpleParamView)
+ON_UPDATE_COMMAND_UI(ID_SIMPLE_PARAM_VIEW, OnUpdateSimpleParamView)
+ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kScreenFont = 13122;
+constexpr UINT kPrintFont = 13129;
+constexpr UINT kComboId = 52529;
+constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
+constexpr UINT kCoverFlags = GX_UPDATENOW;
+
+// Column 0 shows one label per parameter group.
+constexpr ROWCOL kGroups[][2] = {{1, 19}, {20, 43}, {44, 48}, {49, 58}, {59, 70}};
+
+} // namespace
+
+// Views keep the resource library current for their whole life, as the documents do.
+CLumoAxisBasicParamView::CLumoAxisBasicParamView() : m_hPrevResource(AfxGetResourceHandle()) {
+    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
+}
+
+CLumoAxisBasicParamView::~CLumoAxisBasicParamView() {
+    delete m_pDetailDlg;
+    delete m_pGrid;
+    lumoviews::DeletePrintGrid(m_pPrintGrid);
+    AfxSetResourceHandle(m_hPrevResource);
+}
+
+CLumoAxisParameterDoc* CLumoAxisBasicParamView::GetDocument() const {
+    CDocument* doc = CView::GetDocument();
+    return doc && doc->IsKindOf(RUNTIME_CLASS(CLumoAxisParameterDoc))
+               ? static_cast<CLumoAxisParameterDoc*>(doc)
+               : nullptr;
+}
+
+CLumoMultiAxisBasicParam* CLumoAxisBasicParamView::Data() const {
+    CLumoAxisParameterDoc* doc = GetDocument();
+    return doc ? doc->GetAxisParameterData() : nullptr;
+}
+
+void CLumoAxisBasicParamView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    CLumoAxisParameterDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    m_nAxisColCount = doc->GetTotalAxisNum();
+    m_pData = doc->GetAxisParameterData();
+
+    delete m_pGrid;
+    m_pGrid = new CLumoBasicParamGridWnd();
+    m_pGrid->SetOwnerWnd(this);
+    m_pGrid->SetFontResourceId(kScreenFont);
+    m_pGrid->SetGridData(m_pData, doc);
+    m_pGrid->InitGrid(this, FALSE);
+
+    for (const auto& group : kGroups)
+        m_pGrid->SetCoveredCellsRowCol(group[0], 0, group[1], 0, kCoverFlags);
+
+    SetScrollRange(SB_HORZ, 0, 0, TRUE);
+    SetScrollRange(SB_VERT, 0, 0, TRUE);
+
+    auto* combo = new CComboBoxWnd(m_pGrid);
+    combo->Create(WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
+    combo->m_bFillWithChoiceList = TRUE;
+    combo->m_bWantArrowKeys = TRUE;
+    m_pGrid->RegisterControl(kComboId, combo, FALSE, TRUE);
+
+    m_bInitialized = 1;
+}
+
+void CLumoAxisBasicParamView::OnUpdate(CView*, LPARAM lHint, CObject*) {
+    if (m_pGrid == nullptr)
+        return;
+    if (lHint == 0) {
+        CLumoAxisParameterDoc* doc = GetDocument();
+        ROWCOL row = 0, col = 0;
+        // The tool sets the active axis; one the module does not hold moves nothing.
+        const int axis = doc ? doc->GetActiveAxisNum() : -1;
+        if (axis < 0 || axis >= 4 || axis >= m_nAxisColCount || !m_pGrid->GetCurrentCell(row, col))
+            return;
+        const ROWCOL axisCol = static_cast<ROWCOL>(axis) + 2;
+        m_pGrid->SetCurrentCell(row, axisCol, kCellFlags);
+        m_pGrid->SetHighlightCol(static_cast<LONG>(axisCol));
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    } else if (lHint == 1) {
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    }
+}
+
+void CLumoAxisBasicParamView::OnDraw(CDC*) {}
+
+void CLumoAxisBasicParamView::OnSize(UINT nType, int cx, int cy) {
+    CView::OnSize(nType, cx, cy);
+    if (!lumoviews::HasWindow(m_pGrid) || !m_bInitialized)
+        return;
+    CRect rect;
+    GetWindowRect(&rect);
+    m_pGrid->SetWindowPos(&wndTop, 0, 0, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+}
+
+BOOL CLumoAxisBasicParamView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    if (m_pGrid != nullptr && m_bInitialized) {
+        m_pGrid->SetFocus();
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    }
+    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
+}
+
+void CLumoAxisBasicParamView::OnSetFocus(CWnd* pOldWnd) {
+    CView::OnSetFocus(pOldWnd);
+}
+
+void CLumoAxisBasicParamView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    if (bActivate == 1 && m_bInitialized && pActivateView && pDeactiveView &&
+        pActivateView->IsKindOf(RUNTIME_CLASS(CLumoAxisBasicParamView)) && lumoviews::HasWindow(m_pGrid))
+        m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+// ------------------------------------------------------------------ edit commands
+
+void CLumoAxisBasicParamView::OnEditCopy() {
+    CWnd* focus = nullptr;
+    switch (lumoviews::FocusOf(*this, focus)) {
+    case lumoviews::Focus::Grid:
+        if (m_pGrid && Data() && m_pGrid->OpenClipboard()) {
+            m_pGrid->Copy();
+            if (::GetOpenClipboardWindow() == m_pGrid->GetSafeHwnd())
+                ::CloseClipboard();
+        }
+        break;
+    case lumoviews::Focus::Control:
+        focus->SendMessage(WM_COPY);
+        break;
+    case lumoviews::Focus::None:
+        break;
+    }
+}
+
+void CLumoAxisBasicParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
+    lumoviews::EnableCopy(pCmdUI, m_pGrid);
+}
+
+void CLumoAxisBasicParamView::OnEditPaste() {
+    CWnd* focus = nullptr;
+    switch (lumoviews::FocusOf(*this, focus)) {
+    case lumoviews::Focus::Grid:
+        if (m_pGrid && Data()) {
+            m_pGrid->Paste();
+            m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+        }
+        break;
+    case lumoviews::Focus::Control:
+        focus->SendMessage(WM_PASTE);
+        break;
+    case lumoviews::Focus::None:
+        break;
+    }
+}
+
+void CLumoAxisBasicParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
+    lumoviews::EnablePaste(pCmdUI);
+}
+
+void CLumoAxisBasicParamView::OnEditUndo() {
+    CWnd* focus = nullptr;
+    switch (lumoviews::FocusOf(*this, focus)) {
+    case lumoviews::Focus::Grid:
+        if (m_pGrid && Data())
+            m_pGrid->Undo();
+        break;
+    case lumoviews::Focus::Control:
+        focus->SendMessage(WM_UNDO);
+        break;
+    case lumoviews::Focus::None:
+        break;
+    }
+}
+
+void CLumoAxisBasicParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
+    lumoviews::EnableUndo(pCmdUI, m_pGrid);
+}
+
+void CLumoAxisBasicParamView::OnEditRedo() {
+    CWnd* focus = nullptr;
+    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
+        m_pGrid->Redo();
+}
+
+void CLumoAxisBasicParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
+    lumoviews::EnableRedo(pCmdUI, m_pGrid);
+}
+
+void CLumoAxisBasicParamView::OnEditDel() {
+    CWnd* focus = nullptr;
+    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
+        m_pGrid->Clear(FALSE);
+}
+
+void CLumoAxisBasicParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+}
+
+// ------------------------------------------------------------------ detail dialog
+
+void CLumoAxisBasicParamView::OnParamDetailInfoDlg() {
+    CLumoAxisParameterDoc* doc = GetDocument();
+    CLumoMultiAxisBasicParam* data = Data();
+    if (m_pGrid == nullptr || doc == nullptr || data == nullptr)
+        return;
+    ROWCOL row = 0, col = 0;
+    m_pGrid->GetCurrentCell(row, col);
+    if (m_pDetailDlg != nullptr && m_pDetailDlg->GetSafeHwnd() != nullptr)
+        return;
+
+    delete m_pDetailDlg;
+    m_pDetailDlg = new CLumoParamDetailDlg(nullptr);
+    m_pDetailDlg->SetModuleType(doc->GetModuleType());
+    m_pDetailDlg->SetParamDoc(doc);
+    m_pDetailDlg->SetCurrentItem(row, col);
+    m_pDetailDlg->SetParamData(data->Clone(), m_nAxisColCount);
+
+    if (m_pDetailDlg->DoModal() == IDOK && m_pDetailDlg->GetParamData() != nullptr) {
+        const std::unique_ptr<CLumoMultiAxisBasicParam> before(data->Clone());
+        data->CopyFrom(*m_pDetailDlg->GetParamData());
+        TellChanges(*before, *data);
+        Invalidate();
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    }
+    delete m_pDetailDlg;
+    m_pDetailDlg = nullptr;
+}
+
+void CLumoAxisBasicParamView::TellChanges(const CLumoMultiAxisBasicParam& before,
+                                          const CLumoMultiAxisBasicParam& after) {
+    CLumoAxisParameterDoc* doc = GetDocument();
+    bool unitChanged = false;
+    std::vector<UINT> limitChanged;
+    for (int axis = 0; axis < m_nAxisColCount; ++axis) {
+        const CLumoAxisBasicParam* was = before.GetAxis(axis);
+        const CLumoAxisBasicParam* now = after.GetAxis(axis);
+        if (was == nullptr || now == nullptr)
+            continue;
+        if (was->GetUnit() != now->GetUnit() || was->GetSpeedUnit() != now->GetSpeedUnit())
+            unitChanged = true;
+        if (was->GetSpeedLimit() != now->GetSpeedLimit())
+            limitChanged.push_back(static_cast<UINT>(axis));
+    }
+    if (unitChanged)
+        doc->AxisUnitChanged();
+    for (UINT axis : limitChanged)
+        doc->ParameterChanged(axis);
+}
+
+void CLumoAxisBasicParamView::OnUpdateParamDetailDlg(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_pDetailDlg == nullptr || m_pDetailDlg->GetSafeHwnd() == nullptr);
+}
+
+// ------------------------------------------------------------------ row sets
+
+void CLumoAxisBasicParamView::SetRowSet(int view) {
+    CLumoAxisParameterDoc* doc = GetDocument();
+    if (doc == nullptr || m_pGrid == nullptr || Data() == nullptr)
+        return;
+    doc->SetParamView(view);
+    m_pGrid->SetShowAll(view != 0);
+    doc->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CLumoAxisBasicParamView::OnDetailParamView() {
+    SetRowSet(1);
+}
+
+void CLumoAxisBasicParamView::OnUpdateDetailParamView(CCmdUI* pCmdUI) {
+    CLumoAxisParameterDoc* doc = GetDocument();
+    pCmdUI->Enable(doc != nullptr && doc->GetParamView() == 0);
+}
+
+void CLumoAxisBasicParamView::OnSimpleParamView() {
+    SetRowSet(0);
+}
+
+void CLumoAxisBasicParamView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
+    CLumoAxisParameterDoc* doc = GetDocument();
+    pCmdUI->Enable(doc != nullptr && doc->GetParamView() != 0);
+}
+
+// ------------------------------------------------------------------ printing
+
+BOOL CLumoAxisBasicParamView::OnPreparePrinting(CPrintInfo* pInfo) {
+    lumoviews::DeletePrintGrid(m_pPrintGrid);
+    CLumoAxisParameterDoc* doc = GetDocument();
+    if (doc == nullptr || Data() == nullptr || pInfo == nullptr)
+        return FALSE;
+    lumoviews::PreparePrintDialog(pInfo);
+    m_pPrintGrid = new CLumoBasicParamGridWnd();
+    m_pPrintGrid->SetOwnerWnd(nullptr);
+    m_pPrintGrid->SetFontResourceId(kPrintFont);
+    m_pPrintGrid->SetGridData(Data(), doc);
+    m_pPrintGrid->InitGrid(nullptr, TRUE);
+    m_pPrintGrid->SetShowAll(doc->GetParamView());
+    return DoPreparePrinting(pInfo);
+}
+
+void CLumoAxisBasicParamView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    lumoviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
+}
+
+void CLumoAxisBasicParamView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    CView::OnPrepareDC(pDC, pInfo);
+    if (lumoviews::HasWindow(m_pPrintGrid))
+        m_pPrintGrid->OnGridPrepareDC(pDC, pInfo);
+}
+
+void CLumoAxisBasicParamView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    if (lumoviews::HasWindow(m_pPrintGrid))
+        m_pPrintGrid->OnGridPrint(pDC, pInfo);
+}
+
+void CLumoAxisBasicParamView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    if (lumoviews::HasWindow(m_pPrintGrid))
+        m_pPrintGrid->OnGridEndPrinting(pDC, pInfo);
+    lumoviews::DeletePrintGrid(m_pPrintGrid);
+}

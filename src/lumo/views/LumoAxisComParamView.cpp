@@ -1,0 +1,248 @@
+#include "lumo/views/LumoAxisComParamView.h"
+
+#include "AbstractParamInterface.h"
+#include "foundation/LibraryStartup.h"
+#include "gridkit/ComboBoxWnd.h"
+#include "lumo/data/LumoAxisCommonParam.h"
+#include "lumo/docs/LumoAxisCommParamDoc.h"
+#include "lumo/grids/LumoComParamGridWnd.h"
+#include "lumo/views/LumoViewCommands.h"
+#include "mfc/ModuleState.h"
+#include "mfc/WindowPos.h"
+
+IMPLEMENT_DYNCREATE(CLumoAxisComParamView, CView)
+
+BEGIN_MESSAGE_MAP(CLumoAxisComParamView, CView)
+ON_WM_SIZE()
+ON_WM_MOUSEWHEEL()
+ON_COMMAND(ID_PARAM_EDIT_COPY, OnEditCopy)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_COPY, OnUpdateEditCopy)
+ON_COMMAND(ID_PARAM_EDIT_PASTE, OnEditPaste)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_PASTE, OnUpdateEditPaste)
+ON_COMMAND(ID_PARAM_EDIT_UNDO, OnEditUndo)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_UNDO, OnUpdateEditUndo)
+ON_COMMAND(ID_PARAM_EDIT_REDO, OnEditRedo)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_REDO, OnUpdateEditRedo)
+ON_COMMAND(ID_PARAM_EDIT_DEL, OnEditDel)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_DEL, OnUpdateEditDel)
+ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kScreenFont = 13122;
+constexpr UINT kPrintFont = 13129;
+constexpr UINT kComboId = 52529;
+constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
+
+} // namespace
+
+// Views keep the resource library current for their whole life, as the documents do.
+CLumoAxisComParamView::CLumoAxisComParamView() : m_hPrevResource(AfxGetResourceHandle()) {
+    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
+}
+
+CLumoAxisComParamView::~CLumoAxisComParamView() {
+    delete m_pGrid;
+    lumoviews::DeletePrintGrid(m_pPrintGrid);
+    AfxSetResourceHandle(m_hPrevResource);
+}
+
+CLumoAxisCommParamDoc* CLumoAxisComParamView::GetDocument() const {
+    CDocument* doc = CView::GetDocument();
+    return doc && doc->IsKindOf(RUNTIME_CLASS(CLumoAxisCommParamDoc))
+               ? static_cast<CLumoAxisCommParamDoc*>(doc)
+               : nullptr;
+}
+
+CLumoAxisCommonParam* CLumoAxisComParamView::Data() const {
+    CLumoAxisCommParamDoc* doc = GetDocument();
+    return doc ? doc->GetAxisCommParameter() : nullptr;
+}
+
+void CLumoAxisComParamView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    CLumoAxisCommParamDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    m_pData = doc->GetAxisCommParameter();
+
+    delete m_pGrid;
+    m_pGrid = new CLumoComParamGridWnd();
+    m_pGrid->SetOwnerWnd(this);
+    m_pGrid->SetFontResourceId(kScreenFont);
+    m_pGrid->SetGridData(m_pData, doc);
+    m_pGrid->InitGrid(this, FALSE);
+
+    SetScrollRange(SB_HORZ, 0, 0, TRUE);
+    SetScrollRange(SB_VERT, 0, 0, TRUE);
+
+    auto* combo = new CComboBoxWnd(m_pGrid);
+    combo->Create(WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
+    combo->m_bFillWithChoiceList = TRUE;
+    combo->m_bWantArrowKeys = TRUE;
+    m_pGrid->RegisterControl(kComboId, combo, FALSE, TRUE);
+
+    m_pGrid->HideRows(3, 3, TRUE, nullptr, GX_UPDATENOW);
+    m_bInitialized = 1;
+
+    if (m_pGrid->GetControl(1, 2) != nullptr) {
+        m_pGrid->SetTopRow(1, GX_UPDATENOW);
+        m_pGrid->SetCurrentCell(1, 2, kCellFlags);
+    }
+}
+
+void CLumoAxisComParamView::OnUpdate(CView*, LPARAM, CObject*) {
+    if (m_pGrid == nullptr)
+        return;
+    CLumoAxisCommParamDoc* doc = GetDocument();
+    CLumoAxisCommonParam* data = Data();
+    CWnd* main = AfxGetMainWnd();
+    if (doc != nullptr && data != nullptr && main != nullptr)
+        main->SendMessage(WM_COMM_PARAM_CHANGED, reinterpret_cast<WPARAM>(doc->GetModuleConfig()),
+                          static_cast<LPARAM>(data->GetCommonChoice6()));
+    m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+}
+
+void CLumoAxisComParamView::OnDraw(CDC*) {}
+
+void CLumoAxisComParamView::OnSize(UINT nType, int cx, int cy) {
+    CView::OnSize(nType, cx, cy);
+    if (!lumoviews::HasWindow(m_pGrid))
+        return;
+    CRect rect;
+    GetWindowRect(&rect);
+    m_pGrid->SetWindowPos(&wndTop, 0, 0, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+}
+
+BOOL CLumoAxisComParamView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    if (lumoviews::HasWindow(m_pGrid) && m_bInitialized) {
+        m_pGrid->SetFocus();
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    }
+    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
+}
+
+void CLumoAxisComParamView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    if (bActivate == 1 && m_bInitialized && pActivateView && pDeactiveView &&
+        pActivateView->IsKindOf(RUNTIME_CLASS(CLumoAxisComParamView)) && lumoviews::HasWindow(m_pGrid))
+        m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+// ------------------------------------------------------------------ edit commands
+
+void CLumoAxisComParamView::OnEditCopy() {
+    CWnd* focus = nullptr;
+    switch (lumoviews::FocusOf(*this, focus)) {
+    case lumoviews::Focus::Grid:
+        if (m_pGrid && Data() && m_pGrid->HasCopyRange())
+            m_pGrid->Copy();
+        break;
+    case lumoviews::Focus::Control:
+        focus->SendMessage(WM_COPY);
+        break;
+    case lumoviews::Focus::None:
+        break;
+    }
+}
+
+void CLumoAxisComParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
+    lumoviews::EnableCopy(pCmdUI, m_pGrid);
+}
+
+void CLumoAxisComParamView::OnEditPaste() {
+    CWnd* focus = nullptr;
+    switch (lumoviews::FocusOf(*this, focus)) {
+    case lumoviews::Focus::Grid:
+        if (m_pGrid && Data())
+            m_pGrid->Paste();
+        break;
+    case lumoviews::Focus::Control:
+        focus->SendMessage(WM_PASTE);
+        break;
+    case lumoviews::Focus::None:
+        break;
+    }
+}
+
+void CLumoAxisComParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
+    lumoviews::EnablePaste(pCmdUI);
+}
+
+void CLumoAxisComParamView::OnEditUndo() {
+    CWnd* focus = nullptr;
+    switch (lumoviews::FocusOf(*this, focus)) {
+    case lumoviews::Focus::Grid:
+        if (m_pGrid && Data())
+            m_pGrid->Undo();
+        break;
+    case lumoviews::Focus::Control:
+        focus->SendMessage(WM_UNDO);
+        break;
+    case lumoviews::Focus::None:
+        break;
+    }
+}
+
+void CLumoAxisComParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
+    lumoviews::EnableUndo(pCmdUI, m_pGrid);
+}
+
+void CLumoAxisComParamView::OnEditRedo() {
+    CWnd* focus = nullptr;
+    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
+        m_pGrid->Redo();
+}
+
+void CLumoAxisComParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
+    lumoviews::EnableRedo(pCmdUI, m_pGrid);
+}
+
+void CLumoAxisComParamView::OnEditDel() {
+    CWnd* focus = nullptr;
+    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
+        m_pGrid->Clear(FALSE);
+}
+
+void CLumoAxisComParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+}
+
+// ------------------------------------------------------------------ printing
+
+BOOL CLumoAxisComParamView::OnPreparePrinting(CPrintInfo* pInfo) {
+    lumoviews::DeletePrintGrid(m_pPrintGrid);
+    CLumoAxisCommParamDoc* doc = GetDocument();
+    if (doc == nullptr || Data() == nullptr || pInfo == nullptr)
+        return FALSE;
+    lumoviews::PreparePrintDialog(pInfo);
+    m_pPrintGrid = new CLumoComParamGridWnd();
+    m_pPrintGrid->SetOwnerWnd(nullptr);
+    m_pPrintGrid->SetFontResourceId(kPrintFont);
+    m_pPrintGrid->SetGridData(Data(), doc);
+    m_pPrintGrid->InitGrid(nullptr, TRUE);
+    return DoPreparePrinting(pInfo);
+}
+
+void CLumoAxisComParamView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    lumoviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 50, 0, 0, 0);
+}
+
+void CLumoAxisComParamView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    CView::OnPrepareDC(pDC, pInfo);
+    if (lumoviews::HasWindow(m_pPrintGrid))
+        m_pPrintGrid->OnGridPrepareDC(pDC, pInfo);
+}
+
+void CLumoAxisComParamView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    if (lumoviews::HasWindow(m_pPrintGrid))
+        m_pPrintGrid->OnGridPrint(pDC, pInfo);
+}
+
+void CLumoAxisComParamView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    if (lumoviews::HasWindow(m_pPrintGrid))
+        m_pPrintGrid->OnGridEndPrinting(pDC, pInfo);
+    lumoviews::DeletePrintGrid(m_pPrintGrid);
+}

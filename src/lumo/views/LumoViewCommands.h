@@ -1,0 +1,87 @@
+// What the three Lumo views share in routing the tool's edit commands: which window the
+// command is meant for, and the enable rules that only ask the view's grid.
+#pragma once
+
+#include "grid/GXGridWnd.h"
+#include "mfc/Clipboard.h"
+#include "mfc/CmdTarget.h"
+#include "mfc/Document.h"
+#include "mfc/ModuleState.h"
+#include "mfc/Wnd.h"
+
+#pragma GCC visibility push(default)
+
+// The tool's commands the views take.
+constexpr UINT ID_PARAM_EDIT_COPY = 1192;
+constexpr UINT ID_PARAM_EDIT_PASTE = 1193;
+constexpr UINT ID_PARAM_EDIT_UNDO = 1195;
+constexpr UINT ID_PARAM_EDIT_REDO = 1196;
+constexpr UINT ID_PARAM_EDIT_DEL = 6015;
+constexpr UINT ID_PARAM_DETAIL_INFO_DLG = 6016;
+constexpr UINT ID_DETAIL_PARAM_VIEW = 6020;
+constexpr UINT ID_SIMPLE_PARAM_VIEW = 6021;
+constexpr UINT ID_PROFILE_STEP_DLG = 6022;
+
+namespace lumoviews {
+
+enum class Focus { None, Grid, Control };
+
+// A command acts only on a window of the view that has the keyboard focus; a focused grid
+// stands for the view's own grid.
+inline Focus FocusOf(const CView& view, CWnd*& control) {
+    control = CWnd::GetFocus();
+    if (control == nullptr || !view.IsChild(control))
+        return Focus::None;
+    return control->IsKindOf(RUNTIME_CLASS(CGXGridWnd)) ? Focus::Grid : Focus::Control;
+}
+
+template <class Grid> BOOL HasWindow(Grid* grid) {
+    return grid != nullptr && grid->GetSafeHwnd() != nullptr;
+}
+
+template <class Grid> void EnableCopy(CCmdUI* ui, Grid* grid) {
+    ui->Enable(HasWindow(grid) && grid->HasCopyRange());
+}
+
+inline void EnablePaste(CCmdUI* ui) {
+    ui->Enable(::IsClipboardFormatAvailable(CF_TEXT));
+}
+
+template <class Grid> void EnableUndo(CCmdUI* ui, Grid* grid) {
+    ui->Enable(HasWindow(grid) && grid->CanUndo());
+}
+
+template <class Grid> void EnableRedo(CCmdUI* ui, Grid* grid) {
+    ui->Enable(HasWindow(grid) && grid->CanRedo());
+}
+
+// The print dialog offers a selection and belongs to this program.
+inline void PreparePrintDialog(CPrintInfo* info) {
+    if (info == nullptr || info->m_pPD == nullptr)
+        return;
+    info->m_pPD->m_pd.Flags &= ~static_cast<DWORD>(PD_NOSELECTION);
+    info->m_pPD->m_pd.hInstance = AfxGetInstanceHandle();
+}
+
+// The print grid of a job that never reached its end (a print dialog cancelled after the grid
+// was made) goes before the next job's, and with the view.
+template <class Grid> void DeletePrintGrid(Grid*& grid) {
+    delete grid;
+    grid = nullptr;
+}
+
+// The print grid's page: no page header or footer, the view's margins.
+template <class Grid>
+void BeginPrinting(Grid* grid, CDC* dc, CPrintInfo* info, int top, int left, int bottom, int right) {
+    if (!HasWindow(grid))
+        return;
+    CGXProperties* props = grid->GetParam()->GetProperties();
+    props->GetDataHeader().DeleteContents();
+    props->GetDataFooter().DeleteContents();
+    props->SetMargins(top, left, bottom, right);
+    grid->OnGridBeginPrinting(dc, info);
+}
+
+} // namespace lumoviews
+
+#pragma GCC visibility pop
