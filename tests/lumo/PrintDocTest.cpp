@@ -111,6 +111,21 @@ TEST_F(PrintDocTest, BasicPageCountFollowsTheRowSetAndTheAxisMask) {
     EXPECT_EQ(DesktopChild(kBasicPrintGridId), nullptr);
 }
 
+TEST_F(PrintDocTest, OnATwoAxisModuleTheMaskHidesOnlyTheAxesItHolds) {
+    CLumoDuzozEvadModuleFactory twoAxisFactory;
+    testsupport::LumoModule twoAxes("Lumo2", 2, 13, 0x300);
+    twoAxes.Register(twoAxisFactory);
+    CPrintInfo info;
+    EXPECT_EQ(twoAxes.param->GetPageCount(&printer, &info, 0, 0x2), 2);
+    twoAxes.param->DoPrint(&printer, &info, 0);
+    const std::set<std::string> printed = Texts(printer);
+    EXPECT_EQ(printed.count("1 Axis"), 0u);
+    EXPECT_EQ(printed.count("2 Axis"), 1u);
+    EXPECT_EQ(printed.count("3 Axis"), 0u);
+    twoAxes.param->DoPrint(&printer, nullptr, 0);
+    twoAxes.param->EndPrint(&printer, &info);
+}
+
 TEST_F(PrintDocTest, APrintGridLeftOverGoesWithTheDocumentsData) {
     CPrintInfo info;
     ASSERT_GE(module->common->GetPageCount(&printer, &info, 0), 1);
