@@ -1,5 +1,6 @@
-// The documents' printing through a hidden grid: the page layout the documents give it, the
-// page count it lays out, and one page printed on a copy of the caller's print information.
+// The documents' printing through a hidden grid: the grid prints at its screen size through a
+// mapping of the screen's units per inch onto the device's, lays out its pages in those logical
+// units and prints one page on a copy of the caller's print information.
 #pragma once
 
 #include "foundation/LibraryStartup.h"
@@ -15,10 +16,21 @@ struct Margins {
     int top, left, bottom, right;
 };
 
-// Logical units per inch of the screen, so that the grid prints at its screen size.
+// Vertical pixels per inch of the screen, asked of an information context for the display.
 inline int ScreenPixelsPerInch() {
-    const CDC screen;
-    return screen.GetDeviceCaps(LOGPIXELSY);
+    CDC screen;
+    if (!screen.CreateIC("DISPLAY", nullptr, nullptr, nullptr))
+        return 0;
+    const int scale = screen.GetDeviceCaps(LOGPIXELSY);
+    screen.DeleteDC();
+    return scale;
+}
+
+// A print scale of logical units per inch maps onto the device's pixels per inch.
+inline void SetPrintMapping(CDC& dc, int printScale) {
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(printScale, printScale);
+    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
 }
 
 // No page header or footer, and the document's margins.
@@ -29,22 +41,32 @@ inline void SetPageLayout(CGXGridWnd& grid, const Margins& m) {
     properties->SetMargins(m.top, m.left, m.bottom, m.right);
 }
 
-// The pages the grid lays out on a fresh print information.
+// The pages the grid lays out on a fresh print information, its drawing rectangle in the
+// logical units of the mapping already set on the device context.
 inline int CountPages(CGXGridWnd& grid, CDC* dc) {
+    if (dc == nullptr)
+        return 0;
     CPrintInfo info;
+    dc->DPtoLP(&info.m_rectDraw);
     grid.OnBeginPrinting(dc, &info);
     return static_cast<int>(info.GetMaxPage());
 }
 
-// Prints the page the caller's print information names; the caller's information is left as it was.
-inline void PrintPage(CGXGridWnd& grid, CDC* dc, const CPrintInfo* info, const Margins& m) {
-    if (info == nullptr)
+// Prints the page the caller's print information names; the caller's information is left as
+// it was, and its print dialog stays the caller's.
+inline void PrintPage(CGXGridWnd& grid, CDC* dc, const CPrintInfo* info, const Margins& m, int printScale) {
+    if (dc == nullptr || info == nullptr)
         return;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    CPrintInfo page = *info;
+    struct PageCopy {
+        explicit PageCopy(const CPrintInfo& from) : info(from) {}
+        ~PageCopy() { info.m_pPD = nullptr; }
+        CPrintInfo info;
+    } page(*info);
+    SetPrintMapping(*dc, printScale);
+    dc->DPtoLP(&page.info.m_rectDraw);
     SetPageLayout(grid, m);
-    grid.OnGridPrint(dc, &page);
-    page.m_pPD = nullptr; // the print dialog is the caller's
+    grid.OnGridPrint(dc, &page.info);
 }
 
 } // namespace gridprint

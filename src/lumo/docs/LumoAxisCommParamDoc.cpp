@@ -5,6 +5,7 @@
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "gridkit/GridPrintPages.h"
+#include "lumo/grids/LumoComParamGridWnd.h"
 #include "mfc/ModuleState.h"
 #include "mfc/Wnd.h"
 
@@ -75,7 +76,10 @@ void CLumoAxisCommParamDoc::OnRepaintView() {
     UpdateAllViews(nullptr, 0, nullptr);
 }
 
+// A print grid left over would read the released copy: it goes with it.
 void CLumoAxisCommParamDoc::ReleaseParamMemory() {
+    delete m_pPrintGrid;
+    m_pPrintGrid = nullptr;
     m_copies.Release();
 }
 
@@ -176,16 +180,47 @@ void CLumoAxisCommParamDoc::SetAxisCommParameter(CLumoAxisCommonParam* data) {
 }
 
 // ---- Printing ----------------------------------------------------------------------------------
-// The document lays out no page and prints nothing of its own.
 
-void CLumoAxisCommParamDoc::InitializePrinting() {}
+namespace {
 
-int CLumoAxisCommParamDoc::GetPageCount(CDC*, CPrintInfo*, int) {
-    InitializePrinting();
-    m_nPrintScale = gridprint::ScreenPixelsPerInch();
-    return 0;
+constexpr UINT kPrintFontText = 13129;
+constexpr gridprint::Margins kPrintMargins = {0, 0, 0, 0};
+
+} // namespace
+
+void CLumoAxisCommParamDoc::InitializePrinting() {
+    delete m_pPrintGrid;
+    m_pPrintGrid = nullptr;
+    if (!m_copies.Has())
+        return;
+    m_pPrintGrid = new CLumoComParamGridWnd;
+    m_pPrintGrid->SetOwnerWnd(nullptr);
+    m_pPrintGrid->SetFontResourceId(kPrintFontText);
+    m_pPrintGrid->SetGridData(m_copies.Working(), this);
+    m_pPrintGrid->InitGrid(nullptr, TRUE);
 }
 
-void CLumoAxisCommParamDoc::DoPrint(CDC*, CPrintInfo*, int) {}
+int CLumoAxisCommParamDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    InitializePrinting();
+    if (m_pPrintGrid == nullptr)
+        return 0;
+    m_nPrintScale = gridprint::ScreenPixelsPerInch();
+    if (dc != nullptr)
+        gridprint::SetPrintMapping(*dc, m_nPrintScale);
+    gridprint::SetPageLayout(*m_pPrintGrid, kPrintMargins);
+    return gridprint::CountPages(*m_pPrintGrid, dc);
+}
 
-void CLumoAxisCommParamDoc::EndPrint(CDC*, CPrintInfo*) {}
+void CLumoAxisCommParamDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
+    if (m_pPrintGrid != nullptr)
+        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
+}
+
+void CLumoAxisCommParamDoc::EndPrint(CDC* dc, CPrintInfo* info) {
+    if (m_pPrintGrid == nullptr)
+        return;
+    m_pPrintGrid->OnGridEndPrinting(dc, info);
+    delete m_pPrintGrid;
+    m_pPrintGrid = nullptr;
+}

@@ -11,6 +11,7 @@
 
 class CModuleConfig;
 class CLumoDuzozEvadModuleFactory;
+class CLumoComParamGridWnd;
 
 class CLumoAxisCommParamDoc : public CDocument {
     DECLARE_DYNCREATE(CLumoAxisCommParamDoc)
@@ -54,6 +55,7 @@ class CLumoAxisCommParamDoc : public CDocument {
     BOOL ImportLegacy(CArchive& ar, WORD moduleClass);
 
     int m_nPrintScale = 0;
+    CLumoComParamGridWnd* m_pPrintGrid = nullptr;
     CString m_strModuleName;
     CDocumentCopies<CLumoAxisCommonParam> m_copies;
     CModuleConfig* m_pConfig = nullptr;

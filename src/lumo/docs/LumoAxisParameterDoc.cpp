@@ -342,6 +342,8 @@ int CLumoAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMas
     if (m_pPrintGrid == nullptr)
         return 0;
     m_nPrintScale = gridprint::ScreenPixelsPerInch();
+    if (dc != nullptr)
+        gridprint::SetPrintMapping(*dc, m_nPrintScale);
     gridprint::SetPageLayout(*m_pPrintGrid, kPrintMargins);
     for (int axis = 0; axis < kMaxAxes; ++axis)
         if ((axisMask & (1u << axis)) == 0)
@@ -352,7 +354,7 @@ int CLumoAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMas
 
 void CLumoAxisParameterDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
     if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins);
+        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
 }
 
 void CLumoAxisParameterDoc::EndPrint(CDC* dc, CPrintInfo* info) {

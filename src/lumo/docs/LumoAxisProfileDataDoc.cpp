@@ -257,13 +257,15 @@ int CLumoAxisProfileDataDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
     if (m_pPrintGrid == nullptr)
         return 0;
     m_nPrintScale = gridprint::ScreenPixelsPerInch();
+    if (dc != nullptr)
+        gridprint::SetPrintMapping(*dc, m_nPrintScale);
     gridprint::SetPageLayout(*m_pPrintGrid, kPrintMargins);
     return gridprint::CountPages(*m_pPrintGrid, dc);
 }
 
 void CLumoAxisProfileDataDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
     if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins);
+        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
 }
 
 void CLumoAxisProfileDataDoc::EndPrint(CDC* dc, CPrintInfo* info) {
