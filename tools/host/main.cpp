@@ -17,6 +17,9 @@
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/data/LumoAxisProfileData.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
+#include "lumo/grids/LumoBasicParamGridWnd.h"
+#include "lumo/views/LumoAxisBasicParamView.h"
+#include "testing/GridDriver.h"
 
 namespace {
 
@@ -226,6 +229,46 @@ std::vector<std::vector<BYTE>> AllBlocks(Project& p) {
     return blocks;
 }
 
+// A user's edit through the basic view's grid, then page 1 of the basic document printed; the
+// printed texts go to a file, one a line, in the order they were drawn.
+bool EditAndPrintBasic(LumoModule& module, const std::string& outDir) {
+    bool edited = false;
+    {
+        std::unique_ptr<CLumoAxisBasicParamView> view(
+            static_cast<CLumoAxisBasicParamView*>(RUNTIME_CLASS(CLumoAxisBasicParamView)->CreateObject()));
+        view->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1);
+        module.param->AddView(view.get());
+        view->OnInitialUpdate();
+        simuser::CGridDriver user(*view->GetGrid());
+        // Row 9 is the first acceleration time of axis 1 (grid column 2).
+        user.EnterText(9, 2, "750");
+        edited = module.Axis(0)->GetAccTime(0) == 750 && module.param->IsModified();
+        std::printf("Typed 750 into the basic view's grid at the first acceleration time of axis 1: %s.\n",
+                    edited ? "stored, document modified" : "NOT STORED");
+        module.param->RemoveView(view.get());
+    }
+
+    CDC printer;
+    printer.SetPrinting(TRUE);
+    CPrintInfo info;
+    info.m_nCurPage = 1;
+    const int pages = module.param->GetPageCount(&printer, &info, 0, 0xF);
+    module.param->DoPrint(&printer, &info, 0);
+    module.param->EndPrint(&printer, &info);
+    std::string lines;
+    int texts = 0;
+    for (const DrawRecord& r : printer.GetRecords())
+        if (r.kind == DrawRecord::Text && !r.text.IsEmpty()) {
+            lines += r.text.str() + "\n";
+            ++texts;
+        }
+    const std::string path = outDir + "/LUMO_A-basic-page1.txt";
+    WriteFile(path, std::vector<BYTE>(lines.begin(), lines.end()));
+    std::printf("Printed page 1 of %d of LUMO_A's basic parameters: %d texts, written to %s.\n", pages, texts,
+                path.c_str());
+    return edited && pages > 0 && texts > 0;
+}
+
 int RunLumoRoad(const std::string& outDir) {
     std::printf("\n== Lumo modules ==\n");
     Project edited;
@@ -285,6 +328,8 @@ int RunLumoRoad(const std::string& outDir) {
     for (const CString& line : report)
         std::printf("  | %s\n", line.GetString());
 
+    const bool editedAndPrinted = EditAndPrintBasic(edited.first, outDir);
+
     // Save the project, load it back into freshly registered documents.
     const std::string projectPath = outDir + "/project.tvp";
     OnFile("save project", projectPath, [&] {
@@ -310,7 +355,7 @@ int RunLumoRoad(const std::string& outDir) {
     std::printf("Saved %s and loaded it back: %s, %s.\n", projectPath.c_str(),
                 loadedSame ? "nothing changed" : "DATA CHANGED",
                 anyModified ? "SOME DOCUMENT MODIFIED" : "no document modified");
-    return same && loadedSame && !anyModified ? kExitDone : kExitCheckFailed;
+    return same && loadedSame && !anyModified && editedAndPrinted ? kExitDone : kExitCheckFailed;
 }
 
 // The folder the library was loaded from, where it looks for its resource data.
