@@ -53,7 +53,9 @@ constexpr bool Present(const ArchiveEntry& e, bool versioned, UINT version) {
 enum class Conversion : uint8_t {
     Plain,
     // The other class counts this choice from 1, with 0 for "not set".
-    LessOneUnlessZero
+    LessOneUnlessZero,
+    // The other class counts this choice from one below ours, with 0 for "not set".
+    PlusOneUnlessZero
 };
 
 // `size` bytes (2: unsigned, 4: signed) at `offset` of another module class's record go into
@@ -142,6 +144,8 @@ template <class Traits> class FieldValues {
                                     : bytes::GetI32(record + e.offset);
             if (e.conversion == Conversion::LessOneUnlessZero && v != 0)
                 v -= 1;
+            else if (e.conversion == Conversion::PlusOneUnlessZero && v != 0)
+                v = static_cast<int32_t>(static_cast<uint32_t>(v) + 1u);
             m_v[e.field] = Narrowed(e.field, v);
             if (e.alsoInto >= 0 && e.alsoInto < kCount)
                 m_v[e.alsoInto] = Narrowed(e.alsoInto, v);
