@@ -132,6 +132,7 @@ TEST(RivoAxisRecords, ClassOneAndTwo) {
     EXPECT_EQ(b.GetInputSelect(51), 4u);
     EXPECT_EQ(b.GetInputSelect(48), 0u);
     EXPECT_EQ(b.GetInputSelect(52), 0u);
+    EXPECT_EQ(b.GetInputSelect(50), 0xEEEEEEEEu); // 204; 208-211 feed no field
     EXPECT_EQ(b.GetOriginPosition32(), 0x12345678);
     EXPECT_EQ(b.GetExtSelect16(), 0);
     EXPECT_EQ(b.GetExtSelect19(), 0);
@@ -273,4 +274,15 @@ TEST_F(RivoAxisCompare, UnitsOfEachSideAndChoiceWithoutText) {
     a.SetLengthPerRev(20001);
     a.SetUnit(7);
     EXPECT_EQ(Lines(a, b)[0], "\t" + Text(15033) + ":  vs. pls");
+}
+
+TEST_F(RivoAxisCompare, ItemOrderNumbersAndChoices) {
+    CRivoAxisBasicParam a, b;
+    a.SetAccDecTime(2, 1600);
+    a.SetInputSelect(46, 0);
+    a.SetOriginSelect29(5);
+    EXPECT_EQ(Lines(a, b),
+              (std::vector<std::string>{
+                  "\t" + Text(15042) + ": 1600 vs. 1500", "\t" + Text(15061) + ": Method 5 vs. Method 0",
+                  "\t" + Text(15078) + ": Negative logic vs. Positive logic", "", Count(3), ""}));
 }

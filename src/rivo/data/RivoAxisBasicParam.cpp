@@ -19,6 +19,18 @@ static_assert(sizeof(StructNemboAxisBasicParam) == kNemboSize);
 static_assert(Values::AllFit(kBlockSize), "every field lies inside the basic block");
 static_assert(Values::NoneCollide(), "no two fields share a bit of the block");
 static_assert(Values::InOrder());
+constexpr bool NemboSlotHoldsEveryField() {
+    for (int f = 0; f < FieldCount; ++f) {
+        if (kFields[f].nembo.kind == blockfield::Kind::None ||
+            !blockfield::Fits(kFields[f].nembo, kNemboSize))
+            return false;
+        for (int g = f + 1; g < FieldCount; ++g)
+            if (blockfield::Collide(kFields[f].nembo, kFields[g].nembo))
+                return false;
+    }
+    return true;
+}
+static_assert(NemboSlotHoldsEveryField(), "the Nembo reader sets every value from its own bits");
 static_assert(Values::ArchiveLayoutSize() == 148);
 static_assert(fieldtable::LegacyFits(kClass1, sizeof(StructBasicParamClass1), FieldCount));
 static_assert(fieldtable::LegacyFits(kClass2, sizeof(StructBasicParamClass2), FieldCount));
