@@ -55,7 +55,9 @@ enum class Conversion : uint8_t {
     // The other class counts this choice from 1, with 0 for "not set".
     LessOneUnlessZero,
     // The other class counts this choice from one below ours, with 0 for "not set".
-    PlusOneUnlessZero
+    PlusOneUnlessZero,
+    // The other class has no such value: the field takes the entry's `fixed` value.
+    Fixed
 };
 
 // `size` bytes (2: unsigned, 4: signed) at `offset` of another module class's record go into
@@ -66,13 +68,20 @@ struct LegacyEntry {
     int field;
     int alsoInto;
     Conversion conversion;
+    int32_t fixed = 0;
 };
+
+// An entry that reads nothing and gives `field` the value `value`.
+constexpr LegacyEntry FixedValue(int field, int32_t value) {
+    return {0, 0, field, -1, Conversion::Fixed, value};
+}
 
 // One past the last byte a conversion reads: a shorter record cannot be converted.
 template <size_t N> constexpr UINT LastByteUsed(const LegacyEntry (&entries)[N]) {
     UINT last = 0;
     for (const LegacyEntry& e : entries)
-        last = std::max(last, static_cast<UINT>(e.offset + e.size));
+        if (e.conversion != Conversion::Fixed)
+            last = std::max(last, static_cast<UINT>(e.offset + e.size));
     return last;
 }
 
@@ -80,7 +89,7 @@ template <size_t N> constexpr UINT LastByteUsed(const LegacyEntry (&entries)[N])
 template <size_t N> constexpr UINT LastByteUsedWithin(const LegacyEntry (&entries)[N], UINT length) {
     UINT last = 0;
     for (const LegacyEntry& e : entries)
-        if (static_cast<UINT>(e.offset + e.size) <= length)
+        if (e.conversion != Conversion::Fixed && static_cast<UINT>(e.offset + e.size) <= length)
             last = std::max(last, static_cast<UINT>(e.offset + e.size));
     return last;
 }
@@ -88,8 +97,12 @@ template <size_t N> constexpr UINT LastByteUsedWithin(const LegacyEntry (&entrie
 template <size_t N>
 constexpr bool LegacyFits(const LegacyEntry (&entries)[N], UINT recordSize, int fieldCount) {
     for (const LegacyEntry& e : entries)
-        if (e.offset < 0 || (e.size != 2 && e.size != 4) ||
-            static_cast<UINT>(e.offset + e.size) > recordSize || e.field < 0 || e.field >= fieldCount)
+        if (e.field < 0 || e.field >= fieldCount)
+            return false;
+        else if (e.conversion == Conversion::Fixed)
+            continue;
+        else if (e.offset < 0 || (e.size != 2 && e.size != 4) ||
+                 static_cast<UINT>(e.offset + e.size) > recordSize || e.field < 0 || e.field >= fieldCount)
             return false;
     return true;
 }
@@ -127,6 +140,19 @@ template <class Traits> class FieldValues {
     // Every field that has a place in the block takes its value from there.
     void Unpack(const uint8_t* block) { UnpackEach(block, std::make_integer_sequence<int, kCount>()); }
 
+    // The same from another layout of the block, whose `Places::PlaceOf(f)` gives each place.
+    template <class Places> void UnpackFrom(const uint8_t* block) {
+        for (int f = 0; f < kCount; ++f) {
+            const blockfield::Place p = Places::PlaceOf(f);
+            if (p.kind == blockfield::Kind::None)
+                continue;
+            if constexpr (kDoubles)
+                m_v[f] = blockfield::ReadF64(block, p);
+            else
+                m_v[f] = blockfield::Read(block, p);
+        }
+    }
+
     // The archive record: the unversioned one, or the one at `version`.
     void Serialize(CArchive& ar, bool versioned, UINT version) {
         constexpr int entries = static_cast<int>(std::size(Traits::ArchiveOrder()));
@@ -140,6 +166,10 @@ template <class Traits> class FieldValues {
     template <size_t N> void ApplyLegacy(const LegacyEntry (&entries)[N], const BYTE* record) {
         static_assert(!kDoubles, "legacy records hold integers");
         for (const LegacyEntry& e : entries) {
+            if (e.conversion == Conversion::Fixed) {
+                m_v[e.field] = e.fixed;
+                continue;
+            }
             int32_t v = e.size == 2 ? static_cast<int32_t>(bytes::GetU16(record + e.offset))
                                     : bytes::GetI32(record + e.offset);
             if (e.conversion == Conversion::LessOneUnlessZero && v != 0)

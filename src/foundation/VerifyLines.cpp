@@ -58,8 +58,30 @@ void AddTexts(std::vector<CString>& lines, UINT labelId, const CString& a, const
     lines.push_back(line);
 }
 
-void AddJoined(std::vector<CString>& lines, UINT labelId, const CString& joined) {
-    lines.push_back(CString("\t") + Label(labelId) + " " + joined);
+void AddJoined(std::vector<CString>& lines, UINT labelId, const CString& joined, bool tab) {
+    lines.push_back(CString(tab ? "\t" : "") + Label(labelId) + " " + joined);
+}
+
+// The quotient is taken in single precision, so values beyond 2^24 lose their last digits
+// in the report.
+CString FormatScaled(DWORD unitCode, int value, int scaleKind) {
+    const DWORD speedUnit = unitCode >> 16;
+    const DWORD axisUnit = unitCode & 0xFFFF;
+    const float v = static_cast<float>(value);
+    CString text;
+    if (speedUnit == 1 && scaleKind == 1)
+        text.Format("%.1f", static_cast<double>(v / 10.0f));
+    else if (axisUnit == 0)
+        text.Format("%d", value);
+    else if (axisUnit == 1 && scaleKind == 1)
+        text.Format("%.2f", static_cast<double>(v / 100.0f));
+    else if (axisUnit == 1)
+        text.Format("%.1f", static_cast<double>(v / 10.0f));
+    else if ((axisUnit == 2 || axisUnit == 3) && scaleKind == 1)
+        text.Format("%.3f", static_cast<double>(v / 1000.0f));
+    else if (axisUnit == 2 || axisUnit == 3)
+        text.Format("%.5f", static_cast<double>(v / 100000.0f));
+    return text;
 }
 
 void AddPrefixedNumber(std::vector<CString>& lines, const CString& prefix, UINT labelId, int a, int b) {

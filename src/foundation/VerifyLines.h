@@ -23,8 +23,13 @@ void AddUnsigned(std::vector<CString>& lines, UINT labelId, DWORD a, DWORD b);
 void AddChoice(std::vector<CString>& lines, UINT labelId, UINT listId, int a, int b);
 // "\t%s: %s vs. %s" with texts the caller made.
 void AddTexts(std::vector<CString>& lines, UINT labelId, const CString& a, const CString& b);
-// "\t%s %s" : the label, one blank, then values already joined by " vs. ".
-void AddJoined(std::vector<CString>& lines, UINT labelId, const CString& joined);
+// "\t%s %s" : the label, one blank, then values already joined by " vs. " (without the tab
+// when `tab` is false).
+void AddJoined(std::vector<CString>& lines, UINT labelId, const CString& joined, bool tab = true);
+// One compared value scaled for its unit: the axis unit in the low 16 bits of `unitCode`
+// (0 pulse, 1 mm, 2 inch, 3 degree), a speed unit in the high 16 bits (1: rpm, for scale
+// class 1). Empty for any other unit.
+CString FormatScaled(DWORD unitCode, int value, int scaleKind);
 // "\t%s %s: %d vs. %d" and "\t%s %s: %s vs. %s": a text of the caller's before the label.
 void AddPrefixedNumber(std::vector<CString>& lines, const CString& prefix, UINT labelId, int a, int b);
 void AddPrefixedChoice(std::vector<CString>& lines, const CString& prefix, UINT labelId, UINT listId, int a,

@@ -38,28 +38,6 @@ DWORD UnitCodeOf(int speedUnit, int unit) {
     return (static_cast<DWORD>(speedUnit) << 16) | (static_cast<DWORD>(unit) & 0xFFFF);
 }
 
-// One side of a compared value, scaled for its unit. The quotient is taken in single
-// precision, so values beyond 2^24 lose their last digits in the report.
-CString FormatScaled(DWORD unitCode, int value, int scaleKind) {
-    const DWORD speedUnit = unitCode >> 16;
-    const DWORD axisUnit = unitCode & 0xFFFF;
-    const float v = static_cast<float>(value);
-    CString text;
-    if (speedUnit == 1 && scaleKind == 1)
-        text.Format("%.1f", static_cast<double>(v / 10.0f));
-    else if (axisUnit == 0)
-        text.Format("%d", value);
-    else if (axisUnit == 1 && scaleKind == 1)
-        text.Format("%.2f", static_cast<double>(v / 100.0f));
-    else if (axisUnit == 1)
-        text.Format("%.1f", static_cast<double>(v / 10.0f));
-    else if ((axisUnit == 2 || axisUnit == 3) && scaleKind == 1)
-        text.Format("%.3f", static_cast<double>(v / 1000.0f));
-    else if (axisUnit == 2 || axisUnit == 3)
-        text.Format("%.5f", static_cast<double>(v / 100000.0f));
-    return text;
-}
-
 } // namespace
 
 CLumoAxisBasicParam::CLumoAxisBasicParam() {
@@ -187,5 +165,6 @@ BOOL CLumoAxisBasicParam::Compare(int, const CLumoAxisBasicParam* other, std::ve
 
 CString CLumoAxisBasicParam::FormatCompareValues(DWORD unitCodeA, DWORD unitCodeB, int valueA, int valueB,
                                                  int scaleKind) const {
-    return FormatScaled(unitCodeA, valueA, scaleKind) + " vs. " + FormatScaled(unitCodeB, valueB, scaleKind);
+    return verify::FormatScaled(unitCodeA, valueA, scaleKind) + " vs. " +
+           verify::FormatScaled(unitCodeB, valueB, scaleKind);
 }

@@ -1,0 +1,27 @@
+// Byte images of one Rivo axis's basic parameters outside the project archive: the PLC
+// block, the Nembo file's axis slot and the axis records of the two other module classes.
+#pragma once
+
+#include "win/WinTypes.h"
+
+#pragma GCC visibility push(default)
+
+struct StructRivoAxisBasicParam {
+    BYTE bytes[84];
+};
+
+// 80 bytes in the file; the slot's last four hold the input bits, or zeros.
+struct StructNemboAxisBasicParam {
+    BYTE bytes[84];
+};
+
+// The longest records; shorter ones of older data versions end past every byte read.
+struct StructBasicParamClass1 {
+    BYTE bytes[262];
+};
+
+struct StructBasicParamClass2 {
+    BYTE bytes[272];
+};
+
+#pragma GCC visibility pop
