@@ -79,6 +79,17 @@ TEST(RivoProfile, SetStepNumKeepsStepsForTheSameCountAndRenewsThemOtherwise) {
     EXPECT_EQ(copy.GetStepNum(), 10);
 }
 
+TEST(RivoProfile, StepNumIsHeldToTheStepLimit) {
+    Profile p;
+    p.SetStepNum(-5);
+    EXPECT_EQ(p.GetStepNum(), 0);
+    EXPECT_EQ(p.GetStep(0), nullptr);
+    p.SetStepNum(1000);
+    EXPECT_EQ(p.GetStepNum(), 400);
+    EXPECT_NE(p.GetStep(399), nullptr);
+    EXPECT_EQ(Stored(p).size(), 4u + 400u * 40u);
+}
+
 TEST(RivoProfileArchive, CountThen400RecordsOfFortyBytes) {
     Profile p;
     p.GetStep(399)->SetPosition(5);
