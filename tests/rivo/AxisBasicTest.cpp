@@ -193,6 +193,12 @@ TEST(RivoAxisList, ArchiveCountsAndLimits) {
         EXPECT_EQ(list.GetAxisNum(), 2);
         EXPECT_EQ(list.GetAxis(0), first);
     }
+
+    // A list that ends inside its third record is not taken at all.
+    std::vector<BYTE> cut(b.begin(), b.begin() + 4 + 2 * 148 + 100);
+    EXPECT_THROW(testsupport::Load(cut, [&](CArchive& ar) { list.Serialize(ar); }), CArchiveException);
+    EXPECT_EQ(list.GetAxisNum(), 2);
+    EXPECT_EQ(list.GetAxis(1)->GetSpeedLimit(), (100000u & ~0xFFu) | 7u);
 }
 
 TEST(RivoAxisList, SizesCopiesAndClones) {

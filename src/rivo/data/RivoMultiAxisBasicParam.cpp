@@ -1,5 +1,7 @@
 #include "rivo/data/RivoMultiAxisBasicParam.h"
 
+#include <memory>
+
 #include "foundation/ListArchive.h"
 
 CRivoMultiAxisBasicParam::CRivoMultiAxisBasicParam() : m_axisCount(3) {
@@ -24,11 +26,16 @@ void CRivoMultiAxisBasicParam::Serialize(CArchive& ar) {
         listarchive::Store(ar, m_axes, [&ar](CRivoAxisBasicParam* axis) { axis->Serialize(ar); });
         return;
     }
-    const int count = listarchive::ReadCount(ar, kMaxAxes);
-    m_axisCount = count;
-    AllocAxes();
-    for (CRivoAxisBasicParam* axis : m_axes)
-        axis->Serialize(ar);
+    // Records of their own first, so that a list that ends early leaves this one as it was.
+    auto loaded = listarchive::Load<std::unique_ptr<CRivoAxisBasicParam>>(ar, kMaxAxes, [](CArchive& in) {
+        auto axis = std::make_unique<CRivoAxisBasicParam>();
+        axis->Serialize(in);
+        return axis;
+    });
+    DeleteAllAxes();
+    for (auto& axis : loaded)
+        m_axes.push_back(axis.release());
+    m_axisCount = static_cast<int>(m_axes.size());
 }
 
 CRivoAxisBasicParam* CRivoMultiAxisBasicParam::GetAxis(int index) const {
