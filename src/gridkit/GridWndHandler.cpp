@@ -477,3 +477,45 @@ BOOL CGridWndHandler::MoveHighlightCol(LONG& current, LONG& previous, LONG col) 
         RedrawRowCol(0, static_cast<ROWCOL>(col), last, static_cast<ROWCOL>(col), GX_INVALIDATE, TRUE);
     return TRUE;
 }
+
+BOOL CGridWndHandler::ClearToDefaults(
+    const CGXRangeList& selList, bool includedControlsOnly,
+    const std::function<void(ROWCOL, ROWCOL, const CString&)>& storeDefault) {
+    BeginTrans("ClearCells");
+    CRowColArray tops, bottoms, lefts, rights;
+    selList.GetRowArray(GetRowCount(), tops, bottoms, FALSE);
+    selList.GetColArray(GetColCount(), lefts, rights, FALSE);
+    try {
+        CGXLongOperation operation;
+        operation.SetStatusText(gxstandin::StandardLongOperationText());
+        operation.SetCanRollback(TRUE);
+        CGXLongOperation::SetLockedState(TRUE);
+        for (INT_PTR i = 0; i < tops.GetSize(); ++i)
+            for (INT_PTR j = 0; j < lefts.GetSize(); ++j)
+                for (ROWCOL row = tops[i]; row <= bottoms[i]; ++row)
+                    for (ROWCOL col = lefts[j]; col <= rights[j]; ++col) {
+                        CGXStyle* style = CreateStyle();
+                        ComposeStyleRowCol(row, col, style, TRUE);
+                        const CString defaultText = GetDefaultCellText(row, col);
+                        CString current;
+                        CGXControl* control = !includedControlsOnly || style->GetIncludeControl()
+                                                  ? GetRegisteredControl(style->GetControl())
+                                                  : nullptr;
+                        if (control && control->GetControlText(current, row, col, nullptr, *style) &&
+                            !current.IsEmpty()) {
+                            style->SetValue(defaultText);
+                            SetStyleRange(CGXRange(row, col), *style, gxOverride, 0, GX_UPDATENOW);
+                            storeDefault(row, col, defaultText);
+                        }
+                        RecycleStyle(style);
+                    }
+    } catch (...) {
+        if (CGXLongOperation::GetRollbackConfirmedState())
+            Rollback();
+        else
+            CommitTrans();
+        return FALSE;
+    }
+    CommitTrans();
+    return TRUE;
+}

@@ -5,6 +5,8 @@
 // offers the value formatting, parsing and scaling the family grids share.
 #pragma once
 
+#include <functional>
+
 #include "grid/GridKit.h"
 #include "mfc/CString.h"
 
@@ -93,6 +95,13 @@ class CGridWndHandler : public CGXGridWnd {
     // The host mode an owner gives a grid: 1 in a dialog (the detail dialog), 0 in a view;
     // any other owner, or none, leaves `hostMode` as it is.
     static void TakeHostModeFrom(const CWnd* owner, int& hostMode);
+    // Clears the cells of `selList` back to their default texts in one transaction ("ClearCells")
+    // under a long operation that may be rolled back: a cell whose control shows a text gets its
+    // default text, which `storeDefault(row, col, text)` then stores. With `includedControlsOnly`
+    // a style that does not include its control is passed over. FALSE when the operation was
+    // broken off.
+    BOOL ClearToDefaults(const CGXRangeList& selList, bool includedControlsOnly,
+                         const std::function<void(ROWCOL, ROWCOL, const CString&)>& storeDefault);
     // Moves the highlighted header column to `col`, redrawing the old and the new column; TRUE.
     BOOL MoveHighlightCol(LONG& current, LONG& previous, LONG col);
 };

@@ -1,5 +1,7 @@
 #include "lumo/grids/LumoBasicParamGridWnd.h"
 
+#include "lumo/grids/LumoUnitTexts.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
@@ -481,37 +483,7 @@ int CLumoBasicParamGridWnd::GetRangeScaleKind(ROWCOL row) const {
 }
 
 CString CLumoBasicParamGridWnd::GetParamUnitText(int quantity, DWORD unitCode) const {
-    if (quantity == 1) {
-        if (HIWORD(unitCode) == 1)
-            return "rpm";
-        switch (unitCode) {
-        case 0:
-            return "pls/s";
-        case 1:
-            return "mm/m";
-        case 2:
-            return "inch/m";
-        case 3:
-            return "deg/m";
-        default:
-            return CString();
-        }
-    }
-    if (quantity == 2) {
-        switch (LOWORD(unitCode)) {
-        case 0:
-            return "pls";
-        case 1:
-            return "um";
-        case 2:
-            return "inch";
-        case 3:
-            return "deg";
-        default:
-            return CString();
-        }
-    }
-    return CString();
+    return lumogrids::UnitText(quantity, unitCode);
 }
 
 int CLumoBasicParamGridWnd::GetAllAxisSet(UINT row) const {
@@ -1202,43 +1174,10 @@ BOOL CLumoBasicParamGridWnd::Clear(BOOL bStyleOrValue) {
 }
 
 BOOL CLumoBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
-    BeginTrans("ClearCells");
-    CRowColArray tops, bottoms, lefts, rights;
-    selList.GetRowArray(GetRowCount(), tops, bottoms, FALSE);
-    selList.GetColArray(GetColCount(), lefts, rights, FALSE);
-    try {
-        CGXLongOperation operation;
-        operation.SetStatusText(gxstandin::StandardLongOperationText());
-        operation.SetCanRollback(TRUE);
-        CGXLongOperation::SetLockedState(TRUE);
-        for (INT_PTR i = 0; i < tops.GetSize(); ++i)
-            for (INT_PTR j = 0; j < lefts.GetSize(); ++j)
-                for (ROWCOL row = tops[i]; row <= bottoms[i]; ++row)
-                    for (ROWCOL col = lefts[j]; col <= rights[j]; ++col) {
-                        CGXStyle* style = CreateStyle();
-                        ComposeStyleRowCol(row, col, style, TRUE);
-                        const CString defaultText = GetDefaultCellText(row, col);
-                        CString current;
-                        CGXControl* control =
-                            style->GetIncludeControl() ? GetRegisteredControl(style->GetControl()) : nullptr;
-                        if (control && control->GetControlText(current, row, col, nullptr, *style) &&
-                            !current.IsEmpty()) {
-                            style->SetValue(defaultText);
-                            SetStyleRange(CGXRange(row, col), *style, gxOverride, 0, GX_UPDATENOW);
-                            if (col >= 2)
-                                SetValueFromText(AxisOfColumn(col), row, col, defaultText);
-                        }
-                        RecycleStyle(style);
-                    }
-    } catch (...) {
-        if (CGXLongOperation::GetRollbackConfirmedState())
-            Rollback();
-        else
-            CommitTrans();
-        return FALSE;
-    }
-    CommitTrans();
-    return TRUE;
+    return ClearToDefaults(selList, true, [this](ROWCOL row, ROWCOL col, const CString& text) {
+        if (col >= 2)
+            SetValueFromText(AxisOfColumn(col), row, col, text);
+    });
 }
 
 BOOL CLumoBasicParamGridWnd::Copy() {

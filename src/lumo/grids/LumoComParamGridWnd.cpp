@@ -415,41 +415,9 @@ BOOL CLumoComParamGridWnd::Clear(BOOL bStyleOrValue) {
 }
 
 BOOL CLumoComParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
-    BeginTrans("ClearCells");
-    CRowColArray tops, bottoms, lefts, rights;
-    selList.GetRowArray(GetRowCount(), tops, bottoms, FALSE);
-    selList.GetColArray(GetColCount(), lefts, rights, FALSE);
-    try {
-        CGXLongOperation operation;
-        operation.SetStatusText(gxstandin::StandardLongOperationText());
-        operation.SetCanRollback(TRUE);
-        CGXLongOperation::SetLockedState(TRUE);
-        for (INT_PTR i = 0; i < tops.GetSize(); ++i)
-            for (INT_PTR j = 0; j < lefts.GetSize(); ++j)
-                for (ROWCOL row = tops[i]; row <= bottoms[i]; ++row)
-                    for (ROWCOL col = lefts[j]; col <= rights[j]; ++col) {
-                        CGXStyle* style = CreateStyle();
-                        ComposeStyleRowCol(row, col, style, TRUE);
-                        const CString defaultText = GetDefaultCellText(row, col);
-                        CString current;
-                        CGXControl* control = GetRegisteredControl(style->GetControl());
-                        if (control && control->GetControlText(current, row, col, nullptr, *style) &&
-                            !current.IsEmpty()) {
-                            style->SetValue(defaultText);
-                            SetStyleRange(CGXRange(row, col), *style, gxOverride, 0, GX_UPDATENOW);
-                            SetValueFromText(Data(), row, col, defaultText);
-                        }
-                        RecycleStyle(style);
-                    }
-    } catch (...) {
-        if (CGXLongOperation::GetRollbackConfirmedState())
-            Rollback();
-        else
-            CommitTrans();
-        return FALSE;
-    }
-    CommitTrans();
-    return TRUE;
+    return ClearToDefaults(selList, false, [this](ROWCOL row, ROWCOL col, const CString& text) {
+        SetValueFromText(Data(), row, col, text);
+    });
 }
 
 BOOL CLumoComParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {

@@ -1,5 +1,7 @@
 #include "lumo/grids/LumoProfileGridWnd.h"
 
+#include "lumo/grids/LumoUnitTexts.h"
+
 #include <cstdarg>
 
 #include "HostServices.h"
@@ -598,37 +600,7 @@ BOOL CLumoProfileGridWnd::StoreStepCell(CLumoAxisProfileStepData* pStep, ROWCOL 
 }
 
 CString CLumoProfileGridWnd::GetProfileUnitText(int quantity, DWORD unitCode) {
-    if (quantity == 1) {
-        if (HIWORD(unitCode) == 1)
-            return "rpm";
-        switch (unitCode) {
-        case 0:
-            return "pls/s";
-        case 1:
-            return "mm/m";
-        case 2:
-            return "inch/m";
-        case 3:
-            return "deg/m";
-        default:
-            return CString();
-        }
-    }
-    if (quantity == 2) {
-        switch (LOWORD(unitCode)) {
-        case 0:
-            return "pls";
-        case 1:
-            return "um";
-        case 2:
-            return "inch";
-        case 3:
-            return "deg";
-        default:
-            return CString();
-        }
-    }
-    return CString();
+    return lumogrids::UnitText(quantity, unitCode);
 }
 
 DWORD CLumoProfileGridWnd::GetAxisSpeedLimit() {

@@ -181,20 +181,10 @@ void CLumoAxisBasicParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisBasicParamView::OnEditPaste() {
-    CWnd* focus = nullptr;
-    switch (lumoviews::FocusOf(*this, focus)) {
-    case lumoviews::Focus::Grid:
-        if (m_pGrid && Data()) {
-            m_pGrid->Paste();
-            m_pGrid->Redraw(GX_UPDATENOW, TRUE);
-        }
-        break;
-    case lumoviews::Focus::Control:
-        focus->SendMessage(WM_PASTE);
-        break;
-    case lumoviews::Focus::None:
-        break;
-    }
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) {
+        grid.Paste();
+        grid.Redraw(GX_UPDATENOW, TRUE);
+    });
 }
 
 void CLumoAxisBasicParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
@@ -202,18 +192,7 @@ void CLumoAxisBasicParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisBasicParamView::OnEditUndo() {
-    CWnd* focus = nullptr;
-    switch (lumoviews::FocusOf(*this, focus)) {
-    case lumoviews::Focus::Grid:
-        if (m_pGrid && Data())
-            m_pGrid->Undo();
-        break;
-    case lumoviews::Focus::Control:
-        focus->SendMessage(WM_UNDO);
-        break;
-    case lumoviews::Focus::None:
-        break;
-    }
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
 }
 
 void CLumoAxisBasicParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
@@ -221,9 +200,7 @@ void CLumoAxisBasicParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisBasicParamView::OnEditRedo() {
-    CWnd* focus = nullptr;
-    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
-        m_pGrid->Redo();
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
 }
 
 void CLumoAxisBasicParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
@@ -231,9 +208,7 @@ void CLumoAxisBasicParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisBasicParamView::OnEditDel() {
-    CWnd* focus = nullptr;
-    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
-        m_pGrid->Clear(FALSE);
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
 }
 
 void CLumoAxisBasicParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {

@@ -153,18 +153,7 @@ void CLumoAxisComParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisComParamView::OnEditPaste() {
-    CWnd* focus = nullptr;
-    switch (lumoviews::FocusOf(*this, focus)) {
-    case lumoviews::Focus::Grid:
-        if (m_pGrid && Data())
-            m_pGrid->Paste();
-        break;
-    case lumoviews::Focus::Control:
-        focus->SendMessage(WM_PASTE);
-        break;
-    case lumoviews::Focus::None:
-        break;
-    }
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) { grid.Paste(); });
 }
 
 void CLumoAxisComParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
@@ -172,18 +161,7 @@ void CLumoAxisComParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisComParamView::OnEditUndo() {
-    CWnd* focus = nullptr;
-    switch (lumoviews::FocusOf(*this, focus)) {
-    case lumoviews::Focus::Grid:
-        if (m_pGrid && Data())
-            m_pGrid->Undo();
-        break;
-    case lumoviews::Focus::Control:
-        focus->SendMessage(WM_UNDO);
-        break;
-    case lumoviews::Focus::None:
-        break;
-    }
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
 }
 
 void CLumoAxisComParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
@@ -191,9 +169,7 @@ void CLumoAxisComParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisComParamView::OnEditRedo() {
-    CWnd* focus = nullptr;
-    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
-        m_pGrid->Redo();
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
 }
 
 void CLumoAxisComParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
@@ -201,9 +177,7 @@ void CLumoAxisComParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisComParamView::OnEditDel() {
-    CWnd* focus = nullptr;
-    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
-        m_pGrid->Clear(FALSE);
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
 }
 
 void CLumoAxisComParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {

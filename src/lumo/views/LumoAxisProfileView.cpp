@@ -160,18 +160,7 @@ void CLumoAxisProfileView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisProfileView::OnEditPaste() {
-    CWnd* focus = nullptr;
-    switch (lumoviews::FocusOf(*this, focus)) {
-    case lumoviews::Focus::Grid:
-        if (m_pGrid && Data())
-            m_pGrid->Paste();
-        break;
-    case lumoviews::Focus::Control:
-        focus->SendMessage(WM_PASTE);
-        break;
-    case lumoviews::Focus::None:
-        break;
-    }
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) { grid.Paste(); });
 }
 
 void CLumoAxisProfileView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
@@ -179,18 +168,7 @@ void CLumoAxisProfileView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisProfileView::OnEditUndo() {
-    CWnd* focus = nullptr;
-    switch (lumoviews::FocusOf(*this, focus)) {
-    case lumoviews::Focus::Grid:
-        if (m_pGrid && Data())
-            m_pGrid->Undo();
-        break;
-    case lumoviews::Focus::Control:
-        focus->SendMessage(WM_UNDO);
-        break;
-    case lumoviews::Focus::None:
-        break;
-    }
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
 }
 
 void CLumoAxisProfileView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
@@ -198,9 +176,7 @@ void CLumoAxisProfileView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisProfileView::OnEditRedo() {
-    CWnd* focus = nullptr;
-    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
-        m_pGrid->Redo();
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
 }
 
 void CLumoAxisProfileView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
@@ -208,9 +184,7 @@ void CLumoAxisProfileView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
 }
 
 void CLumoAxisProfileView::OnEditDel() {
-    CWnd* focus = nullptr;
-    if (lumoviews::FocusOf(*this, focus) == lumoviews::Focus::Grid && m_pGrid && Data())
-        m_pGrid->Clear(FALSE);
+    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
 }
 
 void CLumoAxisProfileView::OnUpdateEditDel(CCmdUI* pCmdUI) {

@@ -35,6 +35,25 @@ inline Focus FocusOf(const CView& view, CWnd*& control) {
     return control->IsKindOf(RUNTIME_CLASS(CGXGridWnd)) ? Focus::Grid : Focus::Control;
 }
 
+// An edit command goes to the view's grid when that has the focus and the document holds data,
+// or as `controlMessage` to a focused control of the view (0: such a control takes none).
+template <class Grid, class OnGrid>
+void RouteEdit(const CView& view, Grid* grid, bool hasData, UINT controlMessage, OnGrid onGrid) {
+    CWnd* focus = nullptr;
+    switch (FocusOf(view, focus)) {
+    case Focus::Grid:
+        if (grid && hasData)
+            onGrid(*grid);
+        break;
+    case Focus::Control:
+        if (controlMessage != 0)
+            focus->SendMessage(controlMessage);
+        break;
+    case Focus::None:
+        break;
+    }
+}
+
 template <class Grid> BOOL HasWindow(Grid* grid) {
     return grid != nullptr && grid->GetSafeHwnd() != nullptr;
 }

@@ -1,0 +1,17 @@
+// The unit texts of the Lumo grids: speeds per minute (pulses per second, revolutions per
+// minute with speed unit 1), positions in micrometres for mm. Empty for any other unit.
+#pragma once
+
+#include "mfc/CString.h"
+#include "win/WinTypes.h"
+
+#pragma GCC visibility push(default)
+
+namespace lumogrids {
+
+// Quantity 1 a speed (the whole unit code decides), 2 a position (its axis unit).
+CString UnitText(int quantity, DWORD unitCode);
+
+} // namespace lumogrids
+
+#pragma GCC visibility pop
