@@ -44,6 +44,20 @@ void AddPulses(std::vector<CString>& lines, UINT labelId, int a, int b);
 // `noDifferenceId`; then always an empty line.
 void CloseSection(std::vector<CString>& lines, int count, UINT countFormatId, UINT noDifferenceId);
 
+// The comparison of two step tables, step by step as far as both go: each step that differs
+// adds its own line (Step::Compare, steps numbered from 1), then the section closes with the
+// count of differing steps.
+template <class Step>
+void CompareSteps(const std::vector<Step>& project, const std::vector<Step>& module,
+                  std::vector<CString>& lines, UINT countFormatId, UINT noDifferenceId) {
+    int count = 0;
+    const size_t pairs = project.size() < module.size() ? project.size() : module.size();
+    for (size_t i = 0; i < pairs; ++i)
+        if (!project[i].Compare(static_cast<int>(i) + 1, &module[i], lines))
+            ++count;
+    CloseSection(lines, count, countFormatId, noDifferenceId);
+}
+
 } // namespace verify
 
 #pragma GCC visibility pop

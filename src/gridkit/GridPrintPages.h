@@ -41,6 +41,16 @@ inline void SetPageLayout(CGXGridWnd& grid, const Margins& m) {
     properties->SetMargins(m.top, m.left, m.bottom, m.right);
 }
 
+// Readies a print grid for the printer: the page layout, and the printer mapped so that the grid
+// prints at its screen size. Returns the screen's scale, which printing a page needs again.
+inline int PrepareForPrinter(CGXGridWnd& grid, CDC* dc, const Margins& m) {
+    const int scale = ScreenPixelsPerInch();
+    if (dc != nullptr)
+        SetPrintMapping(*dc, scale);
+    SetPageLayout(grid, m);
+    return scale;
+}
+
 // The pages the grid lays out on a fresh print information, its drawing rectangle in the
 // logical units of the mapping already set on the device context.
 inline int CountPages(CGXGridWnd& grid, CDC* dc) {
@@ -67,6 +77,15 @@ inline void PrintPage(CGXGridWnd& grid, CDC* dc, const CPrintInfo* info, const M
     dc->DPtoLP(&page.info.m_rectDraw);
     SetPageLayout(grid, m);
     grid.OnGridPrint(dc, &page.info);
+}
+
+// The end of a print job: the grid ends its printing and goes.
+template <class Grid> void EndPrinting(Grid*& grid, CDC* dc, CPrintInfo* info) {
+    if (grid == nullptr)
+        return;
+    grid->OnGridEndPrinting(dc, info);
+    delete grid;
+    grid = nullptr;
 }
 
 } // namespace gridprint

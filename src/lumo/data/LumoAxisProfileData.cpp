@@ -145,12 +145,8 @@ BOOL CLumoAxisProfileData::Compare(int, const CLumoAxisProfileData* other,
     if (other == nullptr)
         return FALSE;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    int count = 0;
-    const size_t pairs = std::min(m_steps.size(), other->m_steps.size());
-    for (size_t i = 0; i < pairs; ++i)
-        if (!m_steps[i].Compare(static_cast<int>(i) + 1, &other->m_steps[i], lines))
-            ++count;
-    verify::CloseSection(lines, count, lumostep::kCountLineFormat, lumostep::kNoDifferenceLine);
+    verify::CompareSteps(m_steps, other->m_steps, lines, lumostep::kCountLineFormat,
+                         lumostep::kNoDifferenceLine);
     return TRUE;
 }
 

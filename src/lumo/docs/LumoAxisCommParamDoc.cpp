@@ -205,10 +205,7 @@ int CLumoAxisCommParamDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
     InitializePrinting();
     if (m_pPrintGrid == nullptr)
         return 0;
-    m_nPrintScale = gridprint::ScreenPixelsPerInch();
-    if (dc != nullptr)
-        gridprint::SetPrintMapping(*dc, m_nPrintScale);
-    gridprint::SetPageLayout(*m_pPrintGrid, kPrintMargins);
+    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
     return gridprint::CountPages(*m_pPrintGrid, dc);
 }
 
@@ -218,9 +215,5 @@ void CLumoAxisCommParamDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
 }
 
 void CLumoAxisCommParamDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    if (m_pPrintGrid == nullptr)
-        return;
-    m_pPrintGrid->OnGridEndPrinting(dc, info);
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    gridprint::EndPrinting(m_pPrintGrid, dc, info);
 }

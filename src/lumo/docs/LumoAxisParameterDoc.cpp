@@ -341,10 +341,7 @@ int CLumoAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMas
     InitializePrinting();
     if (m_pPrintGrid == nullptr)
         return 0;
-    m_nPrintScale = gridprint::ScreenPixelsPerInch();
-    if (dc != nullptr)
-        gridprint::SetPrintMapping(*dc, m_nPrintScale);
-    gridprint::SetPageLayout(*m_pPrintGrid, kPrintMargins);
+    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
     for (int axis = 0; axis < kMaxAxes; ++axis)
         if ((axisMask & (1u << axis)) == 0)
             m_pPrintGrid->HideCols(static_cast<ROWCOL>(axis + 2), static_cast<ROWCOL>(axis + 2), TRUE,
@@ -358,9 +355,5 @@ void CLumoAxisParameterDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
 }
 
 void CLumoAxisParameterDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    if (m_pPrintGrid == nullptr)
-        return;
-    m_pPrintGrid->OnGridEndPrinting(dc, info);
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    gridprint::EndPrinting(m_pPrintGrid, dc, info);
 }
