@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "foundation/LibraryStartup.h"
-#include "gridkit/ComboBoxWnd.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "lumo/dialogs/LumoParamDetailDlg.h"
@@ -44,7 +43,6 @@ namespace {
 
 constexpr UINT kScreenFont = 13122;
 constexpr UINT kPrintFont = 13129;
-constexpr UINT kComboId = 52529;
 constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 constexpr UINT kCoverFlags = GX_UPDATENOW;
 
@@ -98,11 +96,7 @@ void CLumoAxisBasicParamView::OnInitialUpdate() {
     SetScrollRange(SB_HORZ, 0, 0, TRUE);
     SetScrollRange(SB_VERT, 0, 0, TRUE);
 
-    auto* combo = new CComboBoxWnd(m_pGrid);
-    combo->Create(WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
-    combo->m_bFillWithChoiceList = TRUE;
-    combo->m_bWantArrowKeys = TRUE;
-    m_pGrid->RegisterControl(kComboId, combo, FALSE, TRUE);
+    lumoviews::RegisterComboBox(*m_pGrid);
 
     m_bInitialized = 1;
 }

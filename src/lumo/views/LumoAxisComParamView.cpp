@@ -2,7 +2,6 @@
 
 #include "AbstractParamInterface.h"
 #include "foundation/LibraryStartup.h"
-#include "gridkit/ComboBoxWnd.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/docs/LumoAxisCommParamDoc.h"
 #include "lumo/grids/LumoComParamGridWnd.h"
@@ -33,7 +32,6 @@ namespace {
 
 constexpr UINT kScreenFont = 13122;
 constexpr UINT kPrintFont = 13129;
-constexpr UINT kComboId = 52529;
 constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
@@ -78,11 +76,7 @@ void CLumoAxisComParamView::OnInitialUpdate() {
     SetScrollRange(SB_HORZ, 0, 0, TRUE);
     SetScrollRange(SB_VERT, 0, 0, TRUE);
 
-    auto* combo = new CComboBoxWnd(m_pGrid);
-    combo->Create(WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
-    combo->m_bFillWithChoiceList = TRUE;
-    combo->m_bWantArrowKeys = TRUE;
-    m_pGrid->RegisterControl(kComboId, combo, FALSE, TRUE);
+    lumoviews::RegisterComboBox(*m_pGrid);
 
     m_pGrid->HideRows(3, 3, TRUE, nullptr, GX_UPDATENOW);
     m_bInitialized = 1;

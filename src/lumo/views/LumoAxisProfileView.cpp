@@ -1,7 +1,6 @@
 #include "lumo/views/LumoAxisProfileView.h"
 
 #include "foundation/LibraryStartup.h"
-#include "gridkit/ComboBoxWnd.h"
 #include "lumo/data/LumoAxisProfileData.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
 #include "lumo/grids/LumoProfileGridWnd.h"
@@ -37,7 +36,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kPrintFont = 13129;
-constexpr UINT kComboId = 52529;
 constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
@@ -81,11 +79,7 @@ void CLumoAxisProfileView::OnInitialUpdate() {
     SetScrollRange(SB_HORZ, 0, 0, TRUE);
     SetScrollRange(SB_VERT, 0, 0, TRUE);
 
-    auto* combo = new CComboBoxWnd(m_pGrid);
-    combo->Create(WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
-    combo->m_bFillWithChoiceList = TRUE;
-    combo->m_bWantArrowKeys = TRUE;
-    m_pGrid->RegisterControl(kComboId, combo, FALSE, TRUE);
+    lumoviews::RegisterComboBox(*m_pGrid);
 
     m_bInitialized = 1;
 

@@ -2,6 +2,8 @@
 // command is meant for, and the enable rules that only ask the view's grid.
 #pragma once
 
+#include "gridkit/ComboBoxWnd.h"
+
 #include "grid/GXGridWnd.h"
 #include "mfc/Clipboard.h"
 #include "mfc/CmdTarget.h"
@@ -52,6 +54,17 @@ void RouteEdit(const CView& view, Grid* grid, bool hasData, UINT controlMessage,
     case Focus::None:
         break;
     }
+}
+
+// The drop-down list control every view registers on its grid (52529), filled from the cell's
+// choice list and taking the arrow keys.
+inline void RegisterComboBox(CGXGridWnd& grid) {
+    constexpr UINT kComboId = 52529;
+    auto* combo = new CComboBoxWnd(&grid);
+    combo->Create(WS_VSCROLL | CBS_DROPDOWNLIST, kComboId);
+    combo->m_bFillWithChoiceList = TRUE;
+    combo->m_bWantArrowKeys = TRUE;
+    grid.RegisterControl(kComboId, combo, FALSE, TRUE);
 }
 
 template <class Grid> BOOL HasWindow(Grid* grid) {
