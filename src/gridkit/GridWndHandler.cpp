@@ -12,6 +12,7 @@
 #include "gridkit/StringTokenizer.h"
 #include "mfc/Dialog.h"
 #include "mfc/Document.h"
+#include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"
 #include "mfc/TChar.h"
 
@@ -517,5 +518,23 @@ BOOL CGridWndHandler::ClearToDefaults(
         return FALSE;
     }
     CommitTrans();
+    return TRUE;
+}
+
+BOOL CGridWndHandler::PasteBlockFits(LPCTSTR psz, DWORD size, const CGXRange& range) {
+    constexpr UINT kTooWideText = 6240;
+    constexpr UINT kTooLongText = 6241;
+    ROWCOL rows = 1, cols = 1;
+    CalcBufferDimension(psz, size, rows, cols);
+    const ROWCOL top = range.top > 0 ? range.top : 1;
+    const ROWCOL left = range.left > 0 ? range.left : 1;
+    if (left + cols - 1 > GetColCount()) {
+        AfxMessageBox(LoadResourceText(kTooWideText).GetString(), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (top + rows - 1 > GetRowCount()) {
+        AfxMessageBox(LoadResourceText(kTooLongText).GetString(), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     return TRUE;
 }

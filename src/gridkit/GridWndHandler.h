@@ -95,6 +95,9 @@ class CGridWndHandler : public CGXGridWnd {
     // The host mode an owner gives a grid: 1 in a dialog (the detail dialog), 0 in a view;
     // any other owner, or none, leaves `hostMode` as it is.
     static void TakeHostModeFrom(const CWnd* owner, int& hostMode);
+    // TRUE when a clipboard block fits the grid from the range's top-left cell (row and column 0
+    // count as 1); otherwise message 6240 (too wide) or 6241 (too long) with the exclamation icon.
+    BOOL PasteBlockFits(LPCTSTR psz, DWORD size, const CGXRange& range);
     // Clears the cells of `selList` back to their default texts in one transaction ("ClearCells")
     // under a long operation that may be rolled back: a cell whose control shows a text gets its
     // default text, which `storeDefault(row, col, text)` then stores. With `includedControlsOnly`

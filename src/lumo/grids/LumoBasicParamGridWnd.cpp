@@ -37,8 +37,6 @@ constexpr UINT kSimpleHeaderText = 13174;
 constexpr UINT kAxisHeaderText = 13029;
 constexpr UINT kCellMenu = 6000;
 constexpr UINT kLabelMenu = 6008;
-constexpr UINT kTooWideText = 6240;
-constexpr UINT kTooLongText = 6241;
 constexpr WORD kNumEdit = 5027;
 constexpr WORD kColHeader = 6239;
 constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
@@ -1214,18 +1212,8 @@ BOOL CLumoBasicParamGridWnd::Copy() {
 
 BOOL CLumoBasicParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
     CWaitCursor wait;
-    ROWCOL rows = 1, cols = 1;
-    CalcBufferDimension(psz, size, rows, cols);
-    const ROWCOL top = range.top > 0 ? range.top : 1;
-    const ROWCOL left = range.left > 0 ? range.left : 1;
-    if (left + cols - 1 > GetColCount()) {
-        AfxMessageBox(kTooWideText, MB_ICONEXCLAMATION);
+    if (!PasteBlockFits(psz, size, range))
         return FALSE;
-    }
-    if (top + rows - 1 > GetRowCount()) {
-        AfxMessageBox(kTooLongText, MB_ICONEXCLAMATION);
-        return FALSE;
-    }
     return CGXGridCore::PasteTextFromBuffer(psz, size, range);
 }
 

@@ -21,8 +21,6 @@ constexpr UINT kGridId = 7200;
 constexpr UINT kValueHeaderText = 13026;
 constexpr UINT kLabelHeaderText = 13028;
 constexpr UINT kCellMenu = 6000;
-constexpr UINT kTooWideText = 6240;
-constexpr UINT kTooLongText = 6241;
 constexpr WORD kNumEdit = 5027;
 constexpr WORD kDropDown = 52529;
 constexpr UINT kCellFlags = 10;
@@ -422,18 +420,8 @@ BOOL CLumoComParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
 
 BOOL CLumoComParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
     CWaitCursor wait;
-    ROWCOL rows = 1, cols = 1;
-    CalcBufferDimension(psz, size, rows, cols);
-    const ROWCOL top = range.top > 0 ? range.top : 1;
-    const ROWCOL left = range.left > 0 ? range.left : 1;
-    if (left + cols - 1 > GetColCount()) {
-        AfxMessageBox(kTooWideText, MB_ICONEXCLAMATION);
+    if (!PasteBlockFits(psz, size, range))
         return FALSE;
-    }
-    if (top + rows - 1 > GetRowCount()) {
-        AfxMessageBox(kTooLongText, MB_ICONEXCLAMATION);
-        return FALSE;
-    }
     return CGXGridCore::PasteTextFromBuffer(psz, size, range);
 }
 

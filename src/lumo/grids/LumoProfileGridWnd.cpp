@@ -57,8 +57,6 @@ constexpr UINT kNoAxisLine = 13195;
 constexpr UINT kCornerDetailed = 13196;
 constexpr UINT kCornerSimple = 13197;
 constexpr UINT kHeaderBase = 19001;
-constexpr UINT kPasteTooWide = 6240;
-constexpr UINT kPasteTooLong = 6241;
 constexpr UINT kCellMenu = 6000;
 constexpr UINT kHeaderMenu = 6008;
 
@@ -806,18 +804,8 @@ CString CLumoProfileGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
 
 BOOL CLumoProfileGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
     CWaitCursor wait;
-    ROWCOL nRows = 1, nCols = 1;
-    CalcBufferDimension(psz, size, nRows, nCols);
-    const ROWCOL top = range.top == 0 ? 1 : range.top;
-    const ROWCOL left = range.left == 0 ? 1 : range.left;
-    if (left + nCols - 1 > GetColCount()) {
-        AfxMessageBox(LoadResourceText(kPasteTooWide).GetString(), MB_ICONEXCLAMATION);
+    if (!PasteBlockFits(psz, size, range))
         return FALSE;
-    }
-    if (top + nRows - 1 > GetRowCount()) {
-        AfxMessageBox(LoadResourceText(kPasteTooLong).GetString(), MB_ICONEXCLAMATION);
-        return FALSE;
-    }
     return CGXGridWnd::PasteTextFromBuffer(psz, size, range);
 }
 
