@@ -18,6 +18,13 @@
 #include "lumo/views/LumoAxisComParamView.h"
 #include "lumo/views/LumoAxisProfileView.h"
 #include "mfc/Afx.h"
+#include "rivo/NemboParameterFile.h"
+#include "rivo/RivoDuzozEvadModuleFactory.h"
+#include "rivo/dialogs/RivoSimulationDlg.h"
+#include "rivo/docs/RivoBasicParamDoc.h"
+#include "rivo/docs/RivoCommParamDoc.h"
+#include "rivo/docs/RivoProfileDataDoc.h"
+#include "rivo/views/RivoProfileDataView.h"
 
 #pragma GCC visibility push(default)
 

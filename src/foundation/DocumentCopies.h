@@ -3,7 +3,8 @@
 // refreshes it afterwards, and the save-changes question moves data between the two.
 // After Release a document has no data: Has() is false and every move does nothing.
 //
-// T is a family's data object; Copy is its own copy operation (each family names it).
+// T is a family's data object; Copy is its own copy operation (each family names it, and
+// what it returns is not used).
 #pragma once
 
 #include <memory>
@@ -14,7 +15,7 @@
 
 #pragma GCC visibility push(default)
 
-template <class T, void (T::*Copy)(const T&) = &T::CopyFrom> class CDocumentCopies {
+template <class T, auto Copy = &T::CopyFrom> class CDocumentCopies {
   public:
     // The save-changes question (Yes, No and Cancel).
     static constexpr UINT kSaveQuestionId = 13123;

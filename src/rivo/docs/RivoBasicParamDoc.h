@@ -1,0 +1,85 @@
+// The document of a Rivo module's per-axis basic parameters: a working and a saved copy of
+// every axis's record, the validity of the speed items, and the speed ranges that follow from
+// the module's top pulse rate and each axis's mechanics.
+#pragma once
+
+#include <vector>
+
+#include "foundation/DocumentCopies.h"
+#include "mfc/Document.h"
+#include "rivo/data/RivoMultiAxisBasicParam.h"
+
+#pragma GCC visibility push(default)
+
+class CModuleConfig;
+class CRivoDuzozEvadModuleFactory;
+class CRivoBasicParamGridWnd;
+
+class CRivoBasicParamDoc : public CDocument {
+    DECLARE_DYNCREATE(CRivoBasicParamDoc)
+  public:
+    static constexpr int kMaxAxes = CRivoMultiAxisBasicParam::kMaxAxes;
+    static constexpr UINT kItemFlagCount = 52;
+    static constexpr UINT kAllAxisSetCount = 53;
+
+    CRivoBasicParamDoc();
+    ~CRivoBasicParamDoc() override;
+
+    // The document contract
+    void SetInterfacePtr(CRivoDuzozEvadModuleFactory* factory, CModuleConfig* config);
+    CModuleConfig* GetConfig() const { return m_pConfig; }
+    void SetModuleName(CString name);
+    CString GetModuleName() const { return m_strModuleName; }
+    void UpdateModuleName();
+    void SetUpdateFlag(int modified, int axisUnitFlag);
+    void ReleaseParamMemory();
+    void Serialize(CArchive& ar) override;
+    void SerializeFileExportImport(CArchive& ar, int axis, int withType, int version);
+    BOOL CopyLegacyData(CArchive& ar, WORD moduleClass, int axis, int version);
+    BOOL SaveModified() override;
+    BOOL OnNewDocument() override;
+    void InitializePrinting();
+    int GetPageCount(CDC* dc, CPrintInfo* info, int unused, DWORD axisMask);
+    void DoPrint(CDC* dc, CPrintInfo* info, int unused);
+    void EndPrint(CDC* dc, CPrintInfo* info);
+
+    // The working copy; NULL once the data are released.
+    CRivoMultiAxisBasicParam* GetAxisParameterData() const { return m_copies.Working(); }
+    void SetAxisParameterData(CRivoMultiAxisBasicParam* data);
+    int GetModuleType() const;
+    void SetActiveAxisNum(int& axis);
+    int GetActiveAxisNum() const { return m_nActiveAxis; }
+    int GetTotalAxisNum() const { return m_nTotalAxisNum; }
+    int GetParamView() const { return m_nParamView; }
+    void SetParamView(int view) { m_nParamView = view; }
+    void SetValidDataFlag(int axis, int flag);
+    void SetValidItemDataFlag(int axis, UINT item, int flag);
+    int GetValidDataFlag(int axis);
+    int GetAllAxisSet(UINT item) const;
+    BOOL SetAllAxisSet(UINT item, int flag);
+
+    // Ranges, validity and unit conversion
+    double GetMinMax(int kind, LONG& low, LONG& high, int unit, int which);
+    void MakeInteger(double& value, LONG& stored, int kind, int unit);
+    void GetMinMaxRange(UINT item, UINT axis, double& min, double& max);
+    void CheckSpeedLimitIfViewDisable();
+    BOOL AxisUnitChanged();
+    BOOL ParameterChanged(UINT axis);
+
+  private:
+    int m_nValidData[kMaxAxes];
+    int m_nValidItemData[kMaxAxes][kItemFlagCount];
+    int m_nParamView = 1;
+    int m_nActiveAxis = 0;
+    int m_nTotalAxisNum = kMaxAxes;
+    int m_nPrintScale = 0;
+    CString m_strModuleName;
+    CModuleConfig* m_pConfig = nullptr;
+    CDocumentCopies<CRivoMultiAxisBasicParam, &CRivoMultiAxisBasicParam::Copy> m_copies;
+    CRivoDuzozEvadModuleFactory* m_pFactory = nullptr;
+    CRivoBasicParamGridWnd* m_pPrintGrid = nullptr;
+    HINSTANCE m_hPrevResource;
+    std::vector<int> m_allAxisSet;
+};
+
+#pragma GCC visibility pop
