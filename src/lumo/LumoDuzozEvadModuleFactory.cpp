@@ -33,8 +33,6 @@ constexpr UINT IDS_VERIFY_HEADER_PROFILE = 13155;
 using registry::Contains;
 using registry::CopyBlockOut;
 using registry::FindRegistered;
-using registry::RemoveBound;
-using registry::SerializeWithTitle;
 
 // The working-copy record of `axis` in a registered parameter document, with that document.
 CLumoAxisBasicParam* FindAxisRecord(const std::vector<CLumoAxisParameterDoc*>& docs, CDocument* doc, int axis,
@@ -63,26 +61,14 @@ CLumoDuzozEvadModuleFactory::~CLumoDuzozEvadModuleFactory() {
 }
 
 void CLumoDuzozEvadModuleFactory::Initialize() {
-    m_configs.clear();
-    m_commDocs.clear();
-    m_paramDocs.clear();
-    m_profileDocs.clear();
+    m_docs.Clear();
     m_sharedData.clear();
 }
 
 // ---- registry -------------------------------------------------------------------------------
 
 void CLumoDuzozEvadModuleFactory::DeInitialize() {
-    for (CLumoAxisParameterDoc* d : m_paramDocs)
-        d->ReleaseParamMemory();
-    for (CLumoAxisProfileDataDoc* d : m_profileDocs)
-        d->ReleaseParamMemory();
-    for (CLumoAxisCommParamDoc* d : m_commDocs)
-        d->ReleaseParamMemory();
-    m_configs.clear();
-    m_commDocs.clear();
-    m_profileDocs.clear();
-    m_paramDocs.clear();
+    m_docs.ReleaseAll();
     m_sharedData.clear();
 }
 
@@ -93,29 +79,29 @@ BOOL CLumoDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig
     const CString name = config ? config->GetModuleBasicInfo()->GetName() : CString();
     if (kind == PARAM_KIND_BASIC) {
         auto* d = dynamic_cast<CLumoAxisParameterDoc*>(doc);
-        if (d && !Contains(m_paramDocs, d)) {
-            m_paramDocs.push_back(d);
+        if (d && !Contains(m_docs.paramDocs, d)) {
+            m_docs.paramDocs.push_back(d);
             d->SetInterfacePtr(this, config);
             d->SetModuleName(name);
         }
     } else if (kind == PARAM_KIND_COMMON) {
         auto* d = dynamic_cast<CLumoAxisCommParamDoc*>(doc);
-        if (d && !Contains(m_commDocs, d)) {
-            m_commDocs.push_back(d);
+        if (d && !Contains(m_docs.commDocs, d)) {
+            m_docs.commDocs.push_back(d);
             d->SetInterfacePtr(this, config);
             d->SetModuleName(name);
         }
     } else if (kind == PARAM_KIND_PROFILE) {
         auto* d = dynamic_cast<CLumoAxisProfileDataDoc*>(doc);
         if (d) {
-            if (!Contains(m_profileDocs, d)) {
-                m_profileDocs.push_back(d);
+            if (!Contains(m_docs.profileDocs, d)) {
+                m_docs.profileDocs.push_back(d);
                 d->SetInterfacePtr(this, config);
                 int profileAxis = axis;
                 d->SetProfileAxis(profileAxis);
                 d->SetModuelName(name);
             }
-            for (CLumoAxisParameterDoc* p : m_paramDocs) {
+            for (CLumoAxisParameterDoc* p : m_docs.paramDocs) {
                 if (p->GetModuleName() != name || p->GetConfig() != config)
                     continue;
                 CLumoMultiAxisBasicParam* data = p->GetAxisParameterData();
@@ -133,8 +119,7 @@ BOOL CLumoDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig
 
 BOOL CLumoDuzozEvadModuleFactory::SetModuleConfig(CModuleConfig* config, int bUpdate) {
     if (bUpdate == 0) {
-        if (config && std::find(m_configs.begin(), m_configs.end(), config) == m_configs.end())
-            m_configs.push_back(config);
+        m_docs.AddConfig(config);
         return TRUE;
     }
     UpdateConfigInfo();
@@ -143,152 +128,46 @@ BOOL CLumoDuzozEvadModuleFactory::SetModuleConfig(CModuleConfig* config, int bUp
 }
 
 void CLumoDuzozEvadModuleFactory::UpdateConfigInfo() {
-    for (CModuleConfig* config : m_configs) {
-        const CString prev = config->GetModuleBasicInfo()->GetPrevName();
-        for (CLumoAxisProfileDataDoc* d : m_profileDocs) {
-            if (d->GetModuleName() != prev || d->GetConfig() != config)
-                continue;
-            d->UpdateModuleName();
-            d->SetInterfacePtr(this, config);
-            if (static_cast<int>(d->GetProfileAxis()) + 1 > config->AxisNum) {
-                // The axis left the module: its window goes with it.
-                POSITION pos = d->GetFirstViewPosition();
-                if (CView* view = pos ? d->GetNextView(pos) : nullptr)
-                    if (CWnd* frame = view->GetParentFrame())
-                        frame->DestroyWindow();
-            }
-        }
-        for (CLumoAxisParameterDoc* d : m_paramDocs)
-            if (d->GetModuleName() == prev && d->GetConfig() == config) {
-                d->UpdateModuleName();
-                d->SetInterfacePtr(this, config);
-            }
-        for (CLumoAxisCommParamDoc* d : m_commDocs)
-            if (d->GetModuleName() == prev && d->GetConfig() == config) {
-                d->UpdateModuleName();
-                d->SetInterfacePtr(this, config);
-            }
-    }
+    m_docs.Rebind(this);
 }
 
 BOOL CLumoDuzozEvadModuleFactory::ClearModuleConfig(CModuleConfig* config, int bAll) {
     if (bAll == 1) {
         DeInitialize();
-        return m_configs.empty() && m_profileDocs.empty() && m_paramDocs.empty() && m_commDocs.empty();
+        return m_docs.Empty();
     }
-    if (m_configs.empty())
-        return FALSE;
-    auto it = std::find(m_configs.begin(), m_configs.end(), config);
-    if (it == m_configs.end())
-        return TRUE;
-    m_configs.erase(it);
-    const CString name = config->GetModuleBasicInfo()->GetName();
-    RemoveBound(m_profileDocs, name, config);
-    RemoveBound(m_paramDocs, name, config);
-    RemoveBound(m_commDocs, name, config);
-    return TRUE;
+    return m_docs.RemoveConfig(config);
 }
 
 CModuleConfig* CLumoDuzozEvadModuleFactory::FindConfigPtr(CString moduleName) {
-    for (CModuleConfig* c : m_configs)
-        if (c->GetModuleBasicInfo()->GetName() == moduleName)
-            return c;
-    return nullptr;
+    return m_docs.FindConfig(moduleName);
 }
 
 CLumoAxisParameterDoc* CLumoDuzozEvadModuleFactory::GetAxisParamDoc(CString moduleName) {
-    for (CLumoAxisParameterDoc* d : m_paramDocs)
-        if (d->GetModuleName() == moduleName)
-            return d;
-    return nullptr;
+    return m_docs.FirstOf(m_docs.paramDocs, moduleName);
 }
 
 int CLumoDuzozEvadModuleFactory::GetProfileDocList(CString moduleName,
                                                    std::vector<CLumoAxisProfileDataDoc*>& list) {
-    if (m_profileDocs.empty())
-        return FALSE;
-    list.clear();
-    for (CLumoAxisProfileDataDoc* d : m_profileDocs)
-        if (d->GetModuleName() == moduleName)
-            list.push_back(d);
-    return TRUE;
+    return m_docs.ListOf(m_docs.profileDocs, moduleName, list);
 }
 
-// Counted among the module's own profile documents, so another module's document that was
-// registered in between is never handed out.
 CLumoAxisProfileDataDoc* CLumoDuzozEvadModuleFactory::GetAxisProfileDoc(CString moduleName, UINT axis) {
-    UINT index = 0;
-    for (CLumoAxisProfileDataDoc* d : m_profileDocs) {
-        if (d->GetModuleName() != moduleName)
-            continue;
-        if (index == axis)
-            return d;
-        ++index;
-    }
-    return nullptr;
+    return m_docs.NthProfile(moduleName, axis);
 }
 
 BOOL CLumoDuzozEvadModuleFactory::GetDataValidInfo(CString moduleName, UINT kind, CValidInfoList& list) {
-    if (kind == PARAM_KIND_BASIC) {
-        for (CLumoAxisParameterDoc* d : m_paramDocs)
-            if (d->GetModuleName() == moduleName)
-                for (int axis = 0; axis < m_nAxisLimit; ++axis)
-                    list.emplace_back(d->GetValidDataFlag(axis), axis);
-    } else if (kind == PARAM_KIND_PROFILE) {
-        for (CLumoAxisProfileDataDoc* d : m_profileDocs)
-            if (d->GetModuleName() == moduleName)
-                list.emplace_back(d->GetValidDataFlag(),
-                                  static_cast<int>(static_cast<WORD>(d->GetProfileAxis())));
-    }
+    m_docs.ValidInfo(moduleName, kind, m_nAxisLimit, list);
     return TRUE;
 }
 
 BOOL CLumoDuzozEvadModuleFactory::ReDrawUpdatedViews(DWORD flags) {
-    LPARAM hint = 0;
-    if ((flags & REDRAW_HINT_MASK) == REDRAW_HINT_MASK) {
-        hint = 1;
-        flags -= REDRAW_HINT_MASK;
-    }
-    if (flags & REDRAW_PARAM_DOCS)
-        for (CLumoAxisParameterDoc* d : m_paramDocs) {
-            d->UpdateAllViews(nullptr, hint, nullptr);
-            d->SetUpdateFlag(0, 1);
-        }
-    if (flags & REDRAW_COMM_DOCS)
-        for (CLumoAxisCommParamDoc* d : m_commDocs) {
-            d->UpdateAllViews(nullptr, 0, nullptr);
-            d->SetUpdateFlag(0);
-        }
-    for (CLumoAxisProfileDataDoc* d : m_profileDocs) {
-        if (flags & REDRAW_PROFILE_DOCS) {
-            d->UpdateAllViews(nullptr, 0, nullptr);
-            d->SetUpdateFlag(0);
-        }
-        if (flags & REDRAW_PROFILE_GRIDS) {
-            POSITION pos = d->GetFirstViewPosition();
-            CView* view = pos ? d->GetNextView(pos) : nullptr;
-            if (view && view->IsKindOf(RUNTIME_CLASS(CLumoAxisProfileView)))
-                static_cast<CLumoAxisProfileView*>(view)->RedrawGridWindow();
-        }
-    }
+    m_docs.Redraw<CLumoAxisProfileView>(flags);
     return TRUE;
 }
 
 CString CLumoDuzozEvadModuleFactory::GetDocTitle(CString moduleName, int axis, int kind) {
-    if (kind == PARAM_KIND_PROFILE) {
-        for (CLumoAxisProfileDataDoc* d : m_profileDocs)
-            if (static_cast<WORD>(d->GetProfileAxis()) == static_cast<WORD>(axis) &&
-                d->GetModuleName() == moduleName)
-                return d->GetTitle();
-    } else if (kind == PARAM_KIND_BASIC) {
-        if (CLumoAxisParameterDoc* d = GetAxisParamDoc(moduleName))
-            return d->GetTitle();
-    } else if (kind == PARAM_KIND_COMMON) {
-        for (CLumoAxisCommParamDoc* d : m_commDocs)
-            if (d->GetModuleName() == moduleName)
-                return d->GetTitle();
-    }
-    return CString();
+    return m_docs.Title(moduleName, axis, kind);
 }
 
 void CLumoDuzozEvadModuleFactory::GetModuleUnit(CString moduleName, std::vector<UINT>& units) {
@@ -381,7 +260,7 @@ BOOL CLumoDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* b
         return FALSE;
     if (kind == PARAM_KIND_BASIC) {
         CLumoAxisParameterDoc* d = nullptr;
-        CLumoAxisBasicParam* rec = FindAxisRecord(m_paramDocs, doc, axis, d);
+        CLumoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
         if (rec == nullptr)
             return FALSE;
         rec->SetModuleType(d->GetModuleType());
@@ -389,7 +268,7 @@ BOOL CLumoDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* b
         return TRUE;
     }
     if (kind == PARAM_KIND_COMMON) {
-        CLumoAxisCommParamDoc* d = FindRegistered(m_commDocs, doc);
+        CLumoAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
         CLumoAxisCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
         if (data == nullptr)
             return FALSE;
@@ -397,7 +276,7 @@ BOOL CLumoDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* b
         return TRUE;
     }
     if (kind == PARAM_KIND_PROFILE) {
-        CLumoAxisProfileDataDoc* d = FindRegistered(m_profileDocs, doc);
+        CLumoAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
         CLumoAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
         if (data == nullptr)
             return FALSE;
@@ -413,7 +292,7 @@ BOOL CLumoDuzozEvadModuleFactory::SetPLCParam(UINT kind, CDocument* doc, void* c
         return FALSE;
     if (kind == PARAM_KIND_BASIC) {
         CLumoAxisParameterDoc* d = nullptr;
-        CLumoAxisBasicParam* rec = FindAxisRecord(m_paramDocs, doc, axis, d);
+        CLumoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
         if (rec == nullptr)
             return FALSE;
         rec->SetModuleType(d->GetModuleType());
@@ -425,7 +304,7 @@ BOOL CLumoDuzozEvadModuleFactory::SetPLCParam(UINT kind, CDocument* doc, void* c
         return TRUE;
     }
     if (kind == PARAM_KIND_COMMON) {
-        CLumoAxisCommParamDoc* d = FindRegistered(m_commDocs, doc);
+        CLumoAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
         if (d == nullptr || d->GetAxisCommParameter() == nullptr)
             return FALSE;
         BYTE local[kCommonBlockSize];
@@ -436,7 +315,7 @@ BOOL CLumoDuzozEvadModuleFactory::SetPLCParam(UINT kind, CDocument* doc, void* c
         return TRUE;
     }
     if (kind == PARAM_KIND_PROFILE) {
-        CLumoAxisProfileDataDoc* d = FindRegistered(m_profileDocs, doc);
+        CLumoAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
         if (d == nullptr || d->GetAxisProfileData() == nullptr)
             return FALSE;
         std::vector<BYTE> local(static_cast<const BYTE*>(block),
@@ -456,7 +335,7 @@ void CLumoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const 
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     if (kind == PARAM_KIND_BASIC) {
         CLumoAxisParameterDoc* d = nullptr;
-        CLumoAxisBasicParam* rec = FindAxisRecord(m_paramDocs, doc, axis, d);
+        CLumoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
         if (rec == nullptr)
             return;
         BYTE local[kBasicBlockSize];
@@ -465,7 +344,7 @@ void CLumoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const 
         lines.push_back(HeaderLine(IDS_VERIFY_HEADER_BASIC, d->GetModuleName(), label, axis + 1));
         rec->Compare(axis, received.get(), lines, d->GetModuleType());
     } else if (kind == PARAM_KIND_PROFILE) {
-        CLumoAxisProfileDataDoc* d = FindRegistered(m_profileDocs, doc);
+        CLumoAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
         CLumoAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
         if (data == nullptr)
             return;
@@ -476,7 +355,7 @@ void CLumoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const 
         lines.push_back(HeaderLine(IDS_VERIFY_HEADER_PROFILE, d->GetModuleName(), label, profileAxis + 1));
         data->Compare(profileAxis, received.get(), lines);
     } else if (kind == PARAM_KIND_COMMON) {
-        CLumoAxisCommParamDoc* d = FindRegistered(m_commDocs, doc);
+        CLumoAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
         CLumoAxisCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
         if (data == nullptr)
             return;
@@ -490,96 +369,15 @@ void CLumoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const 
 
 // ---- project serialisation ------------------------------------------------------------------
 
-namespace {
-
-void ClearParam(CLumoAxisParameterDoc* d) {
-    d->SetUpdateFlag(0, 1);
-}
-template <class Doc> void ClearOther(Doc* d) {
-    d->SetUpdateFlag(0);
-}
-
-// Loading clears each document as it is read. Storing clears none until every document is
-// written and the archive's buffer has reached the file, so that a store that fails part-way
-// leaves every document and edit bit as it was.
-template <class Doc, class Clear>
-void SerializeEach(CArchive& ar, const std::vector<Doc*>& docs, Clear clear) {
-    for (Doc* d : docs)
-        SerializeWithTitle(ar, d, [&](Doc* p) {
-            if (ar.IsLoading())
-                clear(p);
-        });
-}
-
-template <class Doc, class Clear> void ClearStored(CArchive& ar, const std::vector<Doc*>& docs, Clear clear) {
-    if (ar.IsStoring())
-        for (Doc* d : docs)
-            clear(d);
-}
-
-template <class Doc> std::vector<Doc*> OfConfig(const std::vector<Doc*>& docs, const CModuleConfig* config) {
-    std::vector<Doc*> selected;
-    for (Doc* d : docs)
-        if (d->GetConfig() == config)
-            selected.push_back(d);
-    return selected;
-}
-
-} // namespace
-
 void CLumoDuzozEvadModuleFactory::Serialize(CArchive& ar) {
-    SerializeEach(ar, m_paramDocs, ClearParam);
-    SerializeEach(ar, m_profileDocs, ClearOther<CLumoAxisProfileDataDoc>);
-    SerializeEach(ar, m_commDocs, ClearOther<CLumoAxisCommParamDoc>);
-    if (ar.IsStoring())
-        ar.Flush();
-    ClearStored(ar, m_paramDocs, ClearParam);
-    ClearStored(ar, m_profileDocs, ClearOther<CLumoAxisProfileDataDoc>);
-    ClearStored(ar, m_commDocs, ClearOther<CLumoAxisCommParamDoc>);
+    m_docs.Serialize(ar);
 }
 
 void CLumoDuzozEvadModuleFactory::SerializeSelectedModule(CModuleConfig* config, CArchive& ar, int kind) {
-    const auto run = [&](const auto& docs, auto clear) {
-        SerializeEach(ar, docs, clear);
-        if (ar.IsStoring())
-            ar.Flush();
-        ClearStored(ar, docs, clear);
-    };
-    if (kind == PARAM_KIND_BASIC)
-        run(OfConfig(m_paramDocs, config), ClearParam);
-    else if (kind == PARAM_KIND_PROFILE)
-        run(OfConfig(m_profileDocs, config), ClearOther<CLumoAxisProfileDataDoc>);
-    else if (kind == PARAM_KIND_COMMON)
-        run(OfConfig(m_commDocs, config), ClearOther<CLumoAxisCommParamDoc>);
+    m_docs.SerializeSelected(config, ar, kind);
 }
 
 void CLumoDuzozEvadModuleFactory::SerializeForFileExportImport(CArchive& ar, CString moduleName, int kind,
                                                                int axis, int bWithType, int version) {
-    CDocument* done = nullptr;
-    if (kind == PARAM_KIND_BASIC) {
-        if (CLumoAxisParameterDoc* d = GetAxisParamDoc(moduleName)) {
-            d->SerializeFileExportImport(ar, axis, bWithType, version);
-            d->SetUpdateFlag(0, 1);
-            done = d;
-        }
-    } else if (kind == PARAM_KIND_PROFILE) {
-        for (CLumoAxisProfileDataDoc* d : m_profileDocs)
-            if (static_cast<WORD>(d->GetProfileAxis()) == static_cast<WORD>(axis) &&
-                d->GetModuleName() == moduleName) {
-                d->SerializeFileExportImport(ar, bWithType, version);
-                d->SetUpdateFlag(0);
-                done = d;
-                break;
-            }
-    } else if (kind == PARAM_KIND_COMMON) {
-        for (CLumoAxisCommParamDoc* d : m_commDocs)
-            if (d->GetModuleName() == moduleName) {
-                d->SerializeFileExportImport(ar, bWithType, version);
-                d->SetUpdateFlag(0);
-                done = d;
-                break;
-            }
-    }
-    if (done && ar.IsLoading())
-        done->UpdateAllViews(nullptr, 0, nullptr);
+    m_docs.ExportImport(ar, moduleName, kind, axis, bWithType, version);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AbstractParamInterface.h"
+#include "foundation/FamilyDocuments.h"
 
 #pragma GCC visibility push(default)
 
@@ -63,10 +64,7 @@ class CLumoDuzozEvadModuleFactory : public CAbstractParamInterface {
   private:
     int m_nLastKind = 0;
     int m_nAxisLimit = 4;
-    std::vector<CModuleConfig*> m_configs;
-    std::vector<CLumoAxisCommParamDoc*> m_commDocs;
-    std::vector<CLumoAxisParameterDoc*> m_paramDocs;
-    std::vector<CLumoAxisProfileDataDoc*> m_profileDocs;
+    registry::CFamilyDocuments<CLumoAxisParameterDoc, CLumoAxisCommParamDoc, CLumoAxisProfileDataDoc> m_docs;
     CSharedDataList m_sharedData;
 };
 
