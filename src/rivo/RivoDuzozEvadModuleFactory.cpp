@@ -1,17 +1,55 @@
 #include "rivo/RivoDuzozEvadModuleFactory.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "ModuleConfig.h"
 #include "foundation/FactoryRegistry.h"
+#include "foundation/FormatCheck.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
+#include "foundation/ResourceText.h"
+#include "gridkit/StringTokenizer.h"
+#include "mfc/MessageBox.h"
+#include "mfc/ModuleState.h"
+#include "rivo/NemboParameterFile.h"
 #include "rivo/data/RivoAxisBasicParam.h"
+#include "rivo/data/RivoAxisProfileData.h"
+#include "rivo/data/RivoCommonParam.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"
 #include "rivo/dialogs/RivoSimulationDlg.h"
 #include "rivo/docs/RivoBasicParamDoc.h"
 #include "rivo/docs/RivoCommParamDoc.h"
 #include "rivo/docs/RivoProfileDataDoc.h"
+#include "rivo/views/RivoProfileDataView.h"
+
+namespace {
+
+constexpr int kBasicBlockSize = static_cast<int>(sizeof(StructRivoAxisBasicParam));
+constexpr int kCommonBlockSize = CRivoCommonParam::kBlockSize;
+constexpr int kProfileBlockSize = static_cast<int>(sizeof(StructRivoAxisProfileData));
+static_assert(kBasicBlockSize == 84 && kCommonBlockSize == 44 && kProfileBlockSize == 8000);
+
+constexpr UINT IDS_AXIS_NAMES = 15190;
+constexpr UINT IDS_VERIFY_HEADER_COMMON = 15290;
+constexpr UINT IDS_VERIFY_HEADER_BASIC = 15291;
+constexpr UINT IDS_VERIFY_HEADER_PROFILE = 15292;
+constexpr UINT IDS_NOT_NEMBO_FILE = 15293;
 
 using registry::Contains;
+using registry::CopyBlockOut;
+using registry::FindRegistered;
+
+// The working-copy record of `axis` in a registered basic-parameter document, with that document.
+CRivoAxisBasicParam* FindAxisRecord(const std::vector<CRivoBasicParamDoc*>& docs, CDocument* doc, int axis,
+                                    CRivoBasicParamDoc*& owner) {
+    owner = FindRegistered(docs, doc);
+    CRivoMultiAxisBasicParam* data = owner ? owner->GetAxisParameterData() : nullptr;
+    return data ? data->GetAxis(axis) : nullptr;
+}
+
+} // namespace
 
 CRivoDuzozEvadModuleFactory::CRivoDuzozEvadModuleFactory() {
     Initialize();
@@ -19,8 +57,7 @@ CRivoDuzozEvadModuleFactory::CRivoDuzozEvadModuleFactory() {
 
 CRivoDuzozEvadModuleFactory::CRivoDuzozEvadModuleFactory(const CRivoDuzozEvadModuleFactory& other)
     : CAbstractParamInterface(other), m_nLastKind(other.m_nLastKind), m_nAxisLimit(other.m_nAxisLimit),
-      m_configs(other.m_configs), m_commDocs(other.m_commDocs), m_paramDocs(other.m_paramDocs),
-      m_profileDocs(other.m_profileDocs), m_sharedData(other.m_sharedData) {}
+      m_docs(other.m_docs), m_sharedData(other.m_sharedData) {}
 
 CRivoDuzozEvadModuleFactory&
 CRivoDuzozEvadModuleFactory::operator=(const CRivoDuzozEvadModuleFactory& other) {
@@ -31,10 +68,7 @@ CRivoDuzozEvadModuleFactory::operator=(const CRivoDuzozEvadModuleFactory& other)
     m_pSimulationDlg = nullptr;
     m_nLastKind = other.m_nLastKind;
     m_nAxisLimit = other.m_nAxisLimit;
-    m_configs = other.m_configs;
-    m_commDocs = other.m_commDocs;
-    m_paramDocs = other.m_paramDocs;
-    m_profileDocs = other.m_profileDocs;
+    m_docs = other.m_docs;
     m_sharedData = other.m_sharedData;
     return *this;
 }
@@ -46,10 +80,14 @@ CRivoDuzozEvadModuleFactory::~CRivoDuzozEvadModuleFactory() {
 }
 
 void CRivoDuzozEvadModuleFactory::Initialize() {
-    m_configs.clear();
-    m_commDocs.clear();
-    m_paramDocs.clear();
-    m_profileDocs.clear();
+    m_docs.Clear();
+    m_sharedData.clear();
+}
+
+// ---- registry -------------------------------------------------------------------------------
+
+void CRivoDuzozEvadModuleFactory::DeInitialize() {
+    m_docs.ReleaseAll();
     m_sharedData.clear();
 }
 
@@ -62,8 +100,8 @@ BOOL CRivoDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig
         auto* d = dynamic_cast<CRivoBasicParamDoc*>(doc);
         if (d == nullptr)
             return FALSE;
-        if (!Contains(m_paramDocs, d)) {
-            m_paramDocs.push_back(d);
+        if (!Contains(m_docs.paramDocs, d)) {
+            m_docs.paramDocs.push_back(d);
             d->SetInterfacePtr(this, config);
             d->SetModuleName(name);
         }
@@ -71,8 +109,8 @@ BOOL CRivoDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig
         auto* d = dynamic_cast<CRivoCommParamDoc*>(doc);
         if (d == nullptr)
             return FALSE;
-        if (!Contains(m_commDocs, d)) {
-            m_commDocs.push_back(d);
+        if (!Contains(m_docs.commDocs, d)) {
+            m_docs.commDocs.push_back(d);
             d->SetInterfacePtr(this, config);
             d->SetModuleName(name);
         }
@@ -80,14 +118,14 @@ BOOL CRivoDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig
         auto* d = dynamic_cast<CRivoProfileDataDoc*>(doc);
         if (d == nullptr)
             return FALSE;
-        if (!Contains(m_profileDocs, d)) {
-            m_profileDocs.push_back(d);
+        if (!Contains(m_docs.profileDocs, d)) {
+            m_docs.profileDocs.push_back(d);
             d->SetInterfacePtr(this, config);
             int profileAxis = axis;
             d->SetProfileAxis(profileAxis);
             d->SetModuelName(name);
         }
-        for (CRivoBasicParamDoc* p : m_paramDocs) {
+        for (CRivoBasicParamDoc* p : m_docs.paramDocs) {
             if (p->GetModuleName() != name || p->GetConfig() != config)
                 continue;
             CRivoMultiAxisBasicParam* data = p->GetAxisParameterData();
@@ -102,8 +140,7 @@ BOOL CRivoDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig
 
 BOOL CRivoDuzozEvadModuleFactory::SetModuleConfig(CModuleConfig* config, int bUpdate) {
     if (bUpdate == 0) {
-        if (config && !Contains(m_configs, config))
-            m_configs.push_back(config);
+        m_docs.AddConfig(config);
         return TRUE;
     }
     UpdateConfigInfo();
@@ -111,77 +148,109 @@ BOOL CRivoDuzozEvadModuleFactory::SetModuleConfig(CModuleConfig* config, int bUp
     return TRUE;
 }
 
-void CRivoDuzozEvadModuleFactory::UpdateConfigInfo() {}
+void CRivoDuzozEvadModuleFactory::UpdateConfigInfo() {
+    m_docs.Rebind(this);
+}
+
+BOOL CRivoDuzozEvadModuleFactory::ClearModuleConfig(CModuleConfig* config, int bAll) {
+    if (bAll == 1) {
+        DeInitialize();
+        return m_docs.Empty();
+    }
+    return m_docs.RemoveConfig(config);
+}
 
 CModuleConfig* CRivoDuzozEvadModuleFactory::FindConfigPtr(CString moduleName) {
-    for (CModuleConfig* c : m_configs)
-        if (c->GetModuleBasicInfo()->GetName() == moduleName)
-            return c;
-    return nullptr;
+    return m_docs.FindConfig(moduleName);
 }
 
 CRivoBasicParamDoc* CRivoDuzozEvadModuleFactory::GetAxisParamDoc(CString moduleName) {
-    for (CRivoBasicParamDoc* d : m_paramDocs)
-        if (d->GetModuleName() == moduleName)
-            return d;
-    return nullptr;
+    return m_docs.FirstOf(m_docs.paramDocs, moduleName);
 }
 
 BOOL CRivoDuzozEvadModuleFactory::GetProfileDocList(CString moduleName,
                                                     std::vector<CRivoProfileDataDoc*>& docs) {
-    if (m_profileDocs.empty())
-        return FALSE;
-    docs.clear();
-    for (CRivoProfileDataDoc* d : m_profileDocs)
-        if (d->GetModuleName() == moduleName)
-            docs.push_back(d);
-    return TRUE;
+    return m_docs.ListOf(m_docs.profileDocs, moduleName, docs);
 }
 
 BOOL CRivoDuzozEvadModuleFactory::GetCommParamDocList(CString moduleName,
                                                       std::vector<CRivoCommParamDoc*>& docs) {
-    if (m_commDocs.empty())
-        return FALSE;
-    docs.clear();
-    for (CRivoCommParamDoc* d : m_commDocs)
-        if (d->GetModuleName() == moduleName)
-            docs.push_back(d);
-    return TRUE;
+    return m_docs.ListOf(m_docs.commDocs, moduleName, docs);
 }
 
-// Counted among the module's own profile documents.
 CRivoProfileDataDoc* CRivoDuzozEvadModuleFactory::GetAxisProfileDoc(CString moduleName, int axis) {
-    int index = 0;
-    for (CRivoProfileDataDoc* d : m_profileDocs) {
-        if (d->GetModuleName() != moduleName)
-            continue;
-        if (index == axis)
-            return d;
-        ++index;
-    }
-    return nullptr;
+    return axis < 0 ? nullptr : m_docs.NthProfile(moduleName, static_cast<UINT>(axis));
 }
 
-void CRivoDuzozEvadModuleFactory::DeInitialize() {}
-void CRivoDuzozEvadModuleFactory::Serialize(CArchive&) {}
-void CRivoDuzozEvadModuleFactory::SerializeSelectedModule(CModuleConfig*, CArchive&, int) {}
-void CRivoDuzozEvadModuleFactory::SerializeForConvertNemboFile(void*&, CString, UINT&) {}
-void CRivoDuzozEvadModuleFactory::SerializeForFileExportImport(CArchive&, CString, int, int, int, int) {}
-BOOL CRivoDuzozEvadModuleFactory::GetDataValidInfo(CString, UINT, CValidInfoList&) {
+CString CRivoDuzozEvadModuleFactory::GetAxisName(int axis) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    const CStringTokenizer names(LoadResourceText(IDS_AXIS_NAMES), "\n", "");
+    return axis < 0 ? CString() : names.GetAt(axis);
+}
+
+BOOL CRivoDuzozEvadModuleFactory::GetDataValidInfo(CString moduleName, UINT kind, CValidInfoList& list) {
+    m_docs.ValidInfo(moduleName, kind, m_nAxisLimit, list);
     return TRUE;
 }
-BOOL CRivoDuzozEvadModuleFactory::GetPLCParam(UINT, CDocument*, void*, int, int) {
-    return FALSE;
-}
-BOOL CRivoDuzozEvadModuleFactory::SetPLCParam(UINT, CDocument*, void* const, int, int) {
-    return FALSE;
-}
-int CRivoDuzozEvadModuleFactory::GetParamSize(UINT, CDocument*) {
-    return -1;
-}
-BOOL CRivoDuzozEvadModuleFactory::ReDrawUpdatedViews(DWORD) {
+
+BOOL CRivoDuzozEvadModuleFactory::ReDrawUpdatedViews(DWORD flags) {
+    m_docs.Redraw<CRivoProfileDataView>(flags);
     return TRUE;
 }
+
+CString CRivoDuzozEvadModuleFactory::GetDocTitle(CString moduleName, int axis, int kind) {
+    return m_docs.Title(moduleName, axis, kind);
+}
+
+void CRivoDuzozEvadModuleFactory::GetModuleUnit(CString moduleName, std::vector<UINT>& units) {
+    units.clear();
+    CRivoBasicParamDoc* d = GetAxisParamDoc(moduleName);
+    CRivoMultiAxisBasicParam* data = d ? d->GetAxisParameterData() : nullptr;
+    if (data == nullptr)
+        return;
+    for (int axis = 0; axis < d->GetTotalAxisNum(); ++axis)
+        if (CRivoAxisBasicParam* rec = data->GetAxis(axis))
+            units.push_back(static_cast<UINT>(rec->GetUnit()));
+}
+
+void CRivoDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>&,
+                                                int) {
+    m_sharedData = pairs;
+    CRivoBasicParamDoc* d = GetAxisParamDoc(moduleName);
+    if (d == nullptr)
+        return;
+    if (CRivoMultiAxisBasicParam* data = d->GetAxisParameterData())
+        for (const auto& [value, axis] : m_sharedData)
+            if (CRivoAxisBasicParam* rec = data->GetAxis(axis))
+                rec->SetPulsePerRev(static_cast<WORD>(value & 0xFFFF));
+    d->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CRivoDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs, std::vector<int>&,
+                                                int kind) {
+    if (kind != 10)
+        pairs = m_sharedData;
+}
+
+// Every call shows a fresh dialog for the named module.
+void CRivoDuzozEvadModuleFactory::ShowDialog(CString moduleName, int, int) {
+    delete m_pSimulationDlg;
+    m_pSimulationDlg = nullptr;
+    CWnd* mainWnd = AfxGetMainWnd();
+    m_pSimulationDlg = new CRivoSimulationDlg(mainWnd);
+    m_pSimulationDlg->SetModuleInfo(this, moduleName);
+    m_pSimulationDlg->Create(CRivoSimulationDlg::IDD, mainWnd);
+}
+
+void CRivoDuzozEvadModuleFactory::SendToolBarCommand(int command) {
+    if (m_pSimulationDlg != nullptr && m_pSimulationDlg->HasProfilePage())
+        m_pSimulationDlg->SendToolBarCommand(command);
+}
+
+LONG CRivoDuzozEvadModuleFactory::GetDataVersion(int, DWORD) {
+    return 0x300;
+}
+
 BOOL CRivoDuzozEvadModuleFactory::SetProjectInfo(std::vector<CModuleConfig*>) {
     return FALSE;
 }
@@ -194,22 +263,185 @@ void CRivoDuzozEvadModuleFactory::DoPrint(CDC*, CPrintInfo*, int) {}
 int CRivoDuzozEvadModuleFactory::GetPageCount(CDC*, CPrintInfo*, int) {
     return 1;
 }
-BOOL CRivoDuzozEvadModuleFactory::ClearModuleConfig(CModuleConfig*, int) {
-    return TRUE;
-}
-CString CRivoDuzozEvadModuleFactory::GetDocTitle(CString, int, int) {
-    return CString();
-}
-void CRivoDuzozEvadModuleFactory::GetModuleUnit(CString, std::vector<UINT>& units) {
-    units.clear();
-}
 void CRivoDuzozEvadModuleFactory::GetModuleStatus(CString, std::vector<CString>&, int) {}
-void CRivoDuzozEvadModuleFactory::ShowDialog(CString, int, int) {}
-void CRivoDuzozEvadModuleFactory::Verify(UINT, CDocument*, void* const, int, int, std::vector<CString>&,
-                                         CString) {}
-void CRivoDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList&, std::vector<int>&, int) {}
-void CRivoDuzozEvadModuleFactory::SetSharedData(CString, CSharedDataList&, std::vector<int>&, int) {}
-void CRivoDuzozEvadModuleFactory::SendToolBarCommand(int) {}
-LONG CRivoDuzozEvadModuleFactory::GetDataVersion(int, DWORD) {
-    return 0x300;
+
+// ---- PLC transfer and verify ----------------------------------------------------------------
+
+int CRivoDuzozEvadModuleFactory::GetParamSize(UINT kind, CDocument*) {
+    switch (kind) {
+    case PARAM_KIND_BASIC:
+        return kBasicBlockSize;
+    case PARAM_KIND_COMMON:
+        return kCommonBlockSize;
+    case PARAM_KIND_PROFILE:
+        return kProfileBlockSize;
+    default:
+        return -1;
+    }
+}
+
+// Reports success only when a block was written into the buffer.
+BOOL CRivoDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* buffer, int axis, int) {
+    if (buffer == nullptr)
+        return FALSE;
+    if (kind == PARAM_KIND_BASIC) {
+        CRivoBasicParamDoc* d = nullptr;
+        const CRivoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
+        if (rec == nullptr)
+            return FALSE;
+        const StructRivoAxisBasicParam* packed = *rec;
+        CopyBlockOut(packed->bytes, kBasicBlockSize, buffer);
+        return TRUE;
+    }
+    if (kind == PARAM_KIND_COMMON) {
+        CRivoCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
+        const CRivoCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
+        if (data == nullptr)
+            return FALSE;
+        const StructRivoCommonParam* packed = *data;
+        CopyBlockOut(packed->bytes, kCommonBlockSize, buffer);
+        return TRUE;
+    }
+    if (kind == PARAM_KIND_PROFILE) {
+        CRivoProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
+        const CRivoAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
+        if (data == nullptr)
+            return FALSE;
+        CopyBlockOut(data->GetPLCBlock()->bytes, kProfileBlockSize, buffer);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+// Reports success only when the block was taken into a document.
+BOOL CRivoDuzozEvadModuleFactory::SetPLCParam(UINT kind, CDocument* doc, void* const block, int axis, int) {
+    if (block == nullptr)
+        return FALSE;
+    if (kind == PARAM_KIND_BASIC) {
+        CRivoBasicParamDoc* d = nullptr;
+        CRivoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
+        if (rec == nullptr)
+            return FALSE;
+        StructRivoAxisBasicParam local;
+        std::memcpy(local.bytes, block, sizeof local.bytes);
+        const auto received = std::make_unique<CRivoAxisBasicParam>(&local);
+        rec->Copy(*received);
+        d->SetUpdateFlag(1, 0);
+        return TRUE;
+    }
+    if (kind == PARAM_KIND_COMMON) {
+        CRivoCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
+        if (d == nullptr || d->GetAxisCommParameter() == nullptr)
+            return FALSE;
+        StructRivoCommonParam local;
+        std::memcpy(local.bytes, block, sizeof local.bytes);
+        const auto received = std::make_unique<CRivoCommonParam>(&local);
+        d->SetAxisCommParameter(received.get());
+        d->SetUpdateFlag(1);
+        return TRUE;
+    }
+    if (kind == PARAM_KIND_PROFILE) {
+        CRivoProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
+        if (d == nullptr || d->GetAxisProfileData() == nullptr)
+            return FALSE;
+        const auto local = std::make_unique<StructRivoAxisProfileData>();
+        std::memcpy(local->bytes, block, sizeof local->bytes);
+        const auto received = std::make_unique<CRivoAxisProfileData>(local.get());
+        d->SetAxisProfileData(received.get());
+        d->SetUpdateFlag(1);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CRivoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const block, int axis, int,
+                                         std::vector<CString>& lines, CString label) {
+    if (block == nullptr)
+        return;
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    if (kind == PARAM_KIND_BASIC) {
+        CRivoBasicParamDoc* d = nullptr;
+        const CRivoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
+        if (rec == nullptr)
+            return;
+        StructRivoAxisBasicParam local;
+        std::memcpy(local.bytes, block, sizeof local.bytes);
+        const auto received = std::make_unique<CRivoAxisBasicParam>(&local);
+        lines.push_back(formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_BASIC), d->GetModuleName(),
+                                            label, GetAxisName(axis)));
+        rec->Compare(axis, received.get(), lines);
+    } else if (kind == PARAM_KIND_PROFILE) {
+        CRivoProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
+        const CRivoAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
+        if (data == nullptr)
+            return;
+        const auto local = std::make_unique<StructRivoAxisProfileData>();
+        std::memcpy(local->bytes, block, sizeof local->bytes);
+        const auto received = std::make_unique<CRivoAxisProfileData>(local.get());
+        const int profileAxis = d->GetProfileAxis();
+        lines.push_back(formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_PROFILE), d->GetModuleName(),
+                                            label, GetAxisName(profileAxis)));
+        data->Compare(profileAxis, received.get(), lines);
+    } else if (kind == PARAM_KIND_COMMON) {
+        CRivoCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
+        const CRivoCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
+        if (data == nullptr)
+            return;
+        StructRivoCommonParam local;
+        std::memcpy(local.bytes, block, sizeof local.bytes);
+        const auto received = std::make_unique<CRivoCommonParam>(&local);
+        lines.push_back(
+            formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_COMMON), d->GetModuleName(), label));
+        data->Compare(received.get(), lines);
+    }
+}
+
+// ---- project serialisation ------------------------------------------------------------------
+
+void CRivoDuzozEvadModuleFactory::Serialize(CArchive& ar) {
+    m_docs.Serialize(ar);
+}
+
+void CRivoDuzozEvadModuleFactory::SerializeSelectedModule(CModuleConfig* config, CArchive& ar, int kind) {
+    m_docs.SerializeSelected(config, ar, kind);
+}
+
+void CRivoDuzozEvadModuleFactory::SerializeForFileExportImport(CArchive& ar, CString moduleName, int kind,
+                                                               int axis, int bWithType, int version) {
+    m_docs.ExportImport(ar, moduleName, kind, axis, bWithType, version);
+}
+
+// ---- Nembo import ---------------------------------------------------------------------------
+
+// The whole file is read and recognised before any document changes; a file that is no Nembo
+// file changes nothing and says so. The documents are not marked modified: their views follow
+// at the tool's next redraw.
+void CRivoDuzozEvadModuleFactory::SerializeForConvertNemboFile(void*& file, CString moduleName, UINT&) {
+    const auto nembo = std::make_unique<CNemboParameterFile>();
+    if (!nembo->Read(static_cast<HANDLE>(file))) {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        AfxMessageBox(LoadResourceText(IDS_NOT_NEMBO_FILE).GetString(), MB_ICONERROR);
+        return;
+    }
+    for (CRivoBasicParamDoc* d : m_docs.paramDocs) {
+        if (d->GetModuleName() != moduleName || d->GetAxisParameterData() == nullptr)
+            continue;
+        // Both framings give the module's own axes, never an axis it does not have.
+        const int axes = std::clamp(d->GetTotalAxisNum(), 0, CNemboParameterFile::kAxisCount);
+        const auto imported = std::make_unique<CRivoMultiAxisBasicParam>(nembo->GetBasicSlots(), axes);
+        d->GetAxisParameterData()->Copy(*imported);
+    }
+    for (CRivoProfileDataDoc* d : m_docs.profileDocs) {
+        const StructNemboAxisProfileData* steps = nembo->GetSteps(d->GetProfileAxis());
+        if (d->GetModuleName() != moduleName || steps == nullptr || d->GetAxisProfileData() == nullptr)
+            continue;
+        const auto imported = std::make_unique<CRivoAxisProfileData>(steps);
+        d->GetAxisProfileData()->Copy(*imported);
+    }
+    for (CRivoCommParamDoc* d : m_docs.commDocs) {
+        if (d->GetModuleName() != moduleName || d->GetAxisCommParameter() == nullptr)
+            continue;
+        const CRivoCommonParam imported(nembo->GetCommon());
+        d->GetAxisCommParameter()->Copy(imported);
+    }
 }

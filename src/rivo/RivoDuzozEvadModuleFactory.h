@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AbstractParamInterface.h"
+#include "foundation/FamilyDocuments.h"
 
 #pragma GCC visibility push(default)
 
@@ -61,16 +62,16 @@ class CRivoDuzozEvadModuleFactory : public CAbstractParamInterface {
     BOOL GetCommParamDocList(CString moduleName, std::vector<CRivoCommParamDoc*>& docs);
     CRivoProfileDataDoc* GetAxisProfileDoc(CString moduleName, int axis);
 
+    // The name of axis 0 to 2 from the module's list of axis names; empty for another axis.
+    static CString GetAxisName(int axis);
+
     int GetLastKind() const { return m_nLastKind; }
     CRivoSimulationDlg* GetSimulationDlg() const { return m_pSimulationDlg; }
 
   private:
     int m_nLastKind = 0;
     int m_nAxisLimit = 3;
-    std::vector<CModuleConfig*> m_configs;
-    std::vector<CRivoCommParamDoc*> m_commDocs;
-    std::vector<CRivoBasicParamDoc*> m_paramDocs;
-    std::vector<CRivoProfileDataDoc*> m_profileDocs;
+    registry::CFamilyDocuments<CRivoBasicParamDoc, CRivoCommParamDoc, CRivoProfileDataDoc> m_docs;
     CSharedDataList m_sharedData;
     CRivoSimulationDlg* m_pSimulationDlg = nullptr;
 };
