@@ -2,10 +2,8 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
-#include <iterator>
-#include <memory>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -131,6 +129,10 @@ const FramingCase kFramings[] = {
     {"24304 bytes, marker 0x105", 24304, 0x105, false},
 };
 
+void PrintTo(const FramingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class NemboFraming : public ::testing::TestWithParam<FramingCase> {};
 
 TEST_P(NemboFraming, BytesAndHandleGiveTheFramingsParts) {
@@ -234,6 +236,10 @@ struct SampleCase {
     const char* file;
     bool trailer;
 };
+
+void PrintTo(const SampleCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class NemboSample : public ::testing::TestWithParam<SampleCase> {};
 
