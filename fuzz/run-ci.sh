@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 host=${1:-build/default/bin/tovan-host}
 runs=${FUZZ_RUNS:-50000}
-targets=(fuzz_archive_load fuzz_project_load fuzz_block fuzz_resource fuzz_text_input)
+targets=(fuzz_archive_load fuzz_project_load fuzz_block fuzz_resource fuzz_text_input fuzz_nembo_file)
 
 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVAN_FUZZ=ON
 cmake --build build/fuzz --target "${targets[@]}"
@@ -34,12 +34,25 @@ for s in $(seq 0 17); do
   done
 done
 
+# The Nembo reader's own seeds: the sample files, from memory and through a file, for every
+# axis count.
+mkdir "$work/seeds-fuzz_nembo_file"
+for f in samples/nembo/*.nmb; do
+  for flags in 0 1 2 3 4 5 6 7; do
+    printf "\\x00\\x00\\x00\\x00\\x00\\x$(printf %02x "$flags")" | cat - "$f" > "$work/seeds-fuzz_nembo_file/$(basename "$f")-$flags"
+  done
+done
+
 for t in "${targets[@]}"; do
   # New inputs land in the first folder; the kept regressions run first on their own, so a
   # failing one is named.
   corpus=$work/corpus-$t
   mkdir "$corpus"
   kept=()
+  extra=()
+  if [ -d "$work/seeds-$t" ]; then
+    extra=("$work/seeds-$t")
+  fi
   if [ -d "fuzz/regressions/$t" ]; then
     for f in fuzz/regressions/"$t"/*; do
       [ -f "$f" ] || continue
@@ -53,7 +66,7 @@ for t in "${targets[@]}"; do
   mkdir -p build/fuzz/artifacts
   if ! (cd "$work" && "$root/build/fuzz/bin/$t" -runs="$runs" -max_len=160000 -rss_limit_mb=4096 \
           -artifact_prefix="$root/build/fuzz/artifacts/$t-" \
-          -max_total_time=150 -timeout=30 -print_final_stats=1 "$corpus" "$seeds" ${kept[@]+"${kept[@]}"} > "$work/$t.log" 2>&1); then
+          -max_total_time=150 -timeout=30 -print_final_stats=1 "$corpus" "$seeds" ${extra[@]+"${extra[@]}"} ${kept[@]+"${kept[@]}"} > "$work/$t.log" 2>&1); then
     tail -n 60 "$work/$t.log"
     echo "fuzz: $t found a crash (its input is in the lines above)" >&2
     exit 1

@@ -22,6 +22,40 @@ inline void OutputDebugString(LPCTSTR text) {
     OutputDebugStringA(text);
 }
 
+// File calls over the POSIX file system. A handle is one of ours or the calls fail: ReadFile
+// and WriteFile FALSE, GetFileSize INVALID_FILE_SIZE, SetFilePointer INVALID_SET_FILE_POINTER.
+#define GENERIC_READ 0x80000000u
+#define GENERIC_WRITE 0x40000000u
+#define FILE_SHARE_READ 0x00000001u
+#define FILE_SHARE_WRITE 0x00000002u
+#define CREATE_ALWAYS 2u
+#define OPEN_EXISTING 3u
+#define FILE_ATTRIBUTE_NORMAL 0x00000080u
+#define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1)))
+#define FILE_BEGIN 0u
+#define FILE_CURRENT 1u
+#define FILE_END 2u
+#define INVALID_FILE_SIZE 0xFFFFFFFFu
+#define INVALID_SET_FILE_POINTER 0xFFFFFFFFu
+
+typedef DWORD* LPDWORD;
+typedef LONG* PLONG;
+
+// Paths are UTF-8; dispositions OPEN_EXISTING and CREATE_ALWAYS.
+HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPVOID security, DWORD disposition, DWORD flags,
+                   HANDLE templateFile);
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, LPVOID security, DWORD disposition, DWORD flags,
+                   HANDLE templateFile);
+inline HANDLE CreateFile(LPCTSTR path, DWORD access, DWORD share, LPVOID security, DWORD disposition,
+                         DWORD flags, HANDLE templateFile) {
+    return CreateFileA(path, access, share, security, disposition, flags, templateFile);
+}
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPVOID overlapped);
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPVOID overlapped);
+DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD method);
+DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh);
+BOOL CloseHandle(HANDLE handle);
+
 namespace winstandin {
 
 // Which GetVersionExW calls the machine refuses.
@@ -41,6 +75,8 @@ void ClearSimulatedFiles();
 // Everything written with OutputDebugString* since the last clear, as UTF-8.
 const std::string& GetDebugOutput();
 void ClearDebugOutput();
+// While set, every ReadFile fails (FALSE, nothing read), as a failing disk or network share does.
+void SetFileReadFailure(bool fails);
 
 } // namespace winstandin
 
