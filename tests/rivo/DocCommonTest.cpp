@@ -311,7 +311,7 @@ TEST_F(RivoCommDocTest, NothingTouchesReleasedData) {
     doc.ReleaseParamMemory();
 }
 
-// The common grid cannot print yet: no page is laid out and printing leaves the tool's print
+// Without a print grid no page is laid out, and printing leaves the tool's print
 // information as it was.
 TEST_F(RivoCommDocTest, PrintingWithoutAPrintGridLaysOutNoPage) {
     CDC dc;
