@@ -13,7 +13,7 @@
 class CModuleConfig;
 class CRivoDuzozEvadModuleFactory;
 class CRivoBasicParamDoc;
-class CRivoCommParamGridWnd;
+class CGXGridWnd;
 
 class CRivoCommParamDoc : public CDocument {
     DECLARE_DYNCREATE(CRivoCommParamDoc)
@@ -50,11 +50,16 @@ class CRivoCommParamDoc : public CDocument {
     BOOL UpdateAllCommParamViews(std::vector<DWORD>& units);
 
   private:
+    void ReadOwn(CArchive& ar);
+    // Lets the archive's end-of-file exception through.
+    BOOL ImportLegacy(CArchive& ar, WORD moduleClass);
+
     int m_nPrintScale = 0;
     CString m_strModuleName;
     CDocumentCopies<CRivoCommonParam, &CRivoCommonParam::Copy> m_copies;
     CModuleConfig* m_pConfig = nullptr;
-    CRivoCommParamGridWnd* m_pPrintGrid = nullptr;
+    // The common grid that prints; none exists while the grid offers no print set-up.
+    CGXGridWnd* m_pPrintGrid = nullptr;
     CRivoBasicParamDoc* m_pBasicDoc = nullptr;
     CRivoDuzozEvadModuleFactory* m_pFactory = nullptr;
     HINSTANCE m_hPrevResource;

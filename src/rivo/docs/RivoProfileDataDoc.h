@@ -15,6 +15,7 @@ class CModuleConfig;
 class CRivoDuzozEvadModuleFactory;
 class CRivoBasicParamDoc;
 class CRivoProfileDataGridWnd;
+class CRivoAxisBasicParam;
 
 class CRivoProfileDataDoc : public CDocument {
     DECLARE_DYNCREATE(CRivoProfileDataDoc)
@@ -61,6 +62,11 @@ class CRivoProfileDataDoc : public CDocument {
     void SetValidDataFlag(int, int) {}
 
   private:
+    void WriteRecord(CArchive& ar);
+    // Reads the document's record into a copy; lets the archive's exceptions through.
+    void ReadRecord(CArchive& ar, int legacy, WORD moduleClass);
+    const CRivoAxisBasicParam* AxisBasicParam();
+
     int m_nValidStep[kMaxSteps];
     int m_nPrintScale = 0;
     int m_nProfileView = 1;
