@@ -34,7 +34,11 @@ class CRivoBasicParamDoc : public CDocument {
     void SetUpdateFlag(int modified, int axisUnitFlag);
     void ReleaseParamMemory();
     void Serialize(CArchive& ar) override;
+    // An import of another module class's record that ends early throws CArchiveException
+    // (end of file) and changes nothing.
     void SerializeFileExportImport(CArchive& ar, int axis, int withType, int version);
+    // FALSE when the record ends before the bytes its conversion reads, the class has no
+    // layout or the axis is not held; the data then stay as they were.
     BOOL CopyLegacyData(CArchive& ar, WORD moduleClass, int axis, int version);
     BOOL SaveModified() override;
     BOOL OnNewDocument() override;
@@ -67,6 +71,19 @@ class CRivoBasicParamDoc : public CDocument {
     BOOL ParameterChanged(UINT axis);
 
   private:
+    CRivoAxisBasicParam* WorkingAxis(int axis) const;
+    void ImportOwnAxis(CArchive& ar, int axis);
+    void TakeImportedAxis(int axis, const CRivoAxisBasicParam& imported);
+    // CopyLegacyData with the archive's exception let through: FALSE, with nothing read, when
+    // the class has no layout or the axis is not held.
+    BOOL ImportLegacyAxis(CArchive& ar, WORD moduleClass, int axis, int version);
+    CString CurrentModuleName() const;
+    double SpeedLow(LONG stored, int unit);
+    double SpeedHigh(LONG stored, int unit);
+    // The highest speed the axis's mechanics allow at the module's top pulse rate, in display
+    // units.
+    double TopSpeed(const CRivoAxisBasicParam& record);
+
     int m_nValidData[kMaxAxes];
     int m_nValidItemData[kMaxAxes][kItemFlagCount];
     int m_nParamView = 1;
