@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ArchiveBytes.h"
+#include "BlockTransfer.h"
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
 #include "foundation/LibraryStartup.h"
@@ -29,11 +30,7 @@ namespace {
 
 using testsupport::LumoModule;
 
-std::vector<BYTE> Download(CAbstractParamInterface& f, UINT kind, CDocument* doc, int axis) {
-    std::vector<BYTE> block(static_cast<size_t>(f.GetParamSize(kind, doc)), 0xCC);
-    EXPECT_TRUE(f.GetPLCParam(kind, doc, block.data(), axis, 0));
-    return block;
-}
+using testsupport::Download;
 
 class LumoFactory : public testing::Test {
   protected:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ArchiveBytes.h"
+#include "BlockTransfer.h"
 #include "LoadedLibrary.h"
 #include "RivoModuleFixture.h"
 #include "foundation/ResourceText.h"
@@ -21,11 +22,7 @@ namespace {
 
 using testsupport::RivoModule;
 
-std::vector<BYTE> Download(CAbstractParamInterface& f, UINT kind, CDocument* doc, int axis) {
-    std::vector<BYTE> block(static_cast<size_t>(f.GetParamSize(kind, doc)), 0xCC);
-    EXPECT_TRUE(f.GetPLCParam(kind, doc, block.data(), axis, 0));
-    return block;
-}
+using testsupport::Download;
 
 class RivoFactory : public testing::Test {
   protected:

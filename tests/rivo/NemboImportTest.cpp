@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockTransfer.h"
 #include "LoadedLibrary.h"
 #include "RivoModuleFixture.h"
 #include "foundation/ResourceText.h"
@@ -22,11 +23,7 @@ std::string Sample(const char* name) {
     return std::string(TOVAN_SOURCE_DIR) + "/samples/nembo/" + name;
 }
 
-std::vector<BYTE> Download(CAbstractParamInterface& f, UINT kind, CDocument* doc, int axis) {
-    std::vector<BYTE> block(static_cast<size_t>(f.GetParamSize(kind, doc)), 0xCC);
-    EXPECT_TRUE(f.GetPLCParam(kind, doc, block.data(), axis, 0));
-    return block;
-}
+using testsupport::Download;
 
 class NemboImport : public testing::Test {
   protected:

@@ -6,12 +6,14 @@
 #include <dlfcn.h>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
 
 #include "LumoModuleFixture.h"
+#include "RivoModuleFixture.h"
 #include "TovanDuzozEvad.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisCommonParam.h"
@@ -19,16 +21,23 @@
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "lumo/grids/LumoBasicParamGridWnd.h"
 #include "lumo/views/LumoAxisBasicParamView.h"
+#include "mfc/MessageBox.h"
+#include "rivo/data/RivoAxisProfileData.h"
+#include "rivo/data/RivoAxisProfileStepData.h"
+#include "rivo/data/RivoCommonParam.h"
 #include "testing/GridDriver.h"
+#include "win/WinApi.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testsupport::LumoModule;
+using testsupport::RivoModule;
 
 constexpr const char* kProgram = "tovan-host";
 constexpr const char* kResourceData = "TovanDuzozEvadRes.res";
 constexpr const char* kResourceSetting = "TOVAN_RESOURCE_DIR";
+constexpr const char* kNemboSetting = "TOVAN_NEMBO_DIR";
 
 enum ExitCode {
     kExitDone = 0,
@@ -44,10 +53,16 @@ constexpr const char* kUsage = "usage: tovan-host [--help] [--version] [--] FOLD
 constexpr const char* kHelp =
     R"(usage: tovan-host [--help] [--version] [--] FOLDER
 
-Loads the library as the tool does and runs the Lumo family's main road on a project of a
-four-axis and a two-axis module: edits it, downloads every parameter block into FOLDER,
-uploads them into a fresh project, verifies a changed module and prints the report, then
-saves the project as FOLDER/project.tvp and loads it back.
+Loads the library as the tool does and runs the main road of each module family on a
+project of its own:
+
+  Lumo  a four-axis and a two-axis module: edits them, downloads every parameter block into
+        FOLDER, uploads them into a fresh project, verifies a changed module and prints the
+        report, types into the basic view's grid and prints a page, then saves the project
+        as FOLDER/project.tvp and loads it back.
+  Rivo  a three-axis and a two-axis module: the same transfers, verify, save and load (as
+        FOLDER/rivo-project.tvp), then imports each Nembo sample parameter file into a fresh
+        module and prints what it received.
 
 FOLDER  where the block files and the project go; created with its parents when missing.
         It must be a writable folder; nothing is written when it is refused.
@@ -59,6 +74,8 @@ options:
 
 environment:
   TOVAN_RESOURCE_DIR  the folder to take TovanDuzozEvadRes.res from; it must hold the file
+  TOVAN_NEMBO_DIR     the folder of the Nembo sample files (with-trailer.nmb,
+                      without-trailer.nmb); the tree's samples/nembo when unset
 
 exit status:
   0  the road ran and every check held
@@ -156,24 +173,32 @@ const char* VersionRecordKind(const OSVERSIONINFOEXW* info) {
     return info->dwOSVersionInfoSize == sizeof(OSVERSIONINFOEXW) ? "extended" : "basic";
 }
 
-// The host's two modules, registered with a factory of their own.
-struct Project {
-    CLumoDuzozEvadModuleFactory factory;
-    CAbstractParamInterface& tool = factory;
-    LumoModule first{"LUMO_A", 4, 13, 0x317};
-    LumoModule second{"LUMO_B", 2, 256, 0x455};
+// What the tool knows of a module before it creates its documents.
+struct ModuleSpec {
+    const char* name;
+    int axes;
+    WORD type;
+    int version;
+};
 
-    Project() {
-        for (LumoModule* m : Modules()) {
-            m->config.GetModuleBasicInfo()->SetProfileStep(400);
-            m->Register(tool);
+// A family's modules, registered with a factory of their own.
+template <class Factory, class Module> struct FamilyProject {
+    Factory factory;
+    CAbstractParamInterface& tool = factory;
+    std::vector<std::unique_ptr<Module>> modules;
+
+    explicit FamilyProject(const std::vector<ModuleSpec>& specs) {
+        for (const ModuleSpec& spec : specs) {
+            modules.push_back(std::make_unique<Module>(spec.name, spec.axes, spec.type, spec.version));
+            modules.back()->config.GetModuleBasicInfo()->SetProfileStep(400);
+            modules.back()->Register(tool);
         }
     }
-    ~Project() { tool.ClearModuleConfig(nullptr, 1); }
-    Project(const Project&) = delete;
-    Project& operator=(const Project&) = delete;
+    ~FamilyProject() { tool.ClearModuleConfig(nullptr, 1); }
+    FamilyProject(const FamilyProject&) = delete;
+    FamilyProject& operator=(const FamilyProject&) = delete;
 
-    std::vector<LumoModule*> Modules() { return {&first, &second}; }
+    Module& operator[](size_t i) { return *modules[i]; }
 };
 
 // Every document of a module with the kind and axis the tool transfers it under.
@@ -184,9 +209,9 @@ struct Transfer {
     std::string name;
 };
 
-std::vector<Transfer> Transfers(LumoModule& m) {
+template <class Module> std::vector<Transfer> Transfers(Module& m) {
     std::vector<Transfer> t;
-    const std::string n = m.config.GetModuleBasicInfo()->GetName().str();
+    const std::string n = m.Name().str();
     for (int a = 0; a < m.config.AxisNum; ++a)
         t.push_back({PARAM_KIND_BASIC, m.param.get(), a, n + "-basic-" + std::to_string(a + 1)});
     t.push_back({PARAM_KIND_COMMON, m.common.get(), 0, n + "-common"});
@@ -221,13 +246,109 @@ std::vector<BYTE> ReadFile(const std::string& path) {
 }
 
 // The project's every block, for comparing two projects.
-std::vector<std::vector<BYTE>> AllBlocks(Project& p) {
+template <class Project> std::vector<std::vector<BYTE>> AllBlocks(Project& p) {
     std::vector<std::vector<BYTE>> blocks;
-    for (LumoModule* m : p.Modules())
+    for (auto& m : p.modules)
         for (const auto& t : Transfers(*m))
             blocks.push_back(Download(p.tool, t));
     return blocks;
 }
+
+// Every block of every module into a block file of its own; false when one gave no block.
+template <class Project> bool DownloadAll(Project& p, const std::string& outDir) {
+    int files = 0;
+    for (auto& m : p.modules)
+        for (const auto& t : Transfers(*m)) {
+            const auto block = Download(p.tool, t);
+            if (block.empty()) {
+                std::printf("Download of %s failed.\n", t.name.c_str());
+                return false;
+            }
+            WriteFile(outDir + "/" + t.name + ".blk", block);
+            ++files;
+        }
+    std::printf("Downloaded %d blocks into %s.\n", files, outDir.c_str());
+    return true;
+}
+
+// The block files back into a fresh project's documents, then the tool's redraw.
+template <class Project> bool UploadAll(Project& p, const std::string& outDir) {
+    for (auto& m : p.modules)
+        for (const auto& t : Transfers(*m)) {
+            auto block = ReadFile(outDir + "/" + t.name + ".blk");
+            if (block.size() != static_cast<size_t>(p.tool.GetParamSize(t.kind, t.doc)) ||
+                !p.tool.SetPLCParam(t.kind, t.doc, block.data(), t.axis, 0)) {
+                std::printf("Upload of %s failed.\n", t.name.c_str());
+                return false;
+            }
+        }
+    p.tool.ReDrawUpdatedViews(REDRAW_COMM_DOCS | REDRAW_PARAM_DOCS | REDRAW_PROFILE_DOCS);
+    return true;
+}
+
+// Every block down into files and up into a fresh project of the same modules; true when
+// every block came back equal.
+template <class Project>
+bool TransferRound(Project& edited, const std::vector<ModuleSpec>& specs, const std::string& outDir) {
+    if (!DownloadAll(edited, outDir))
+        return false;
+    Project uploaded(specs);
+    if (!UploadAll(uploaded, outDir))
+        return false;
+    const bool same = AllBlocks(edited) == AllBlocks(uploaded);
+    std::printf("Uploaded into a fresh project: %s.\n", same ? "every block equal" : "BLOCKS DIFFER");
+    return same;
+}
+
+// The module's basic parameters against the blocks read back, the report printed.
+template <class Project, class Module>
+void VerifyBasic(Project& p, Module& m, const std::string& outDir, const char* what) {
+    std::vector<CString> report;
+    for (const auto& t : Transfers(m)) {
+        if (t.kind != PARAM_KIND_BASIC)
+            continue;
+        auto block = ReadFile(outDir + "/" + t.name + ".blk");
+        p.tool.Verify(t.kind, t.doc, block.data(), t.axis, 0, report, "PLC");
+    }
+    std::printf("Verify of %s after %s:\n", m.Name().GetString(), what);
+    std::printf(
+        "  (each difference reads: label, the project's value vs. the module's value from its block)\n");
+    for (const CString& line : report)
+        std::printf("  | %s\n", line.GetString());
+}
+
+// Saves the project, loads it into freshly registered documents and compares; true when
+// nothing changed and no document is left modified.
+template <class Project>
+bool SaveAndLoad(Project& edited, const std::vector<ModuleSpec>& specs, const std::string& path) {
+    OnFile("save project", path, [&] {
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        edited.tool.Serialize(ar);
+        ar.Close();
+        file.Close();
+    });
+    Project loaded(specs);
+    OnFile("load project", path, [&] {
+        CFile file(path.c_str(), CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        loaded.tool.Serialize(ar);
+    });
+    const bool same = AllBlocks(edited) == AllBlocks(loaded);
+    bool anyModified = false;
+    for (auto& m : loaded.modules) {
+        anyModified |= m->param->IsModified() || m->common->IsModified();
+        for (auto& pr : m->profiles)
+            anyModified |= pr->IsModified();
+    }
+    std::printf("Saved %s and loaded it back: %s, %s.\n", path.c_str(),
+                same ? "nothing changed" : "DATA CHANGED",
+                anyModified ? "SOME DOCUMENT MODIFIED" : "no document modified");
+    return same && !anyModified;
+}
+
+using LumoProject = FamilyProject<CLumoDuzozEvadModuleFactory, LumoModule>;
+const std::vector<ModuleSpec> kLumoModules = {{"LUMO_A", 4, 13, 0x317}, {"LUMO_B", 2, 256, 0x455}};
 
 // A user's edit through the basic view's grid, then page 1 of the basic document printed; the
 // printed texts go to a file, one a line, in the order they were drawn.
@@ -271,91 +392,111 @@ bool EditAndPrintBasic(LumoModule& module, const std::string& outDir) {
 
 int RunLumoRoad(const std::string& outDir) {
     std::printf("\n== Lumo modules ==\n");
-    Project edited;
+    LumoProject edited(kLumoModules);
     std::printf("Registered %s (4 axes) and %s (2 axes, module type 256).\n", "LUMO_A", "LUMO_B");
 
     // Some edits, as a user makes them in the grids.
-    edited.first.Axis(0)->SetUnit(1);
-    edited.first.Axis(0)->SetBiasSpeed(150);
-    edited.first.Axis(2)->SetSpeedLimit(150000);
-    edited.first.param->SetUpdateFlag(1, 1);
-    edited.second.common->GetAxisCommParameter()->SetCommonChoice6(1);
-    edited.second.common->SetUpdateFlag(1);
-    edited.second.profiles[1]->GetAxisProfileData()->GetStep(0)->SetPosition(12345);
-    edited.second.profiles[1]->GetAxisProfileData()->GetStep(0)->SetSpeed(5000);
-    edited.second.profiles[1]->SetUpdateFlag(1);
+    edited[0].Axis(0)->SetUnit(1);
+    edited[0].Axis(0)->SetBiasSpeed(150);
+    edited[0].Axis(2)->SetSpeedLimit(150000);
+    edited[0].param->SetUpdateFlag(1, 1);
+    edited[1].common->GetAxisCommParameter()->SetCommonChoice6(1);
+    edited[1].common->SetUpdateFlag(1);
+    edited[1].profiles[1]->GetAxisProfileData()->GetStep(0)->SetPosition(12345);
+    edited[1].profiles[1]->GetAxisProfileData()->GetStep(0)->SetSpeed(5000);
+    edited[1].profiles[1]->SetUpdateFlag(1);
 
-    // Download every kind into block files.
-    int files = 0;
-    for (LumoModule* m : edited.Modules())
-        for (const auto& t : Transfers(*m)) {
-            const auto block = Download(edited.tool, t);
-            if (block.empty()) {
-                std::printf("Download of %s failed.\n", t.name.c_str());
-                return kExitCheckFailed;
-            }
-            WriteFile(outDir + "/" + t.name + ".blk", block);
-            ++files;
-        }
-    std::printf("Downloaded %d blocks into %s.\n", files, outDir.c_str());
+    const bool same = TransferRound(edited, kLumoModules, outDir);
 
-    // Upload them into a fresh project.
-    Project uploaded;
-    for (LumoModule* m : uploaded.Modules())
-        for (const auto& t : Transfers(*m)) {
-            auto block = ReadFile(outDir + "/" + t.name + ".blk");
-            if (!uploaded.tool.SetPLCParam(t.kind, t.doc, block.data(), t.axis, 0)) {
-                std::printf("Upload of %s failed.\n", t.name.c_str());
-                return kExitCheckFailed;
-            }
-        }
-    uploaded.tool.ReDrawUpdatedViews(REDRAW_COMM_DOCS | REDRAW_PARAM_DOCS | REDRAW_PROFILE_DOCS);
-    const bool same = AllBlocks(edited) == AllBlocks(uploaded);
-    std::printf("Uploaded into a fresh project: %s.\n", same ? "every block equal" : "BLOCKS DIFFER");
+    edited[0].Axis(2)->SetSpeedLimit(120000);
+    VerifyBasic(edited, edited[0], outDir, "a change of axis 3's speed limit");
 
-    // Verify a changed module against the blocks read back.
-    edited.first.Axis(2)->SetSpeedLimit(120000);
-    std::vector<CString> report;
-    for (const auto& t : Transfers(edited.first)) {
-        if (t.kind != PARAM_KIND_BASIC)
-            continue;
-        auto block = ReadFile(outDir + "/" + t.name + ".blk");
-        edited.tool.Verify(t.kind, t.doc, block.data(), t.axis, 0, report, "PLC");
+    const bool editedAndPrinted = EditAndPrintBasic(edited[0], outDir);
+    const bool loadedSame = SaveAndLoad(edited, kLumoModules, outDir + "/project.tvp");
+    return same && loadedSame && editedAndPrinted ? kExitDone : kExitCheckFailed;
+}
+
+using RivoProject = FamilyProject<CRivoDuzozEvadModuleFactory, RivoModule>;
+const std::vector<ModuleSpec> kRivoModules = {{"RIVO_A", 3, 6, 0x300}, {"RIVO_B", 2, 7, 0x300}};
+
+// The folder of the Nembo sample files: TOVAN_NEMBO_DIR, else the tree's samples.
+std::string NemboSampleFolder() {
+    const char* setting = std::getenv(kNemboSetting);
+    return setting && *setting ? setting : TOVAN_NEMBO_SAMPLES;
+}
+
+// A Nembo file imported into a fresh module as the tool does it (the tool opens the file and
+// hands the factory its handle), then what the module received, listed.
+bool ImportNembo(const std::string& path, const ModuleSpec& spec) {
+    RivoProject project({spec});
+    RivoModule& m = project[0];
+    HANDLE h = CreateFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        throw FileFailure{"cannot open Nembo file '" + path + "': " + std::strerror(errno)};
+    void* file = h;
+    UINT reference = 0;
+    afxstandin::ClearMessageBoxes();
+    project.tool.SerializeForConvertNemboFile(file, spec.name, reference);
+    CloseHandle(h);
+    if (!afxstandin::GetShownMessageBoxes().empty()) {
+        std::printf("Import of %s refused: %s\n", path.c_str(),
+                    afxstandin::GetShownMessageBoxes().front().text.GetString());
+        return false;
     }
-    std::printf("Verify of LUMO_A after a change of axis 3's speed limit:\n");
-    std::printf(
-        "  (each difference reads: label, the project's value vs. the module's value from its block)\n");
-    for (const CString& line : report)
-        std::printf("  | %s\n", line.GetString());
-
-    const bool editedAndPrinted = EditAndPrintBasic(edited.first, outDir);
-
-    // Save the project, load it back into freshly registered documents.
-    const std::string projectPath = outDir + "/project.tvp";
-    OnFile("save project", projectPath, [&] {
-        CFile file(projectPath.c_str(), CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
-        edited.tool.Serialize(ar);
-        ar.Close();
-        file.Close();
-    });
-    Project loaded;
-    OnFile("load project", projectPath, [&] {
-        CFile file(projectPath.c_str(), CFile::modeRead);
-        CArchive ar(&file, CArchive::load);
-        loaded.tool.Serialize(ar);
-    });
-    const bool loadedSame = AllBlocks(edited) == AllBlocks(loaded);
-    bool anyModified = false;
-    for (LumoModule* m : loaded.Modules()) {
-        anyModified |= m->param->IsModified() || m->common->IsModified();
-        for (auto& p : m->profiles)
-            anyModified |= p->IsModified();
+    std::printf("Imported %s into %s (%d axes):\n", path.c_str(), spec.name, spec.axes);
+    for (int a = 0; a < m.param->GetAxisParameterData()->GetAxisNum(); ++a) {
+        const CRivoAxisBasicParam* axis = m.Axis(a);
+        std::printf("  axis %d: unit %u, %u pulses and %u units a revolution, speed limit %u, bias speed %u, "
+                    "times %u/%u/%u/%u, inputs 42-46 %u%u%u%u%u\n",
+                    a + 1, axis->GetUnit(), axis->GetPulsePerRev(), axis->GetLengthPerRev(),
+                    axis->GetSpeedLimit(), axis->GetBiasSpeed(), axis->GetAccDecTime(0),
+                    axis->GetAccDecTime(1), axis->GetAccDecTime(2), axis->GetAccDecTime(3),
+                    axis->GetInputSelect(42), axis->GetInputSelect(43), axis->GetInputSelect(44),
+                    axis->GetInputSelect(45), axis->GetInputSelect(46));
     }
-    std::printf("Saved %s and loaded it back: %s, %s.\n", projectPath.c_str(),
-                loadedSame ? "nothing changed" : "DATA CHANGED",
-                anyModified ? "SOME DOCUMENT MODIFIED" : "no document modified");
-    return same && loadedSame && !anyModified && editedAndPrinted ? kExitDone : kExitCheckFailed;
+    const CRivoCommonParam* common = m.common->GetAxisCommParameter();
+    std::printf("  common: choices %u/%u/%u, value 4 %u, axis selections %u/%u/%u\n",
+                common->GetCommSelect1(), common->GetCommSelect3(), common->GetCommSelect5(),
+                common->GetCommValue4(), common->GetAxisSelect(0), common->GetAxisSelect(1),
+                common->GetAxisSelect(2));
+    for (size_t a = 0; a < m.profiles.size(); ++a) {
+        const CRivoAxisProfileStepData* step = m.profiles[a]->GetAxisProfileData()->GetStep(0);
+        std::printf("  axis %zu, step 1: position %d, speed %u\n", a + 1, step->GetPosition(),
+                    step->GetSpeed());
+    }
+    const bool unmodified = !m.param->IsModified() && !m.common->IsModified();
+    return m.param->GetAxisParameterData()->GetAxisNum() == spec.axes && unmodified;
+}
+
+int RunRivoRoad(const std::string& outDir) {
+    std::printf("\n== Rivo modules ==\n");
+    RivoProject edited(kRivoModules);
+    std::printf("Registered %s (3 axes, module type 6) and %s (2 axes, module type 7).\n", "RIVO_A",
+                "RIVO_B");
+
+    // Some edits, as a user makes them in the grids.
+    edited[0].Axis(0)->SetUnit(1);
+    edited[0].Axis(0)->SetBiasSpeed(150);
+    edited[0].Axis(2)->SetSpeedLimit(150000);
+    edited[0].param->SetUpdateFlag(1, 1);
+    edited[1].common->GetAxisCommParameter()->SetCommValue4(2500);
+    edited[1].common->SetUpdateFlag(1);
+    edited[1].profiles[1]->GetAxisProfileData()->GetStep(0)->SetPosition(12345);
+    edited[1].profiles[1]->GetAxisProfileData()->GetStep(0)->SetSpeed(5000);
+    edited[1].profiles[1]->SetUpdateFlag(1);
+
+    const bool same = TransferRound(edited, kRivoModules, outDir);
+
+    edited[0].Axis(2)->SetSpeedLimit(120000);
+    VerifyBasic(edited, edited[0], outDir, "a change of axis 3's speed limit");
+
+    const bool loadedSame = SaveAndLoad(edited, kRivoModules, outDir + "/rivo-project.tvp");
+
+    const std::string samples = NemboSampleFolder();
+    const bool trailer = ImportNembo(samples + "/with-trailer.nmb", {"NEMBO_T", 3, 6, 0x300});
+    const bool plain = ImportNembo(samples + "/without-trailer.nmb", {"NEMBO_P", 2, 7, 0x300});
+    return same && loadedSame && trailer && plain ? kExitDone : kExitCheckFailed;
 }
 
 // The folder the library was loaded from, where it looks for its resource data.
@@ -438,7 +579,9 @@ int Run(const std::string& outDir) {
         std::printf("Version record: %s, %u.%u build %u\n", VersionRecordKind(os), os->dwMajorVersion,
                     os->dwMinorVersion, os->dwBuildNumber);
         try {
-            result = RunLumoRoad(outDir);
+            const int lumo = RunLumoRoad(outDir);
+            const int rivo = RunRivoRoad(outDir);
+            result = lumo != kExitDone ? lumo : rivo;
         } catch (const FileFailure& e) {
             std::fprintf(stderr, "%s: %s\n", kProgram, e.text.c_str());
             result = kExitFileError;

@@ -26,3 +26,4 @@ host_test(ProjectToFullDisk 5 stderr "cannot save project 'out/project.tvp': dis
 host_test(BlockToFullDisk 5 stderr "out/LUMO_A-common.blk': disk full"
           dir=out full=out/LUMO_A-common.blk writes -- out)
 host_test(MainRoad 0 stdout "Saved out/sub/project.tvp and loaded it back: nothing changed, no document modified" writes -- out/sub)
+host_test(RivoRoad 0 stdout "Saved out/rivo-project.tvp and loaded it back: nothing changed, no document modified" writes -- out)
