@@ -273,7 +273,7 @@ BOOL CRivoProfileDataGridWnd::ModifyCellStyle(CGXStyle& style, const CString& te
             style.SetTextColor(kWhite).SetInterior(kRed);
         } else {
             style.SetInterior(kWhite);
-            if (v != 0)
+            if (d != 0.0)
                 style.SetTextColor(kBlue);
         }
         break;
