@@ -8,6 +8,7 @@
 #include "foundation/ResourceHandleGuard.h"
 #include "gridkit/GridCellMenu.h"
 #include "gridkit/ItemGridKeys.h"
+#include "gridkit/ItemGridSetup.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/StringTokenizer.h"
 #include "lumo/data/LumoAxisCommonParam.h"
@@ -126,30 +127,11 @@ BOOL CLumoComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     param->EmptyRedoList();
     EnableWheelMouse(TRUE);
     const BOOL wasLocked = LockUpdate(TRUE);
-    param->SetDrawingTechnique(1);
-    param->GetProperties()->SetMarkColHeader(FALSE);
-    param->GetProperties()->SetMarkRowHeader(FALSE);
-    param->EnableMoveRows(FALSE);
-    param->EnableMoveCols(FALSE);
-    param->EnableSelection(0x48);
-    param->EnableTrackColWidth(0);
-    param->EnableTrackRowHeight(0);
-    param->SetExcelLikeCurrentCell(TRUE);
-    param->SetActivateCellFlags(8);
+    itemgridsetup::ApplyEditSettings(*param);
 
     const ROWCOL rows = IsType256() ? kRowCount256 : kRowCount;
     SetRowCount(rows);
     SetColCount(2);
-
-    CString fontText;
-    {
-        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        fontText.LoadString(m_nFontResourceId);
-    }
-    const CStringTokenizer font(fontText, ",", "");
-    DWORD size = 9;
-    if (font.GetCount() > 1)
-        font.GetIntAt(1, &size);
 
     SetRowHeight(0, 0, 26);
     SetRowHeight(1, rows, 19);
@@ -160,7 +142,7 @@ BOOL CLumoComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     SetColWidth(2, 2, 160 + d);
 
     ChangeStandardStyle(CGXStyle()
-                            .SetFont(CGXFont().SetFaceName(font.GetAt(0)).SetSize(static_cast<int>(size)))
+                            .SetFont(itemgridsetup::LoadFont(m_nFontResourceId))
                             .SetVerticalAlignment(DT_VCENTER)
                             .SetHorizontalAlignment(DT_RIGHT));
     SetMergeCellsMode(10, TRUE);

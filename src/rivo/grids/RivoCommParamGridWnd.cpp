@@ -8,6 +8,7 @@
 #include "foundation/ResourceHandleGuard.h"
 #include "gridkit/GridCellMenu.h"
 #include "gridkit/ItemGridKeys.h"
+#include "gridkit/ItemGridSetup.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/StringTokenizer.h"
 #include "mfc/TChar.h"
@@ -205,26 +206,7 @@ BOOL CRivoCommParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrinting) {
     param->EmptyUndoList();
     param->EmptyRedoList();
     EnableWheelMouse(TRUE);
-    param->SetDrawingTechnique(1);
-    param->GetProperties()->SetMarkColHeader(FALSE);
-    param->GetProperties()->SetMarkRowHeader(FALSE);
-    param->EnableMoveRows(FALSE);
-    param->EnableMoveCols(FALSE);
-    param->EnableSelection(0x48);
-    param->EnableTrackColWidth(0);
-    param->EnableTrackRowHeight(0);
-    param->SetExcelLikeCurrentCell(TRUE);
-    param->SetActivateCellFlags(8);
-
-    CString fontText;
-    {
-        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        fontText.LoadString(m_nFontResID);
-    }
-    const CStringTokenizer font(fontText, ",", "");
-    DWORD size = 9;
-    if (font.GetCount() > 1)
-        font.GetIntAt(1, &size);
+    itemgridsetup::ApplyEditSettings(*param);
 
     SetRowCount(kRowCount);
     SetColCount(2);
@@ -237,7 +219,7 @@ BOOL CRivoCommParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrinting) {
     HideRows(kHiddenRow, kHiddenRow);
 
     ChangeStandardStyle(CGXStyle()
-                            .SetFont(CGXFont().SetFaceName(font.GetAt(0)).SetSize(static_cast<int>(size)))
+                            .SetFont(itemgridsetup::LoadFont(m_nFontResID))
                             .SetVerticalAlignment(DT_VCENTER)
                             .SetHorizontalAlignment(DT_RIGHT));
     m_nCoreOption = kCoreOption;
