@@ -357,4 +357,26 @@ TEST_F(RivoCommonGridTest, UnitTextsOfPositions) {
     EXPECT_EQ(user->ShownText(14, 2), "0.01234 inch");
 }
 
+// The module's not-available text outranks the blue rule.
+TEST_F(RivoCommonGridTest, TheNotAvailableTextIsWhiteOnRed) {
+    Open(3);
+    CString marker;
+    marker.LoadString(15155);
+    CGXStyle style;
+    EXPECT_TRUE(grid->ModifyCellStyle(style, marker, 10, 2));
+    EXPECT_EQ(style.GetTextColor(), 0xFFFFFFu);
+    EXPECT_EQ(style.GetInterior().GetColor(), 0x0000FFu);
+    CGXStyle plain;
+    grid->ModifyCellStyle(plain, "1.0 um", 10, 2);
+    EXPECT_EQ(plain.GetTextColor(), kBlue);
+}
+
+TEST_F(RivoCommonGridTest, FocusFromAnotherWindowSkipsTheKitsFocusHandling) {
+    Open(3);
+    const int before = grid->GetFocusHandledCount();
+    grid->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(view.GetSafeHwnd()), 0);
+    grid->SendMessage(WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(grid->GetFocusHandledCount(), before);
+}
+
 } // namespace
