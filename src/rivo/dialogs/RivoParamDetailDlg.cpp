@@ -162,19 +162,13 @@ void CRivoParamDetailDlg::OnSelchangeAxis() {
 }
 
 void CRivoParamDetailDlg::OnPrevSection() {
-    if (m_nPage != 0)
-        --m_nPage;
-    SetPageButtons(m_nPage, kLastPage);
-    m_pageBox.SetCurSel(m_nPage);
+    m_nPage = StepPage(m_nPage, -1, kLastPage, m_pageBox);
     SetSectionRows(m_nPage);
     ShowSection();
 }
 
 void CRivoParamDetailDlg::OnNextSection() {
-    if (m_nPage != kLastPage)
-        ++m_nPage;
-    SetPageButtons(m_nPage, kLastPage);
-    m_pageBox.SetCurSel(m_nPage);
+    m_nPage = StepPage(m_nPage, 1, kLastPage, m_pageBox);
     SetSectionRows(m_nPage);
     ShowSection();
 }
