@@ -309,6 +309,35 @@ TEST_F(RivoDetailDlgTest, EditsReachOnlyTheCopyTheDialogHandsBack) {
     }
 }
 
+// Dragging the frame: OK and Cancel move with the edge, the manual's placeholder grows and is
+// repainted, and the viewer follows it inside its margins; the grid stays.
+TEST_F(RivoDetailDlgTest, TheManualGrowsWithTheDialog) {
+    Open(kType7);
+    Run(12, 4, IDCANCEL, [&](CRivoParamDetailDlg& d) {
+        auto place = [&](CWnd& w) {
+            CRect r;
+            w.GetWindowRect(&r);
+            d.ScreenToClient(&r);
+            return r;
+        };
+        CWnd& frame = *d.GetDlgItem(kViewer);
+        const CRect frameBefore = place(frame), okBefore = place(*d.GetDlgItem(IDOK));
+        const CRect gridBefore = place(*d.GetGrid());
+        const int invalidated = frame.GetInvalidateCount();
+        afxstandin::DragWindowEdge(d, WMSZ_BOTTOMRIGHT, 40, 30);
+        EXPECT_EQ(place(frame),
+                  CRect(frameBefore.left, frameBefore.top, frameBefore.right + 40, frameBefore.bottom + 30));
+        EXPECT_EQ(place(*d.GetDlgItem(IDOK)),
+                  CRect(okBefore.left + 40, okBefore.top + 30, okBefore.right + 40, okBefore.bottom + 30));
+        EXPECT_EQ(place(*d.GetGrid()), gridBefore);
+        EXPECT_GT(frame.GetInvalidateCount(), invalidated);
+        d.SendMessage(WM_PAINT);
+        const CRect frameAfter = place(frame);
+        EXPECT_EQ(place(d.GetViewer()), CRect(frameAfter.left + 10, frameAfter.top + 20,
+                                              frameAfter.right - 10, frameAfter.bottom - 10));
+    });
+}
+
 TEST_F(RivoDetailDlgTest, HelpWithAnEmptyKeywordOnEveryControl) {
     Open(kType7);
     hoststandin::SetContextHelpResult(1);
