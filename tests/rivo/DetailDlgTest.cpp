@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "DetailDlgFixture.h"
@@ -147,6 +148,14 @@ TEST_F(RivoDetailDlgTest, ViewerCallsWithTheManualOfTheToolsOrTheLanguageFolder)
     EXPECT_EQ(simuser::LastMessageBox()->type & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
     ASSERT_FALSE(ViewerCalls().empty());
     EXPECT_EQ(ViewerCalls()[0], (std::pair<DISPID, CString>{2, ""}));
+
+    // A path longer than the 256 characters read is cut: no folder either.
+    activexstandin::ClearDispatchLog();
+    winstandin::SetModuleFileNameFails(false);
+    winstandin::SetModuleFileName(("C:\\" + std::string(300, 'x') + "\\Tovan.exe").c_str());
+    Run(2, 2, IDCANCEL, [](CRivoParamDetailDlg&) {});
+    EXPECT_EQ(simuser::MessageBoxCount(), 2);
+    EXPECT_EQ(activexstandin::GetViewerFile(), "");
 }
 
 TEST_F(RivoDetailDlgTest, PagesOfTheOpeningRow) {
