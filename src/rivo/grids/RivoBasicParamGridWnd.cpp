@@ -18,6 +18,7 @@
 #include "mfc/WaitCursor.h"
 #include "rivo/data/RivoAxisBasicParam.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"
+#include "rivo/dialogs/RivoParamDetailDlg.h"
 #include "rivo/docs/RivoBasicParamDoc.h"
 #include "win/WinApi.h"
 
@@ -221,6 +222,8 @@ void CRivoBasicParamGridWnd::SetOwner(CWnd* pOwner, int moduleType) {
     if (pOwner != nullptr && pOwner->IsKindOf(RUNTIME_CLASS(CDialog))) {
         m_nHostMode = 1;
         m_nModuleType = moduleType;
+        if (const auto* dialog = dynamic_cast<const CRivoParamDetailDlg*>(pOwner))
+            m_nAxisCount = std::clamp(dialog->GetAxisCount(), 1, kMaxColumns);
     } else if (pOwner != nullptr && pOwner->IsKindOf(RUNTIME_CLASS(CView))) {
         m_nHostMode = 0;
     }
@@ -849,8 +852,13 @@ void CRivoBasicParamGridWnd::ShowRange(ROWCOL nRow, ROWCOL nCol) {
     BOOL reject = FALSE;
     const BOOL has = GetCellRange(nRow, nCol, &min, &max, &reject);
     // A grid in the detail dialog shows the range in the dialog, not in the tool's status bar.
-    if (m_nHostMode == 1)
+    if (m_nHostMode == 1) {
+        if (!has)
+            min = max = 0.0;
+        if (auto* dialog = dynamic_cast<CRivoParamDetailDlg*>(m_pOwnerWnd))
+            dialog->ShowRangeText(&min, &max, UnitOfColumn(nCol), GetRangeFormatKind(nRow));
         return;
+    }
     CString text;
     if (has)
         text = FormatRangeText(&min, &max, UnitOfColumn(nCol), GetRangeFormatKind(nRow));
