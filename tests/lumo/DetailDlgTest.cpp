@@ -56,20 +56,6 @@ class DetailDlgTest : public testsupport::DetailDlgFixture {
         return result;
     }
 
-    static std::set<ROWCOL> ShownRows(CLumoBasicParamGridWnd& grid) {
-        std::set<ROWCOL> shown;
-        for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
-            if (!grid.IsRowHidden(r))
-                shown.insert(r);
-        return shown;
-    }
-    static std::set<ROWCOL> ShownAxisCols(CLumoBasicParamGridWnd& grid) {
-        std::set<ROWCOL> shown;
-        for (ROWCOL c = 2; c <= grid.GetColCount(); ++c)
-            if (!grid.IsColHidden(c))
-                shown.insert(c);
-        return shown;
-    }
     // The rows of a group the grid shows: rows 27 and 31 stay hidden, and under type 256 the
     // rows that type does not have.
     static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last, WORD type = kType13) {

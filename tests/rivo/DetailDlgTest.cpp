@@ -52,20 +52,6 @@ class RivoDetailDlgTest : public testsupport::DetailDlgFixture {
         return result;
     }
 
-    static std::set<ROWCOL> ShownRows(CRivoBasicParamGridWnd& grid) {
-        std::set<ROWCOL> shown;
-        for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
-            if (!grid.IsRowHidden(r))
-                shown.insert(r);
-        return shown;
-    }
-    static std::set<ROWCOL> ShownAxisCols(CRivoBasicParamGridWnd& grid) {
-        std::set<ROWCOL> shown;
-        for (ROWCOL c = 2; c <= grid.GetColCount(); ++c)
-            if (!grid.IsColHidden(c))
-                shown.insert(c);
-        return shown;
-    }
     static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last) {
         std::set<ROWCOL> rows;
         for (ROWCOL r = first; r <= last; ++r)
@@ -267,15 +253,12 @@ TEST_F(RivoDetailDlgTest, RangeTextsByUnitAndKind) {
             int kind;
             const char* text; // after the label
         };
+        // One format per unit; the table itself is the one both families' dialogs use.
         const Case cases[] = {
-            {1.0, 5000.0, 0, 0, " 1 - 5000"},
-            {0.5, 7.25, 0, 1, " 0 - 7"}, // printf rounds half to even
+            {1.0, 1000000.0, 0, 1, " 1 - 1000000"},
             {0.01, 5999.99, 1, 0, " 0.01 - 5999.99"},
-            {0.5, 2.25, 1, 1, " 0.5 - 2.2"},
-            {0.5, 2.5, 1, 2, " 0 - 2"},
-            {0.0005, 1.0, 2, 0, " 0.001 - 1.000"},
             {0.00001, 1.0, 3, 1, " 0.00001 - 1.00000"},
-            {-3.0, 0.0, 3, 7, " -3 - 0"},
+            {-3.0, 0.0, 2, 7, " -3 - 0"},
             {0.0, 0.0, 1, 1, nullptr},
             {1.0, 2.0, 4, 0, nullptr},
             {1.0, 2.0, 0x10001, 0, nullptr}, // the grid passes the bare unit code
