@@ -75,10 +75,7 @@ TEST_F(RivoDetailDlgTest, OpensOnThePageAndAxisOfTheViewsCellBesideTheManual) {
         EXPECT_EQ(grid.GetHostMode(), 1);
         EXPECT_EQ(ShownRows(grid), Rows(12, 28));
         EXPECT_EQ(ShownAxisCols(grid), (std::set<ROWCOL>{4}));
-        ROWCOL r = 0, c = 0;
-        EXPECT_TRUE(grid.GetCurrentCell(r, c));
-        EXPECT_EQ(r, 12u);
-        EXPECT_EQ(c, 4u);
+        EXPECT_EQ(CurrentCell(grid), (Cell{12, 4}));
         // The labels of the first page share one cell in column 0.
         CGXRange covered;
         ASSERT_NE(grid.GetCoveredCellsRowCol(5, 0, covered), nullptr);
@@ -211,10 +208,7 @@ TEST_F(RivoDetailDlgTest, ButtonsAndBoxesWalkThePagesAndAxes) {
         EXPECT_EQ(d.GetAxisNumber(), 3);
         EXPECT_EQ(ShownAxisCols(grid), (std::set<ROWCOL>{4}));
         EXPECT_EQ(ShownRows(grid), Rows(1, 11));
-        ROWCOL r = 0, c = 0;
-        EXPECT_TRUE(grid.GetCurrentCell(r, c));
-        EXPECT_EQ(r, 1u);
-        EXPECT_EQ(c, 4u);
+        EXPECT_EQ(CurrentCell(grid), (Cell{1, 4}));
     });
 }
 
@@ -229,18 +223,10 @@ TEST_F(RivoDetailDlgTest, CellsOutsideTheAxisColumnsOpenTheFirstAxis) {
             EXPECT_EQ(Box(d, kAxisBox).GetCount(), 2);
             EXPECT_EQ(Box(d, kAxisBox).GetCurSel(), 0);
             EXPECT_EQ(ShownAxisCols(*d.GetGrid()), (std::set<ROWCOL>{2}));
-            ROWCOL r = 0, c = 0;
-            EXPECT_TRUE(d.GetGrid()->GetCurrentCell(r, c));
-            EXPECT_EQ(r, 7u);
-            EXPECT_EQ(c, 2u);
+            EXPECT_EQ(CurrentCell(*d.GetGrid()), (Cell{7, 2}));
         });
     }
-    Run(0, 0, IDCANCEL, [&](CRivoParamDetailDlg& d) {
-        ROWCOL r = 0, c = 0;
-        EXPECT_TRUE(d.GetGrid()->GetCurrentCell(r, c));
-        EXPECT_EQ(r, 1u);
-        EXPECT_EQ(c, 2u);
-    });
+    Run(0, 0, IDCANCEL, [&](CRivoParamDetailDlg& d) { EXPECT_EQ(CurrentCell(*d.GetGrid()), (Cell{1, 2})); });
 }
 
 TEST_F(RivoDetailDlgTest, RangeTextsByUnitAndKind) {

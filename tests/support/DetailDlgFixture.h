@@ -63,6 +63,14 @@ class DetailDlgFixture : public testing::Test {
                 shown.insert(c);
         return shown;
     }
+    using Cell = std::pair<ROWCOL, ROWCOL>;
+    // The grid's current cell; (0, 0) when it has none.
+    static Cell CurrentCell(CGXGridCore& grid) {
+        ROWCOL row = 0, col = 0;
+        if (!grid.GetCurrentCell(row, col))
+            return Cell{0, 0};
+        return Cell{row, col};
+    }
     static BOOL Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
     // The dispatch calls of the dialog's viewer, as (identifier, argument text or flag).
     static Calls ViewerCalls() {
