@@ -15,7 +15,6 @@
 #include "mfc/Dialog.h"
 #include "mfc/Document.h"
 #include "mfc/TChar.h"
-#include "mfc/WaitCursor.h"
 #include "rivo/data/RivoAxisBasicParam.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"
 #include "rivo/dialogs/RivoParamDetailDlg.h"
@@ -1022,10 +1021,7 @@ CString CRivoBasicParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
 }
 
 BOOL CRivoBasicParamGridWnd::Clear(BOOL bStyleOrValue) {
-    CGXLongOperation operation;
-    CGXRangeList list;
-    CopyRangeList(list, TRUE);
-    return ClearCells(list, bStyleOrValue);
+    return ClearSelectionOrCurrentCell(bStyleOrValue);
 }
 
 BOOL CRivoBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
@@ -1040,10 +1036,7 @@ BOOL CRivoBasicParamGridWnd::Copy() {
 }
 
 BOOL CRivoBasicParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    CWaitCursor wait;
-    if (!PasteBlockFits(psz, size, range))
-        return FALSE;
-    return CGXGridCore::PasteTextFromBuffer(psz, size, range);
+    return PasteFittingBlock(psz, size, range);
 }
 
 BOOL CRivoBasicParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
