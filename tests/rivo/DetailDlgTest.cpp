@@ -257,6 +257,23 @@ TEST_F(RivoDetailDlgTest, RangeTextsByUnitAndKind) {
     });
 }
 
+// The grid hands the current cell's range to the dialog, not to the status bar.
+TEST_F(RivoDetailDlgTest, TheGridsRangeGoesToTheDialog) {
+    for (WORD type : {WORD{7}, WORD{6}}) {
+        SCOPED_TRACE(type);
+        Open(type);
+        Run(7, 3, IDCANCEL, [&](CRivoParamDetailDlg& d) {
+            const CString label = LoadResourceText(13130);
+            // A pulse axis's speed limit: 1 to 1000000 under type 7, to 200000 under type 6.
+            EXPECT_EQ(Text(d, kRange), label + (type == 7 ? " 1 - 1000000" : " 1 - 200000"));
+            simuser::CGridDriver user(*d.GetGrid());
+            EXPECT_TRUE(user.Click(1, 3));
+            EXPECT_EQ(Text(d, kRange), "");
+        });
+        EXPECT_TRUE(simuser::StatusBarLog().empty());
+    }
+}
+
 // The grid edits the dialog's copy and never the document; what the dialog hands back is
 // that copy, edited on OK as on Cancel.
 TEST_F(RivoDetailDlgTest, EditsReachOnlyTheCopyTheDialogHandsBack) {
