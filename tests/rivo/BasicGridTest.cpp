@@ -122,6 +122,31 @@ TEST_F(RivoBasicGridTest, ANewModuleShowsItsDefaults) {
     EXPECT_EQ(user->TextColor(30, 2), kBlue);
 }
 
+TEST_F(RivoBasicGridTest, TheActiveAxisStartsCurrentAndHighlighted) {
+    module = std::make_unique<testsupport::RivoModule>("Rivo1", 3, kType7, 0x300);
+    module->Register(factory);
+    ASSERT_TRUE(view.Create(nullptr, "basic", WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1));
+    for (int active : {1, 3}) {
+        module->param->SetActiveAxisNum(active);
+        CRivoBasicParamGridWnd g;
+        g.SetOwner(&view, 0);
+        g.SetParamData(module->param->GetAxisParameterData(), module->param.get());
+        ASSERT_TRUE(g.InitializeGrid(&view, FALSE));
+        LONG col = -1;
+        g.GetHighlightCol(col);
+        ROWCOL r = 0, c = 0;
+        const BOOL current = g.GetCurrentCell(r, c);
+        if (active == 1) {
+            EXPECT_EQ(col, 3);
+            EXPECT_TRUE(current);
+            EXPECT_EQ(r, 1u);
+            EXPECT_EQ(c, 3u);
+        } else {
+            EXPECT_EQ(col, 0) << "no column for a fourth axis: nothing highlighted";
+        }
+    }
+}
+
 TEST_F(RivoBasicGridTest, TheSimpleRowSetClosesItsPagesOnRows8And18) {
     Open(kType7);
     grid->SetShowAll(FALSE);

@@ -279,8 +279,7 @@ BOOL CRivoBasicParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
         CRect rect;
         if (pParent) {
             pParent->GetWindowRect(&rect);
-            if (CWnd* grand = pParent->GetParent())
-                grand->ScreenToClient(&rect);
+            pParent->ScreenToClient(&rect);
         }
         // A dialog's control is already this grid (attached); it is only shown.
         if (pParent && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
