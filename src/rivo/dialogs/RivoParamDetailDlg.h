@@ -1,0 +1,78 @@
+// The Rivo parameter detail dialog: one page of one axis's basic parameters in a
+// basic-parameter grid, beside the family's parameter manual opened at that page's named
+// destination. The grid edits a copy of the axis list that the dialog owns; the view that
+// opened it takes the copy back on OK.
+#pragma once
+
+#include "activex/AcroAXDocShim.h"
+#include "dialogs/ResizeDlg.h"
+#include "mfc/Controls.h"
+#include "mfc/Dialog.h"
+
+#pragma GCC visibility push(default)
+
+class CRivoBasicParamGridWnd;
+class CRivoMultiAxisBasicParam;
+
+class CRivoParamDetailDlg : public CResizeDlg {
+  public:
+    explicit CRivoParamDetailDlg(CWnd* pParent);
+    ~CRivoParamDetailDlg() override;
+
+    // The view's grid cell the dialog opens at: its row picks the page, its column the axis.
+    void SetCurrentCell(int row, int col, int moduleType);
+    void SetSectionRows(int page);
+    // Takes the data when it is not NULL (the dialog then owns it); always the axis count.
+    void SetEditData(CRivoMultiAxisBasicParam* pData, int axisCount);
+    CRivoMultiAxisBasicParam* GetEditData() const { return m_pEditData; }
+    int GetNumAxes() const { return m_nAxisCount; }
+    int GetAxisCount() const { return GetNumAxes(); }
+    // The range of the grid's current cell, in control 6019; empty when both bounds are 0.
+    void ShowRangeText(const double* pMin, const double* pMax, DWORD unitCode, int kind);
+    CString GetManualPath();
+    static CString GetNamedDest(int page);
+    int DoModal() override;
+
+    int GetPage() const { return m_nPage; }
+    int GetAxisNumber() const { return m_nAxisNumber; }
+    int GetFirstRow() const { return m_nFirstRow; }
+    int GetLastRow() const { return m_nLastRow; }
+    int GetModuleType() const { return m_nModuleType; }
+    CRivoBasicParamGridWnd* GetGrid() const { return m_pGrid; }
+    CAcroAXDocShim& GetViewer() { return m_viewer; }
+
+    BOOL OnInitDialog() override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    void OnSelchangeSection();
+    void OnSelchangeAxis();
+    void OnPrevSection();
+    void OnNextSection();
+    void OnPaint();
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+
+    static constexpr UINT kTemplateId = 6001;
+
+  protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    void ShowSection();
+
+    CAcroAXDocShim m_viewer;
+    HICON m_hIcon = nullptr;
+    CComboBox m_pageBox;
+    CComboBox m_axisBox;
+    CRivoMultiAxisBasicParam* m_pEditData = nullptr;
+    CRivoBasicParamGridWnd* m_pGrid = nullptr;
+    int m_nAxisCount = 0;
+    int m_nAxisNumber = 1;
+    int m_nPage = 0;
+    int m_nFirstRow = 1;
+    int m_nLastRow = 11;
+    int m_nRow = 0;
+    int m_nColumn = 0;
+    int m_nModuleType = 0;
+};
+
+#pragma GCC visibility pop
