@@ -68,6 +68,15 @@ inline void RegisterComboBox(CGXGridWnd& grid) {
     grid.RegisterControl(kComboId, combo, FALSE, TRUE);
 }
 
+// The grid copies its selection through the clipboard it opened itself, and leaves it closed.
+inline void CopyThroughOwnClipboard(CGXGridWnd& grid) {
+    if (!grid.OpenClipboard())
+        return;
+    grid.Copy();
+    if (::GetOpenClipboardWindow() == grid.GetSafeHwnd())
+        ::CloseClipboard();
+}
+
 template <class Grid> BOOL HasWindow(Grid* grid) {
     return grid != nullptr && grid->GetSafeHwnd() != nullptr;
 }
@@ -101,6 +110,18 @@ inline void PreparePrintDialog(CPrintInfo* info) {
 template <class Grid> void DeletePrintGrid(Grid*& grid) {
     delete grid;
     grid = nullptr;
+}
+
+// A print job's grid, made anew by `setUp` once the view holds data to print; NULL otherwise.
+template <class Grid, class SetUp>
+Grid* NewPrintGrid(Grid*& grid, bool hasData, CPrintInfo* info, SetUp setUp) {
+    DeletePrintGrid(grid);
+    if (!hasData || info == nullptr)
+        return nullptr;
+    PreparePrintDialog(info);
+    grid = new Grid();
+    setUp(*grid);
+    return grid;
 }
 
 // The print grid's page: no page header or footer, the view's margins.

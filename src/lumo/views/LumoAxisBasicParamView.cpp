@@ -151,21 +151,8 @@ void CLumoAxisBasicParamView::OnActivateView(BOOL bActivate, CView* pActivateVie
 // ------------------------------------------------------------------ edit commands
 
 void CLumoAxisBasicParamView::OnEditCopy() {
-    CWnd* focus = nullptr;
-    switch (gridviews::FocusOf(*this, focus)) {
-    case gridviews::Focus::Grid:
-        if (m_pGrid && Data() && m_pGrid->OpenClipboard()) {
-            m_pGrid->Copy();
-            if (::GetOpenClipboardWindow() == m_pGrid->GetSafeHwnd())
-                ::CloseClipboard();
-        }
-        break;
-    case gridviews::Focus::Control:
-        focus->SendMessage(WM_COPY);
-        break;
-    case gridviews::Focus::None:
-        break;
-    }
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_COPY,
+                         [](auto& grid) { gridviews::CopyThroughOwnClipboard(grid); });
 }
 
 void CLumoAxisBasicParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
@@ -294,17 +281,16 @@ void CLumoAxisBasicParamView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
 // ------------------------------------------------------------------ printing
 
 BOOL CLumoAxisBasicParamView::OnPreparePrinting(CPrintInfo* pInfo) {
-    gridviews::DeletePrintGrid(m_pPrintGrid);
     CLumoAxisParameterDoc* doc = GetDocument();
-    if (doc == nullptr || Data() == nullptr || pInfo == nullptr)
+    const bool hasData = doc != nullptr && Data() != nullptr;
+    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
+            grid.SetOwnerWnd(nullptr);
+            grid.SetFontResourceId(kPrintFont);
+            grid.SetGridData(Data(), doc);
+            grid.InitGrid(nullptr, TRUE);
+            grid.SetShowAll(doc->GetParamView());
+        }))
         return FALSE;
-    gridviews::PreparePrintDialog(pInfo);
-    m_pPrintGrid = new CLumoBasicParamGridWnd();
-    m_pPrintGrid->SetOwnerWnd(nullptr);
-    m_pPrintGrid->SetFontResourceId(kPrintFont);
-    m_pPrintGrid->SetGridData(Data(), doc);
-    m_pPrintGrid->InitGrid(nullptr, TRUE);
-    m_pPrintGrid->SetShowAll(doc->GetParamView());
     return DoPreparePrinting(pInfo);
 }
 

@@ -126,18 +126,11 @@ void CLumoAxisComParamView::OnActivateView(BOOL bActivate, CView* pActivateView,
 // ------------------------------------------------------------------ edit commands
 
 void CLumoAxisComParamView::OnEditCopy() {
-    CWnd* focus = nullptr;
-    switch (gridviews::FocusOf(*this, focus)) {
-    case gridviews::Focus::Grid:
-        if (m_pGrid && Data() && m_pGrid->HasCopyRange())
-            m_pGrid->Copy();
-        break;
-    case gridviews::Focus::Control:
-        focus->SendMessage(WM_COPY);
-        break;
-    case gridviews::Focus::None:
-        break;
-    }
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_COPY, [](auto& grid) {
+        if (grid.HasCopyRange()) {
+            grid.Copy();
+        }
+    });
 }
 
 void CLumoAxisComParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
@@ -179,16 +172,15 @@ void CLumoAxisComParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
 // ------------------------------------------------------------------ printing
 
 BOOL CLumoAxisComParamView::OnPreparePrinting(CPrintInfo* pInfo) {
-    gridviews::DeletePrintGrid(m_pPrintGrid);
     CLumoAxisCommParamDoc* doc = GetDocument();
-    if (doc == nullptr || Data() == nullptr || pInfo == nullptr)
+    const bool hasData = doc != nullptr && Data() != nullptr;
+    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
+            grid.SetOwnerWnd(nullptr);
+            grid.SetFontResourceId(kPrintFont);
+            grid.SetGridData(Data(), doc);
+            grid.InitGrid(nullptr, TRUE);
+        }))
         return FALSE;
-    gridviews::PreparePrintDialog(pInfo);
-    m_pPrintGrid = new CLumoComParamGridWnd();
-    m_pPrintGrid->SetOwnerWnd(nullptr);
-    m_pPrintGrid->SetFontResourceId(kPrintFont);
-    m_pPrintGrid->SetGridData(Data(), doc);
-    m_pPrintGrid->InitGrid(nullptr, TRUE);
     return DoPreparePrinting(pInfo);
 }
 

@@ -133,18 +133,7 @@ void CLumoAxisProfileView::OnActivateView(BOOL bActivate, CView* pActivateView, 
 // ------------------------------------------------------------------ edit commands
 
 void CLumoAxisProfileView::OnEditCopy() {
-    CWnd* focus = nullptr;
-    switch (gridviews::FocusOf(*this, focus)) {
-    case gridviews::Focus::Grid:
-        if (m_pGrid && Data())
-            m_pGrid->Copy();
-        break;
-    case gridviews::Focus::Control:
-        focus->SendMessage(WM_COPY);
-        break;
-    case gridviews::Focus::None:
-        break;
-    }
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_COPY, [](auto& grid) { grid.Copy(); });
 }
 
 void CLumoAxisProfileView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
@@ -216,17 +205,16 @@ void CLumoAxisProfileView::OnProfileStepDlg() {}
 // ------------------------------------------------------------------ printing
 
 BOOL CLumoAxisProfileView::OnPreparePrinting(CPrintInfo* pInfo) {
-    gridviews::DeletePrintGrid(m_pPrintGrid);
     CLumoAxisProfileDataDoc* doc = GetDocument();
-    if (doc == nullptr || Data() == nullptr || pInfo == nullptr)
+    const bool hasData = doc != nullptr && Data() != nullptr;
+    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
+            grid.SetOwnerWnd(nullptr);
+            grid.SetFontResourceId(kPrintFont);
+            grid.SetGridData(Data(), doc);
+            grid.InitGrid(nullptr, TRUE);
+            grid.SetShowAll(doc->GetProfileView());
+        }))
         return FALSE;
-    gridviews::PreparePrintDialog(pInfo);
-    m_pPrintGrid = new CLumoProfileGridWnd();
-    m_pPrintGrid->SetOwnerWnd(nullptr);
-    m_pPrintGrid->SetFontResourceId(kPrintFont);
-    m_pPrintGrid->SetGridData(Data(), doc);
-    m_pPrintGrid->InitGrid(nullptr, TRUE);
-    m_pPrintGrid->SetShowAll(doc->GetProfileView());
     return DoPreparePrinting(pInfo);
 }
 
