@@ -1,34 +1,64 @@
 // The Rivo basic-parameter grid: one row per parameter item, one column per axis.
-// It keeps no cell data (the cell contract of CGridWndHandler) and reports its header state
-// to the header styling and the column-header control.
+// It keeps no cell data (the cell contract of CGridWndHandler): every text is built from the
+// axis record when the kit asks and every accepted text goes straight back into it. It reports
+// its header state to the header styling and the column-header control.
 #pragma once
 
 #include "gridkit/GridWndHandler.h"
 
 #pragma GCC visibility push(default)
 
+class CRivoAxisBasicParam;
+class CRivoBasicParamDoc;
+class CRivoMultiAxisBasicParam;
+
 class CRivoBasicParamGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CRivoBasicParamGridWnd)
   public:
+    static constexpr ROWCOL kRowCount = 52;
+    static constexpr int kMaxColumns = 32;
+    static constexpr UINT kAllAxisItemCount = 53;
+    static constexpr UINT kControlId = 11900;
+
     CRivoBasicParamGridWnd();
     ~CRivoBasicParamGridWnd() override;
 
-    // A dialog owner (the detail dialog) gives host mode 1 and the module type the speed
-    // ranges use without a document; a view host mode 0; without an owner the host mode stays.
+    // ---- set-up by the host, in this order: SetOwner, SetParamData, InitializeGrid, SetShowAll
+    // A dialog owner (the detail dialog) gives host mode 1, its axis count of axis columns and
+    // the module type the speed ranges use without a document; a view host mode 0 and three
+    // axis columns; without an owner (a print grid) three axis columns and the host mode stays.
     void SetOwner(CWnd* pOwner, int moduleType);
     CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
+    // Keeps each binding whose argument is not NULL.
+    void SetParamData(CRivoMultiAxisBasicParam* pData, CRivoBasicParamDoc* pDoc);
+    // On screen a child of pParent of its size (a dialog's control is only shown); for
+    // printing a hidden child of the desktop. TRUE.
+    BOOL InitializeGrid(CWnd* pParent, BOOL bPrint);
+    void OnInitialUpdate() override;
+
+    // ---- row sets and header state
+    int IsShowAll() const { return m_bShowAll; }
+    // Detailed (TRUE) or simple (FALSE) row set.
+    void SetShowAll(BOOL bShowAll);
     int GetHostMode() const { return m_nHostMode; }
-    // The column whose header is drawn highlighted; always TRUE.
+    // Moves the header highlight and redraws the old and the new column; TRUE.
+    BOOL SetHighlightCol(LONG col);
     BOOL GetHighlightCol(LONG& col) const {
         col = m_nHighlightCol;
         return TRUE;
     }
-    // Moves the header highlight and redraws the old and the new column; TRUE.
-    BOOL SetHighlightCol(LONG col);
-    int IsShowAll() const { return m_bShowAll; }
-    void SetShowAll(BOOL bShowAll);
+    // Shows one page of one axis: grid column axisNo + 1, rows firstRow to lastRow.
+    void ShowParamSection(int axisNo, ROWCOL firstRow, ROWCOL lastRow);
+    // Makes the cell current and shows its range as a selection started there would.
+    void SelectParamCell(ROWCOL row, ROWCOL col);
+    // Whether there is something to copy: the selection, or else the current cell.
+    BOOL HasCopyRange();
+    // The FormatRangeText kind of a row: 0 speed decimals, 1 position decimals, 2 none.
+    int GetRangeFormatKind(ROWCOL row) const;
+    // The grid's own all-axes flags, used while it has no document; rows 0 to 52.
+    int GetAllAxisItem(ROWCOL row) const;
+    BOOL SetAllAxisItem(ROWCOL row, int flag);
 
-    // Header state
     BOOL IsCornerDisabled() const override { return TRUE; }
     BOOL HasCol1HeaderControl() const override { return TRUE; }
     int GetHeaderHostMode() const override { return m_nHostMode; }
@@ -38,13 +68,86 @@ class CRivoBasicParamGridWnd : public CGridWndHandler {
         return kBasicParamTriangle;
     }
 
+    // ---- values
+    // The text of item `row` of one axis record as column `col` shows it; row 1 refreshes the
+    // column's unit.
+    CString GetItemText(CRivoAxisBasicParam* pAxis, ROWCOL row, ROWCOL col);
+    // Stores a text into item `row` of one axis record and runs the item's follow-up; FALSE,
+    // with nothing stored, for a choice that is not in the row's list.
+    BOOL StoreItemText(CRivoAxisBasicParam* pAxis, ROWCOL row, ROWCOL col, const CString& text);
+
+    // ---- the cell contract
+    CString GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) override;
+    CString GetColHeaderText(ROWCOL nCol) override;
+    CString GetCellText(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
+    CGXStyle GetCellStyle(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
+    BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
+
+    // ---- the grid core
+    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
+    BOOL OnStartAutoFillSelection(CGXRange& rgStart, UINT& flags, CPoint& pt) override;
+    // Refuses a cell without a control; an axis column gets the header highlight.
+    BOOL SetCurrentCell(ROWCOL nRow, ROWCOL nCol, UINT flags = GX_SCROLLINVIEW | GX_UPDATENOW) override;
+    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) override;
+    BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
+    void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL OnLButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
+    BOOL OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
+    CString GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
+    BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) override;
+    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                         const CGXStyle* pOldStyle) override;
+    BOOL Copy() override;
+    BOOL Clear(BOOL bStyleOrValue) override;
+    void DrawInvertCell(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem) override;
+
+    // ---- the window
+    using CGridWndHandler::PreTranslateMessage;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnSetFocus(CWnd* pOldWnd) override;
+
+    DECLARE_MESSAGE_MAP()
+
   private:
-    CWnd* m_pOwnerWnd = nullptr;
+    struct Row;
+    static const Row* FindRow(ROWCOL nRow);
+    int TotalAxes() const;
+    int ModuleType() const;
+    BOOL IsBeyondAxes(ROWCOL nCol) const;
+    CRivoAxisBasicParam* AxisOfColumn(ROWCOL nCol) const;
+    DWORD& UnitOfColumn(ROWCOL nCol);
+    CString LabelText(ROWCOL nRow) const;
+    BOOL IsPageEnd(ROWCOL nRow) const;
+    int AllAxisFlag(ROWCOL nRow) const;
+    void ToggleAllAxisFlag(ROWCOL nRow);
+    void ShowRange(ROWCOL nRow, ROWCOL nCol);
+    void OpenMenu(UINT menuId, CPoint screenPoint);
+    double Class1Display(LONG stored, ROWCOL nCol, BOOL bMin);
+    double TopSpeed(const CRivoAxisBasicParam& axis, ROWCOL nCol);
+    double SpeedLimitL() const;
+    double RowTextNumber(ROWCOL nRow, ROWCOL nCol);
+    void MarkValidity(CGXStyle& style, const CString& text, const Row& row, ROWCOL nRow, ROWCOL nCol);
+
+    BOOL m_bEditing = FALSE;
+    int m_nAxisCount = 3;
+    ROWCOL m_nRowCount = 0;
+    DWORD m_dwUnitCache[kMaxColumns] = {};
     int m_nHostMode = 0;
-    int m_nModuleType = 0;
+    CWnd* m_pOwnerWnd = nullptr;
+    CRivoBasicParamDoc* m_pDocument = nullptr;
+    CRivoMultiAxisBasicParam* m_pData = nullptr;
     BOOL m_bShowAll = TRUE;
+    int m_nModuleType = 0;
     LONG m_nHighlightCol = 0;
     LONG m_nPrevHighlightCol = 0;
+    DWORD* m_pAllAxisItems = nullptr;
 };
 
 #pragma GCC visibility pop
