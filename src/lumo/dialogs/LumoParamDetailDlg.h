@@ -3,8 +3,7 @@
 // copy of every axis's basic parameters; the view that opened it takes the copy back on OK.
 #pragma once
 
-#include "activex/AcroAXDocShim.h"
-#include "dialogs/ResizeDlg.h"
+#include "dialogs/ManualDetailDlg.h"
 #include "grid/GridDefs.h"
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
@@ -15,7 +14,7 @@ class CLumoAxisParameterDoc;
 class CLumoBasicParamGridWnd;
 class CLumoMultiAxisBasicParam;
 
-class CLumoParamDetailDlg : public CResizeDlg {
+class CLumoParamDetailDlg : public CManualDetailDlg {
   public:
     explicit CLumoParamDetailDlg(CWnd* pParent);
     ~CLumoParamDetailDlg() override;
@@ -30,7 +29,6 @@ class CLumoParamDetailDlg : public CResizeDlg {
     int GetAxisCount() const { return m_nAxisCount; }
     // The range of the grid's current cell, in control 6019; empty when both bounds are 0.
     void ShowRangeText(const double* pMin, const double* pMax, DWORD unitCode, int scaleKind);
-    CString GetManualPath();
     CString GetManualDestination() const;
     int DoModal() override;
 
@@ -39,15 +37,12 @@ class CLumoParamDetailDlg : public CResizeDlg {
     int GetFirstItem() const { return m_nFirstItem; }
     int GetLastItem() const { return m_nLastItem; }
     CLumoBasicParamGridWnd* GetGrid() const { return m_pGrid; }
-    CAcroAXDocShim& GetViewer() { return m_viewer; }
 
     BOOL OnInitDialog() override;
     void OnSelchangeGroup();
     void OnSelchangeAxis();
     void OnPrevGroup();
     void OnNextGroup();
-    void OnPaint();
-    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
 
     static constexpr UINT kTemplateId = 6001;
 
@@ -58,10 +53,7 @@ class CLumoParamDetailDlg : public CResizeDlg {
   private:
     void SetItemRange(int group);
     void UpdatePage();
-    void SetPageButtons();
 
-    CAcroAXDocShim m_viewer;
-    HICON m_hIcon = nullptr;
     CComboBox m_groupList;
     CComboBox m_axisList;
     UINT m_nModuleType = 0;

@@ -1,0 +1,53 @@
+// The base of the families' parameter detail dialogs: a resizable dialog with the family's
+// parameter manual in a PDF viewer beside a page of parameters. It finds the manual, opens it
+// in the viewer and keeps the viewer inside its placeholder, runs the modal loop on the
+// resource library's texts and templates, and gives every control the same help.
+#pragma once
+
+#include "activex/AcroAXDocShim.h"
+#include "dialogs/ResizeDlg.h"
+#include "mfc/Controls.h"
+#include "mfc/Dialog.h"
+
+#pragma GCC visibility push(default)
+
+class CManualDetailDlg : public CResizeDlg {
+  public:
+    // `manualName` is the manual's file name, looked for in the language folder first.
+    CManualDetailDlg(UINT nIDTemplate, CWnd* pParent, const char* manualName);
+    ~CManualDetailDlg() override;
+
+    CString GetManualPath();
+    CAcroAXDocShim& GetViewer() { return m_viewer; }
+    // The modal loop with the resource library's handle current.
+    int DoModal() override;
+
+    void OnPaint();
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+
+    static constexpr UINT kViewerFrame = 6213;
+
+  protected:
+    // Creates the viewer over the placeholder, opens the manual fitted to the page width
+    // without side panes, and disables the placeholder.
+    void OpenManual();
+    void ShowManualDestination(const CString& destination) { m_viewer.setNamedDest(destination); }
+    void LoadDialogIcon();
+    // The first `count` pieces of a "\n"-separated resource text (every piece when negative).
+    static void FillComboFromText(CComboBox& box, UINT textId, int count);
+    void SetPageButtons(int page, int lastPage);
+    // The range text of the grid's current cell; empty when both bounds are 0 or the unit
+    // has no format.
+    void SetRangeText(const double* pMin, const double* pMax, DWORD unit, int kind);
+    // OK and Cancel follow the dragged edges; the viewer's placeholder grows with the dialog.
+    void AddButtonAndViewerLayout();
+
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    CAcroAXDocShim m_viewer;
+    HICON m_hIcon = nullptr;
+    const char* m_pszManualName;
+};
+
+#pragma GCC visibility pop
