@@ -27,6 +27,12 @@ constexpr UINT ID_SIMPLE_PARAM_VIEW = 6021;
 
 namespace gridviews {
 
+// The view's document when it is of the view's kind.
+template <class Doc> Doc* DocumentOf(const CView& view) {
+    CDocument* doc = view.GetDocument();
+    return doc && doc->IsKindOf(RUNTIME_CLASS(Doc)) ? static_cast<Doc*>(doc) : nullptr;
+}
+
 enum class Focus { None, Grid, Control };
 
 // A command acts only on a window of the view that has the keyboard focus; a focused grid

@@ -51,23 +51,16 @@ constexpr ROWCOL kGroups[][2] = {{1, 19}, {20, 43}, {44, 48}, {49, 58}, {59, 70}
 
 } // namespace
 
-// Views keep the resource library current for their whole life, as the documents do.
-CLumoAxisBasicParamView::CLumoAxisBasicParamView() : m_hPrevResource(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
-}
+CLumoAxisBasicParamView::CLumoAxisBasicParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
 
 CLumoAxisBasicParamView::~CLumoAxisBasicParamView() {
     delete m_pDetailDlg;
     delete m_pGrid;
     gridviews::DeletePrintGrid(m_pPrintGrid);
-    AfxSetResourceHandle(m_hPrevResource);
 }
 
 CLumoAxisParameterDoc* CLumoAxisBasicParamView::GetDocument() const {
-    CDocument* doc = CView::GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CLumoAxisParameterDoc))
-               ? static_cast<CLumoAxisParameterDoc*>(doc)
-               : nullptr;
+    return gridviews::DocumentOf<CLumoAxisParameterDoc>(*this);
 }
 
 CLumoMultiAxisBasicParam* CLumoAxisBasicParamView::Data() const {

@@ -36,22 +36,15 @@ constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
 
-// Views keep the resource library current for their whole life, as the documents do.
-CLumoAxisComParamView::CLumoAxisComParamView() : m_hPrevResource(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
-}
+CLumoAxisComParamView::CLumoAxisComParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
 
 CLumoAxisComParamView::~CLumoAxisComParamView() {
     delete m_pGrid;
     gridviews::DeletePrintGrid(m_pPrintGrid);
-    AfxSetResourceHandle(m_hPrevResource);
 }
 
 CLumoAxisCommParamDoc* CLumoAxisComParamView::GetDocument() const {
-    CDocument* doc = CView::GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CLumoAxisCommParamDoc))
-               ? static_cast<CLumoAxisCommParamDoc*>(doc)
-               : nullptr;
+    return gridviews::DocumentOf<CLumoAxisCommParamDoc>(*this);
 }
 
 CLumoAxisCommonParam* CLumoAxisComParamView::Data() const {

@@ -40,22 +40,15 @@ constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
 
-// Views keep the resource library current for their whole life, as the documents do.
-CLumoAxisProfileView::CLumoAxisProfileView() : m_hPrevResource(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
-}
+CLumoAxisProfileView::CLumoAxisProfileView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
 
 CLumoAxisProfileView::~CLumoAxisProfileView() {
     delete m_pGrid;
     gridviews::DeletePrintGrid(m_pPrintGrid);
-    AfxSetResourceHandle(m_hPrevResource);
 }
 
 CLumoAxisProfileDataDoc* CLumoAxisProfileView::GetDocument() const {
-    CDocument* doc = CView::GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CLumoAxisProfileDataDoc))
-               ? static_cast<CLumoAxisProfileDataDoc*>(doc)
-               : nullptr;
+    return gridviews::DocumentOf<CLumoAxisProfileDataDoc>(*this);
 }
 
 CLumoAxisProfileData* CLumoAxisProfileView::Data() const {

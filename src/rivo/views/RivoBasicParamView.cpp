@@ -59,23 +59,17 @@ bool SameItems(const CRivoAxisBasicParam& a, const CRivoAxisBasicParam& b) {
 
 } // namespace
 
-// Views keep the resource library current for their whole life, as the documents do.
-CRivoBasicParamView::CRivoBasicParamView() : m_hPrevResource(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
-}
+CRivoBasicParamView::CRivoBasicParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
 
 CRivoBasicParamView::~CRivoBasicParamView() {
     delete m_pDetailDlg;
     delete m_pGrid;
     m_pGrid = nullptr;
     gridviews::DeletePrintGrid(m_pPrintGrid);
-    AfxSetResourceHandle(m_hPrevResource);
 }
 
 CRivoBasicParamDoc* CRivoBasicParamView::GetDocument() const {
-    CDocument* doc = CView::GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CRivoBasicParamDoc)) ? static_cast<CRivoBasicParamDoc*>(doc)
-                                                                   : nullptr;
+    return gridviews::DocumentOf<CRivoBasicParamDoc>(*this);
 }
 
 CRivoMultiAxisBasicParam* CRivoBasicParamView::GetAxisBasicParam() const {

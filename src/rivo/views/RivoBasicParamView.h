@@ -3,6 +3,7 @@
 // dialog, and printing through a grid of its own.
 #pragma once
 
+#include "foundation/ResourceHandleGuard.h"
 #include "grid/GXGridWnd.h"
 #include "mfc/Document.h"
 
@@ -67,7 +68,8 @@ class CRivoBasicParamView : public CView {
     CRivoBasicParamGridWnd* m_pGrid = nullptr;
     CRivoBasicParamGridWnd* m_pPrintGrid = nullptr;
     CRivoParamDetailDlg* m_pDetailDlg = nullptr;
-    HINSTANCE m_hPrevResource;
+    // The resource library is current for the view's whole life, as for the documents.
+    CResourceHandleGuard m_resource;
     int m_bInitialized = 0;
 };
 

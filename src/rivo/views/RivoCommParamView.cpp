@@ -35,22 +35,16 @@ constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
 
-// Views keep the resource library current for their whole life, as the documents do.
-CRivoCommParamView::CRivoCommParamView() : m_hPrevResource(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
-}
+CRivoCommParamView::CRivoCommParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
 
 CRivoCommParamView::~CRivoCommParamView() {
     delete m_pGrid;
     m_pGrid = nullptr;
     gridviews::DeletePrintGrid(m_pPrintGrid);
-    AfxSetResourceHandle(m_hPrevResource);
 }
 
 CRivoCommParamDoc* CRivoCommParamView::GetDocument() const {
-    CDocument* doc = CView::GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CRivoCommParamDoc)) ? static_cast<CRivoCommParamDoc*>(doc)
-                                                                  : nullptr;
+    return gridviews::DocumentOf<CRivoCommParamDoc>(*this);
 }
 
 CRivoCommonParam* CRivoCommParamView::Data() const {

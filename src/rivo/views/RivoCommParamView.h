@@ -2,6 +2,7 @@
 // the edit commands, and printing through a grid of its own.
 #pragma once
 
+#include "foundation/ResourceHandleGuard.h"
 #include "grid/GXGridWnd.h"
 #include "mfc/Document.h"
 
@@ -50,7 +51,8 @@ class CRivoCommParamView : public CView {
     // The document's working copy, asked at each use; NULL once the document released it.
     CRivoCommonParam* Data() const;
 
-    HINSTANCE m_hPrevResource;
+    // The resource library is current for the view's whole life, as for the documents.
+    CResourceHandleGuard m_resource;
     CRivoCommParamGridWnd* m_pGrid = nullptr;
     CRivoCommParamGridWnd* m_pPrintGrid = nullptr;
     int m_bInitialized = 0;

@@ -36,22 +36,16 @@ constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
 
-// Views keep the resource library current for their whole life, as the documents do.
-CRivoProfileDataView::CRivoProfileDataView() : m_hPrevResource(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
-}
+CRivoProfileDataView::CRivoProfileDataView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
 
 CRivoProfileDataView::~CRivoProfileDataView() {
     delete m_pGrid;
     m_pGrid = nullptr;
     gridviews::DeletePrintGrid(m_pPrintGrid);
-    AfxSetResourceHandle(m_hPrevResource);
 }
 
 CRivoProfileDataDoc* CRivoProfileDataView::GetDocument() const {
-    CDocument* doc = CView::GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CRivoProfileDataDoc)) ? static_cast<CRivoProfileDataDoc*>(doc)
-                                                                    : nullptr;
+    return gridviews::DocumentOf<CRivoProfileDataDoc>(*this);
 }
 
 CRivoAxisProfileData* CRivoProfileDataView::Data() const {

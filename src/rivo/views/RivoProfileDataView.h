@@ -3,6 +3,7 @@
 // grid of its own.
 #pragma once
 
+#include "foundation/ResourceHandleGuard.h"
 #include "grid/GXGridWnd.h"
 #include "mfc/Document.h"
 
@@ -60,7 +61,8 @@ class CRivoProfileDataView : public CView {
     CRivoAxisProfileData* Data() const;
     void SetRowSet(int view);
 
-    HINSTANCE m_hPrevResource;
+    // The resource library is current for the view's whole life, as for the documents.
+    CResourceHandleGuard m_resource;
     CRivoProfileDataGridWnd* m_pGrid = nullptr;
     CRivoProfileDataGridWnd* m_pPrintGrid = nullptr;
     int m_bInitialized = 0;
