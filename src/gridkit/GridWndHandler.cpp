@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cstdarg>
 #include <cstdint>
+#include <cstring>
 
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
@@ -12,6 +13,7 @@
 #include "gridkit/StringTokenizer.h"
 #include "mfc/Dialog.h"
 #include "mfc/Document.h"
+#include "mfc/Menu.h"
 #include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"
 #include "mfc/TChar.h"
@@ -537,4 +539,96 @@ BOOL CGridWndHandler::PasteBlockFits(LPCTSTR psz, DWORD size, const CGXRange& ra
         return FALSE;
     }
     return TRUE;
+}
+
+bool CGridWndHandler::IsWindowOfClass(const CWnd* wnd, const char* className) {
+    for (const CRuntimeClass* c = wnd ? wnd->GetRuntimeClass() : nullptr; c != nullptr;
+         c = c->m_pfnGetBaseClass ? c->m_pfnGetBaseClass() : nullptr)
+        if (std::strcmp(c->m_lpszClassName, className) == 0)
+            return true;
+    return false;
+}
+
+void CGridWndHandler::PopupFirstSubMenu(UINT menuId, CPoint screenPoint) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    CMenu menu;
+    if (!menu.LoadMenu(menuId))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, AfxGetMainWnd());
+}
+
+BOOL CGridWndHandler::IsCol1HeaderPoint(CPoint point) {
+    return CalcClientRowFromPt(point) == 0 && CalcClientColFromPt(point) == 1;
+}
+
+BOOL CGridWndHandler::PopupCol1HeaderMenu(CPoint point, UINT menuId) {
+    if (!IsCol1HeaderPoint(point))
+        return FALSE;
+    CRect rect = CalcRectFromRowCol(0, 1);
+    ClientToScreen(&rect);
+    PopupFirstSubMenu(menuId, CPoint(rect.left, rect.bottom));
+    return TRUE;
+}
+
+BOOL CGridWndHandler::RedrawAndWheel(UINT nFlags, short zDelta, CPoint pt) {
+    Redraw(GX_UPDATENOW, TRUE);
+    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
+}
+
+void CGridWndHandler::DrawInvertCellOfSelectedColumn(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem,
+                                                     LONG prevHighlightCol) {
+    ROWCOL r = 0, c = 0;
+    GetCurrentCell(r, c);
+    if (r == 0 && nCol != c)
+        return;
+    CGXGridWnd::DrawInvertCell(pDC, nRow, nCol, rectItem);
+    if (r == 0 && nRow == GetLastVisibleRow() && prevHighlightCol >= 0) {
+        const ROWCOL col = static_cast<ROWCOL>(prevHighlightCol);
+        RedrawRowCol(0, col, GetRowCount(), col, GX_INVALIDATE, TRUE);
+    }
+}
+
+BOOL CGridWndHandler::CopyNarrowingColumnSelection() {
+    if (!OpenClipboard())
+        return FALSE;
+    const BOOL emptied = EmptyClipboard();
+    CloseClipboard();
+    if (!emptied || GetOpenClipboardWindow() != nullptr)
+        return FALSE;
+
+    CGXControl* ctl = GetCurrentCellControl();
+    const bool active = ctl != nullptr && ctl->IsActive();
+    CGXRangeList& list = GetParam()->GetCopyRangeList();
+    list.DeleteAll();
+    const BOOL selected = CopyRangeList(list, FALSE);
+
+    ROWCOL r = 0, c = 0;
+    if (GetCurrentCell(r, c) && r == 0) {
+        CRowColArray lefts, rights;
+        list.GetColArray(GetColCount(), lefts, rights, FALSE);
+        for (INT_PTR i = 0; i < lefts.GetSize(); ++i)
+            if (lefts[i] != rights[i]) {
+                const ROWCOL drop = rights[i] == c ? lefts[i] : rights[i];
+                list.RemoveCols(drop, drop, GX_MAXROWCOL);
+            }
+    }
+    if ((!selected || active) && ctl != nullptr && ctl->Copy())
+        return TRUE;
+    if (!selected && !CopyRangeList(list, TRUE))
+        return FALSE;
+    CGXLongOperation operation;
+    return CopyRange(list);
+}
+
+BOOL CGridWndHandler::PasteTextWithinRange(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                                           const CGXStyle* pOldStyle) {
+    double min = 0.0, max = 0.0;
+    BOOL reject = FALSE;
+    if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
+        const double d = _wtof(str.GetString());
+        if (d < min || d > max)
+            return FALSE;
+    }
+    return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
 }

@@ -107,6 +107,30 @@ class CGridWndHandler : public CGXGridWnd {
                          const std::function<void(ROWCOL, ROWCOL, const CString&)>& storeDefault);
     // Moves the highlighted header column to `col`, redrawing the old and the new column; TRUE.
     BOOL MoveHighlightCol(LONG& current, LONG& previous, LONG col);
+    // Whether the window's class, or one of its bases, has this name: a grid recognises its
+    // family's view without depending on it.
+    static bool IsWindowOfClass(const CWnd* wnd, const char* className);
+    // The first popup of a menu resource, tracked with the right button and owned by the main
+    // window.
+    void PopupFirstSubMenu(UINT menuId, CPoint screenPoint);
+    // Whether a client point lies on the header cell of column 1.
+    BOOL IsCol1HeaderPoint(CPoint point);
+    // On the header cell of column 1 the menu opens below that cell; TRUE. Elsewhere FALSE.
+    BOOL PopupCol1HeaderMenu(CPoint point, UINT menuId);
+    // Redraws the grid, then the default wheel handling.
+    BOOL RedrawAndWheel(UINT nFlags, short zDelta, CPoint pt);
+    // While a whole column is selected through its header only that column is drawn inverted;
+    // its last visible row then redraws the column that was highlighted before.
+    void DrawInvertCellOfSelectedColumn(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem,
+                                        LONG prevHighlightCol);
+    // Copies the selection, or else the current cell, as text without the header row and
+    // column; a block selected through a column header loses its column beside the current
+    // one. An active editor, or one without selection, copies its own text when it can. FALSE
+    // when the clipboard cannot be had.
+    BOOL CopyNarrowingColumnSelection();
+    // Skips, silently, a pasted number outside the cell's range; else the kit pastes the cell.
+    BOOL PasteTextWithinRange(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                              const CGXStyle* pOldStyle);
 };
 
 #pragma GCC visibility pop

@@ -84,16 +84,6 @@ bool IsIoRow(ROWCOL row) {
     return row >= kFirstIoRow && row <= kLastIoRow;
 }
 
-// The focus handling runs only when the focus comes from the basic-parameter view; the view's
-// class is recognised by its name so that the grid does not depend on the view.
-bool IsBasicParamView(const CWnd* wnd) {
-    for (const CRuntimeClass* c = wnd->GetRuntimeClass(); c != nullptr;
-         c = c->m_pfnGetBaseClass ? c->m_pfnGetBaseClass() : nullptr)
-        if (std::strcmp(c->m_lpszClassName, "CLumoAxisBasicParamView") == 0)
-            return true;
-    return false;
-}
-
 using Getter = int (*)(const CLumoAxisBasicParam&, int row);
 using Setter = void (*)(CLumoAxisBasicParam&, int row, int value);
 
@@ -1089,15 +1079,6 @@ BOOL CLumoBasicParamGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
 
 // ---------------------------------------------------------------- mouse and focus
 
-void CLumoBasicParamGridWnd::OpenMenu(UINT menuId, CPoint screenPoint) {
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    CMenu menu;
-    if (!menu.LoadMenu(menuId))
-        return;
-    if (CMenu* popup = menu.GetSubMenu(0))
-        popup->TrackPopupMenu(TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, AfxGetMainWnd());
-}
-
 BOOL CLumoBasicParamGridWnd::OnLButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) {
     if (nCol == 1 && IsIoRow(nRow))
         ToggleAllAxisSet(nRow);
@@ -1110,33 +1091,29 @@ BOOL CLumoBasicParamGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UI
     if (nCol >= 2 && nRow == 0)
         return TRUE;
     ClientToScreen(&pt);
-    OpenMenu(nCol < 2 ? kLabelMenu : kCellMenu, pt);
+    PopupFirstSubMenu(nCol < 2 ? kLabelMenu : kCellMenu, pt);
     return TRUE;
 }
 
 void CLumoBasicParamGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (m_nHostMode == 0 && CalcClientRowFromPt(point) == 0 && CalcClientColFromPt(point) == 1) {
-        CRect rect = CalcRectFromRowCol(0, 1);
-        ClientToScreen(&rect);
-        OpenMenu(kLabelMenu, CPoint(rect.left, rect.bottom));
+    if (m_nHostMode == 0 && PopupCol1HeaderMenu(point, kLabelMenu))
         return;
-    }
     CGXGridWnd::OnLButtonDown(nFlags, point);
 }
 
 void CLumoBasicParamGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    if (CalcClientRowFromPt(point) == 0 && CalcClientColFromPt(point) == 1)
+    if (IsCol1HeaderPoint(point))
         return;
     CGXGridWnd::OnLButtonDblClk(nFlags, point);
 }
 
 BOOL CLumoBasicParamGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    Redraw(GX_UPDATENOW, TRUE);
-    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
+    return RedrawAndWheel(nFlags, zDelta, pt);
 }
 
 void CLumoBasicParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
-    if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr || !IsBasicParamView(pOldWnd))
+    if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr ||
+        !IsWindowOfClass(pOldWnd, "CLumoAxisBasicParamView"))
         return;
     CGridWndHandler::OnSetFocus(pOldWnd);
     ROWCOL r = 0, c = 0;
@@ -1147,15 +1124,7 @@ void CLumoBasicParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CLumoBasicParamGridWnd::DrawInvertCell(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem) {
-    ROWCOL r = 0, c = 0;
-    GetCurrentCell(r, c);
-    if (r == 0 && nCol != c)
-        return;
-    CGridWndHandler::DrawInvertCell(pDC, nRow, nCol, rectItem);
-    if (r == 0 && nRow == GetLastVisibleRow() && m_nPrevHighlightCol >= 0) {
-        const ROWCOL col = static_cast<ROWCOL>(m_nPrevHighlightCol);
-        RedrawRowCol(0, col, GetRowCount(), col, GX_INVALIDATE, TRUE);
-    }
+    DrawInvertCellOfSelectedColumn(pDC, nRow, nCol, rectItem, m_nPrevHighlightCol);
 }
 
 // ---------------------------------------------------------------- clear, copy, paste
@@ -1179,35 +1148,7 @@ BOOL CLumoBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
 }
 
 BOOL CLumoBasicParamGridWnd::Copy() {
-    if (!OpenClipboard())
-        return FALSE;
-    const BOOL emptied = EmptyClipboard();
-    CloseClipboard();
-    if (!emptied || GetOpenClipboardWindow() != nullptr)
-        return FALSE;
-
-    CGXControl* ctl = GetCurrentCellControl();
-    const bool active = ctl != nullptr && ctl->IsActive();
-    CGXRangeList& list = GetParam()->GetCopyRangeList();
-    list.DeleteAll();
-    const BOOL selected = CopyRangeList(list, FALSE);
-
-    ROWCOL r = 0, c = 0;
-    if (GetCurrentCell(r, c) && r == 0) {
-        CRowColArray lefts, rights;
-        list.GetColArray(GetColCount(), lefts, rights, FALSE);
-        for (INT_PTR i = 0; i < lefts.GetSize(); ++i)
-            if (lefts[i] != rights[i]) {
-                const ROWCOL drop = rights[i] == c ? lefts[i] : rights[i];
-                list.RemoveCols(drop, drop, GX_MAXROWCOL);
-            }
-    }
-    if ((!selected || active) && ctl != nullptr && ctl->Copy())
-        return TRUE;
-    if (!selected && !CopyRangeList(list, TRUE))
-        return FALSE;
-    CGXLongOperation operation;
-    return CopyRange(list);
+    return CopyNarrowingColumnSelection();
 }
 
 BOOL CLumoBasicParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
@@ -1219,12 +1160,5 @@ BOOL CLumoBasicParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const 
 
 BOOL CLumoBasicParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                              const CGXStyle* pOldStyle) {
-    double min = 0.0, max = 0.0;
-    BOOL reject = FALSE;
-    if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
-        const double d = _wtof(str.GetString());
-        if (d < min || d > max)
-            return FALSE;
-    }
-    return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+    return PasteTextWithinRange(nRow, nCol, str, nFlags, pOldStyle);
 }

@@ -145,7 +145,6 @@ class CLumoBasicParamGridWnd : public CGridWndHandler {
     void StoreAllAxes(ROWCOL nRow, int index);
     void ToggleAllAxisSet(ROWCOL nRow);
     void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
-    void OpenMenu(UINT menuId, CPoint screenPoint);
     // Hides the rows that module type 256 has not.
     void HideRowsNotOf256();
 

@@ -1,9 +1,202 @@
 #include "rivo/grids/RivoBasicParamGridWnd.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "HostServices.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
+#include "foundation/StoredUnits.h"
+#include "gridkit/BitmapColHeader.h"
+#include "gridkit/NumEditControl.h"
+#include "gridkit/StringTokenizer.h"
 #include "mfc/Dialog.h"
 #include "mfc/Document.h"
+#include "mfc/TChar.h"
+#include "mfc/WaitCursor.h"
+#include "rivo/data/RivoAxisBasicParam.h"
+#include "rivo/data/RivoMultiAxisBasicParam.h"
+#include "rivo/docs/RivoBasicParamDoc.h"
+#include "win/WinApi.h"
 
-struct CRivoBasicParamGridWnd::Row {};
+namespace {
+
+constexpr UINT kFontText = 13122;
+constexpr UINT kLabelHeaderText = 13028;
+constexpr UINT kDetailedHeaderText = 13173;
+constexpr UINT kSimpleHeaderText = 13174;
+constexpr UINT kAxisHeaderText = 15190;
+constexpr UINT kLabelBase = 15032;
+constexpr UINT kCellMenu = 6000;
+constexpr UINT kLabelMenu = 6008;
+constexpr WORD kNumEdit = 0x13A3;
+constexpr WORD kColHeader = 0x185F;
+constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
+constexpr WORD kCheckBox = GX_IDS_CTRL_CHECKBOX3D;
+constexpr UINT kCellFlags = 10;
+constexpr UINT kClipboardFlags = 8;
+constexpr COLORREF kBlue = 0xFF0000;
+constexpr COLORREF kRed = 0x0000FF;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr int kFastModuleType = 7;
+constexpr LONG kPulseRate = 200000;
+constexpr LONG kFastPulseRate = 1000000;
+constexpr double kMmSpeedCap = 20000000.0;
+constexpr double kOtherSpeedCap = 2000000.0;
+constexpr ROWCOL kCommonRowA = 46;
+constexpr ROWCOL kCommonRowB = 52;
+constexpr ROWCOL kEndKeyRow = 50;
+constexpr ROWCOL kSimpleHidden[] = {9, 10, 11, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 32, 35, 37};
+
+COLORREF Grey() {
+    return GetSysColor(COLOR_BTNFACE);
+}
+
+CString LoadText(UINT id) {
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
+// The literal formats of the row table, with the field's value as their one argument.
+CString FormatValue(const char* format, int value) {
+    CString text;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    if (std::strstr(format, "%u") != nullptr)
+        text.Format(format, static_cast<unsigned>(value));
+    else
+        text.Format(format, value);
+#pragma GCC diagnostic pop
+    return text;
+}
+
+// Input rows whose column-1 check box sets the value for every axis.
+bool IsAllAxisRow(ROWCOL row) {
+    return (row >= 42 && row <= 45) || (row >= 47 && row <= 51);
+}
+
+bool IsCommonRow(ROWCOL row) {
+    return row == kCommonRowA || row == kCommonRowB;
+}
+
+bool IsValidityRow(ROWCOL row) {
+    return row == 6 || row == 7 || row == 33 || row == 34 || row == 38 || row == 39 || row == 41;
+}
+
+using Getter = int (*)(const CRivoAxisBasicParam&, int row);
+using Setter = void (*)(CRivoAxisBasicParam&, int row, int value);
+
+enum class Kind { Choice, Integer, Scaled };
+enum After : unsigned {
+    kNone = 0,
+    kRedraw = 1,
+    kUnit = 2,
+    kLimit = 4,
+    kRow27 = 8,
+    kAllAxes = 16,
+    kCommon = 32
+};
+
+} // namespace
+
+// One row of the grid: the item's accessors, how its text is built and parsed, the value the
+// reference marking compares with (an index for a choice) and what follows a store.
+struct CRivoBasicParamGridWnd::Row {
+    Getter get;
+    Setter set;
+    Kind kind;
+    UINT list;          // choice list of a choice row
+    const char* format; // text of an integer row
+    int scale;          // scale class of a scaled row: 1 speed, 2 position
+    bool isSigned;
+    bool hasRef;
+    int ref;
+    unsigned after;
+};
+
+namespace {
+
+using P = CRivoAxisBasicParam;
+using Row = CRivoBasicParamGridWnd::Row;
+
+#define RIVO_FIELD(name)                                                                                     \
+    [](const P& a, int) -> int { return static_cast<int>(a.Get##name()); },                                  \
+        [](P& a, int, int v) { a.Set##name(static_cast<decltype(a.Get##name())>(v)); }
+#define RIVO_ACC_DEC                                                                                         \
+    [](const P& a, int r) -> int { return a.GetAccDecTime(r - 8); },                                         \
+        [](P& a, int r, int v) { a.SetAccDecTime(r - 8, static_cast<WORD>(v)); }
+#define RIVO_INPUT                                                                                           \
+    [](const P& a, int r) -> int { return static_cast<int>(a.GetInputSelect(r)); },                          \
+        [](P& a, int r, int v) { a.SetInputSelect(r, static_cast<DWORD>(v)); }
+
+constexpr int kIntMax = 2147483647;
+constexpr int kIntMin = -2147483647 - 1;
+
+// clang-format off
+const Row kRows[CRivoBasicParamGridWnd::kRowCount] = {
+    /*  1 */ {RIVO_FIELD(Unit), Kind::Choice, 15095, nullptr, 0, false, true, 0, kUnit | kRedraw},
+    /*  2 */ {RIVO_FIELD(PulsePerRev), Kind::Integer, 0, "%d pls", 0, false, true, 20000, kRedraw},
+    /*  3 */ {RIVO_FIELD(LengthPerRev), Kind::Scaled, 0, nullptr, 2, false, true, 20000, kRedraw},
+    /*  4 */ {RIVO_FIELD(UnitMulti), Kind::Choice, 15096, nullptr, 0, false, true, 0, kRedraw},
+    /*  5 */ {RIVO_FIELD(BasicSelect5), Kind::Choice, 15097, nullptr, 0, false, true, 0, kRedraw},
+    /*  6 */ {RIVO_FIELD(BiasSpeed), Kind::Scaled, 0, nullptr, 1, false, true, 1, kRedraw},
+    /*  7 */ {RIVO_FIELD(SpeedLimit), Kind::Scaled, 0, nullptr, 1, false, true, 100000, kLimit | kRedraw},
+    /*  8 */ {RIVO_ACC_DEC, Kind::Integer, 0, "%u ms", 0, false, true, 500, kNone},
+    /*  9 */ {RIVO_ACC_DEC, Kind::Integer, 0, "%u ms", 0, false, true, 1000, kNone},
+    /* 10 */ {RIVO_ACC_DEC, Kind::Integer, 0, "%u ms", 0, false, true, 1500, kNone},
+    /* 11 */ {RIVO_ACC_DEC, Kind::Integer, 0, "%u ms", 0, false, true, 2000, kNone},
+    /* 12 */ {RIVO_FIELD(UpperLimit), Kind::Scaled, 0, nullptr, 2, true, true, kIntMax, kNone},
+    /* 13 */ {RIVO_FIELD(LowerLimit), Kind::Scaled, 0, nullptr, 2, true, true, kIntMin, kNone},
+    /* 14 */ {RIVO_FIELD(ExtPosition14), Kind::Scaled, 0, nullptr, 2, false, true, 0, kNone},
+    /* 15 */ {RIVO_FIELD(ExtTime15), Kind::Integer, 0, "%d ms", 0, false, true, 1000, kNone},
+    /* 16 */ {RIVO_FIELD(ExtSelect16), Kind::Choice, 15098, nullptr, 0, false, true, 0, kNone},
+    /* 17 */ {RIVO_FIELD(ExtSelect17), Kind::Choice, 15099, nullptr, 0, false, true, 0, kNone},
+    /* 18 */ {RIVO_FIELD(ExtSelect18), Kind::Choice, 15100, nullptr, 0, false, true, 0, kNone},
+    /* 19 */ {RIVO_FIELD(ExtSelect19), Kind::Choice, 15101, nullptr, 0, false, true, 0, kNone},
+    /* 20 */ {RIVO_FIELD(ExtSelect20), Kind::Choice, 15101, nullptr, 0, false, true, 0, kNone},
+    /* 21 */ {RIVO_FIELD(ExtSelect21), Kind::Choice, 15101, nullptr, 0, false, true, 0, kNone},
+    /* 22 */ {RIVO_FIELD(ExtSelect22), Kind::Choice, 15101, nullptr, 0, false, true, 0, kNone},
+    /* 23 */ {RIVO_FIELD(ExtSelect23), Kind::Choice, 15102, nullptr, 0, false, true, 0, kNone},
+    /* 24 */ {RIVO_FIELD(ExtSelect24), Kind::Choice, 15103, nullptr, 0, false, true, 0, kNone},
+    /* 25 */ {RIVO_FIELD(ExtSelect25), Kind::Choice, 15104, nullptr, 0, false, true, 0, kNone},
+    /* 26 */ {RIVO_FIELD(ExtPercent26), Kind::Integer, 0, "%d %%", 0, false, true, 50, kNone},
+    /* 27 */ {RIVO_FIELD(ExtSelect27), Kind::Choice, 15113, nullptr, 0, false, false, 0, kNone},
+    /* 28 */ {RIVO_FIELD(ExtSelect28), Kind::Choice, 15105, nullptr, 0, false, true, 0, kRow27},
+    /* 29 */ {RIVO_FIELD(OriginSelect29), Kind::Choice, 15106, nullptr, 0, false, true, 0, kNone},
+    /* 30 */ {RIVO_FIELD(OriginSelect30), Kind::Choice, 15118, nullptr, 0, false, true, 1, kNone},
+    /* 31 */ {RIVO_FIELD(OriginPosition31), Kind::Scaled, 0, nullptr, 2, true, true, 0, kNone},
+    /* 32 */ {RIVO_FIELD(OriginPosition32), Kind::Scaled, 0, nullptr, 2, true, true, 0, kNone},
+    /* 33 */ {RIVO_FIELD(HighSpeed33), Kind::Scaled, 0, nullptr, 1, false, true, 5000, kRedraw},
+    /* 34 */ {RIVO_FIELD(LowSpeed34), Kind::Scaled, 0, nullptr, 1, false, true, 500, kRedraw},
+    /* 35 */ {RIVO_FIELD(OriginTime35), Kind::Integer, 0, "%d ms", 0, false, true, 0, kNone},
+    /* 36 */ {RIVO_FIELD(OriginTime36), Kind::Integer, 0, "%d ms", 0, false, true, 1000, kNone},
+    /* 37 */ {RIVO_FIELD(OriginTime37), Kind::Integer, 0, "%d ms", 0, false, true, 0, kNone},
+    /* 38 */ {RIVO_FIELD(HighSpeed38), Kind::Scaled, 0, nullptr, 1, false, true, 5000, kRedraw},
+    /* 39 */ {RIVO_FIELD(LowSpeed39), Kind::Scaled, 0, nullptr, 1, false, true, 1000, kRedraw},
+    /* 40 */ {RIVO_FIELD(OriginTime40), Kind::Integer, 0, "%d ms", 0, false, true, 1000, kNone},
+    /* 41 */ {RIVO_FIELD(Speed41), Kind::Scaled, 0, nullptr, 1, false, true, 100, kRedraw},
+    /* 42 */ {RIVO_INPUT, Kind::Choice, 15107, nullptr, 0, false, true, 0, kAllAxes},
+    /* 43 */ {RIVO_INPUT, Kind::Choice, 15107, nullptr, 0, false, true, 0, kAllAxes},
+    /* 44 */ {RIVO_INPUT, Kind::Choice, 15107, nullptr, 0, false, true, 0, kAllAxes},
+    /* 45 */ {RIVO_INPUT, Kind::Choice, 15107, nullptr, 0, false, true, 0, kAllAxes},
+    /* 46 */ {RIVO_INPUT, Kind::Choice, 15107, nullptr, 0, false, true, 0, kCommon},
+    /* 47 */ {RIVO_INPUT, Kind::Choice, 15107, nullptr, 0, false, true, 0, kAllAxes},
+    /* 48 */ {RIVO_INPUT, Kind::Choice, 15107, nullptr, 0, false, true, 0, kAllAxes},
+    /* 49 */ {RIVO_INPUT, Kind::Choice, 15107, nullptr, 0, false, true, 0, kAllAxes},
+    /* 50 */ {RIVO_INPUT, Kind::Choice, 15107, nullptr, 0, false, true, 0, kAllAxes},
+    /* 51 */ {RIVO_INPUT, Kind::Choice, 15107, nullptr, 0, false, true, 0, kAllAxes},
+    /* 52 */ {RIVO_INPUT, Kind::Choice, 15107, nullptr, 0, false, true, 0, kCommon},
+};
+// clang-format on
+
+#undef RIVO_FIELD
+#undef RIVO_ACC_DEC
+#undef RIVO_INPUT
+
+} // namespace
 
 IMPLEMENT_DYNCREATE(CRivoBasicParamGridWnd, CGXGridWnd)
 
@@ -20,14 +213,15 @@ CRivoBasicParamGridWnd::~CRivoBasicParamGridWnd() {
     delete[] m_pAllAxisItems;
 }
 
+// ---------------------------------------------------------------- set-up
+
 void CRivoBasicParamGridWnd::SetOwner(CWnd* pOwner, int moduleType) {
     m_pOwnerWnd = pOwner;
-    if (pOwner == nullptr)
-        return;
-    if (pOwner->IsKindOf(RUNTIME_CLASS(CDialog))) {
+    m_nAxisCount = 3;
+    if (pOwner != nullptr && pOwner->IsKindOf(RUNTIME_CLASS(CDialog))) {
         m_nHostMode = 1;
         m_nModuleType = moduleType;
-    } else if (pOwner->IsKindOf(RUNTIME_CLASS(CView))) {
+    } else if (pOwner != nullptr && pOwner->IsKindOf(RUNTIME_CLASS(CView))) {
         m_nHostMode = 0;
     }
 }
@@ -39,125 +233,812 @@ void CRivoBasicParamGridWnd::SetParamData(CRivoMultiAxisBasicParam* pData, CRivo
         m_pDocument = pDoc;
 }
 
-BOOL CRivoBasicParamGridWnd::InitializeGrid(CWnd*, BOOL) {
+int CRivoBasicParamGridWnd::TotalAxes() const {
+    return m_pDocument ? m_pDocument->GetTotalAxisNum() : m_nAxisCount;
+}
+
+int CRivoBasicParamGridWnd::ModuleType() const {
+    return m_pDocument ? m_pDocument->GetModuleType() : m_nModuleType;
+}
+
+BOOL CRivoBasicParamGridWnd::IsBeyondAxes(ROWCOL nCol) const {
+    return nCol >= 2 && static_cast<long long>(TotalAxes()) < static_cast<long long>(nCol) - 1;
+}
+
+// The document's working copy at each use, so that released data leave every cell empty; only
+// a grid without document keeps the axis list it was given.
+CRivoAxisBasicParam* CRivoBasicParamGridWnd::AxisOfColumn(ROWCOL nCol) const {
+    CRivoMultiAxisBasicParam* data = m_pDocument ? m_pDocument->GetAxisParameterData() : m_pData;
+    if (data == nullptr || nCol < 2 || IsBeyondAxes(nCol))
+        return nullptr;
+    return data->GetAxis(static_cast<int>(nCol - 2));
+}
+
+DWORD& CRivoBasicParamGridWnd::UnitOfColumn(ROWCOL nCol) {
+    // Columns without an entry of their own format with pulse and keep nothing.
+    static thread_local DWORD scratch;
+    scratch = 0;
+    if (nCol < 2 || nCol - 2 >= static_cast<ROWCOL>(kMaxColumns))
+        return scratch;
+    return m_dwUnitCache[nCol - 2];
+}
+
+const CRivoBasicParamGridWnd::Row* CRivoBasicParamGridWnd::FindRow(ROWCOL nRow) {
+    if (nRow < 1 || nRow > kRowCount)
+        return nullptr;
+    return &kRows[nRow - 1];
+}
+
+BOOL CRivoBasicParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
+    const DWORD style = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
+    if (bPrint) {
+        Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kControlId);
+    } else {
+        CRect rect;
+        if (pParent) {
+            pParent->GetWindowRect(&rect);
+            if (CWnd* grand = pParent->GetParent())
+                grand->ScreenToClient(&rect);
+        }
+        // A dialog's control is already this grid (attached); it is only shown.
+        if (pParent && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
+            ShowWindow(SW_SHOWNORMAL);
+        else
+            Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, kControlId);
+    }
+
+    Initialize();
+    CGXGridParam* param = GetParam();
+    param->EnableUndo(FALSE);
+    param->EmptyUndoList();
+    param->EmptyRedoList();
+    EnableWheelMouse(TRUE);
+    param->SetDrawingTechnique(1);
+    param->EnableMoveRows(FALSE);
+    param->EnableMoveCols(FALSE);
+    param->EnableSelection(0x4A);
+    param->EnableTrackColWidth(0);
+    param->EnableTrackRowHeight(0);
+    param->SetExcelLikeCurrentCell(TRUE);
+    param->SetActivateCellFlags(8);
+    SetFrozenCols(1, 0);
+
+    m_nRowCount = kRowCount;
+    CString fontText;
+    {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        fontText.LoadString(kFontText);
+    }
+    const CStringTokenizer font(fontText, ",", "");
+    DWORD size = 9;
+    if (font.GetCount() > 1)
+        font.GetIntAt(1, &size);
+
+    const ROWCOL lastCol = static_cast<ROWCOL>(m_nAxisCount + 1);
+    SetRowCount(m_nRowCount);
+    SetColCount(lastCol);
+    SetRowHeight(0, 0, bPrint ? 20 : 26);
+    SetRowHeight(1, m_nRowCount, bPrint ? 16 : 19);
+
+    const OSVERSIONINFOEXW* os = GetOSVersionInfo();
+    const int d = (os && os->dwMajorVersion >= 6 && os->dwMinorVersion >= 1) ? -10 : 0;
+    if (m_nHostMode == 1) {
+        SetColWidth(0, 0, 105 + 3 * d);
+        SetColWidth(1, 1, 205 + 3 * d);
+        SetColWidth(2, lastCol, 175 + 3 * d);
+    } else {
+        SetColWidth(0, 0, 105 + d);
+        SetColWidth(1, 1, 205 + d);
+        SetColWidth(2, lastCol, 185 + d);
+    }
+    SetMergeCellsMode(0x0A, TRUE);
+    if (m_pDocument) {
+        const ROWCOL last = static_cast<ROWCOL>(std::max(m_pDocument->GetTotalAxisNum(), 1) + 1);
+        if (last > 2) {
+            SetCoveredCellsRowCol(kCommonRowA, 2, kCommonRowA, last);
+            SetCoveredCellsRowCol(kCommonRowB, 2, kCommonRowB, last);
+        }
+    }
+    ChangeStandardStyle(CGXStyle()
+                            .SetFont(CGXFont().SetFaceName(font.GetAt(0)).SetSize(static_cast<int>(size)))
+                            .SetVerticalAlignment(DT_VCENTER)
+                            .SetHorizontalAlignment(DT_RIGHT));
+    m_nCoreOption = kClipboardFlags;
+    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
+    RegisterControl(kColHeader, new CBitmapColHeader(this));
+    ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
+    param->EnableUndo(TRUE);
+
+    if (m_pDocument) {
+        const ROWCOL col = static_cast<ROWCOL>(m_pDocument->GetActiveAxisNum() + 2);
+        if (GetControl(1, col) != nullptr) {
+            SetCurrentCell(1, col, kCellFlags);
+            SetHighlightCol(static_cast<LONG>(col));
+            Redraw(GX_UPDATENOW, TRUE);
+        }
+    }
     return TRUE;
 }
+
 void CRivoBasicParamGridWnd::OnInitialUpdate() {
     CGXGridWnd::OnInitialUpdate();
 }
+
+// ---------------------------------------------------------------- row sets and header
+
+void CRivoBasicParamGridWnd::SetShowAll(BOOL bShowAll) {
+    m_bShowAll = bShowAll;
+    for (ROWCOL r : kSimpleHidden)
+        HideRows(r, r, !bShowAll);
+    Invalidate();
+    Redraw(GX_UPDATENOW, TRUE);
+}
+
 BOOL CRivoBasicParamGridWnd::SetHighlightCol(LONG col) {
     return MoveHighlightCol(m_nHighlightCol, m_nPrevHighlightCol, col);
 }
-void CRivoBasicParamGridWnd::SetShowAll(BOOL bShowAll) {
-    m_bShowAll = bShowAll;
-    Redraw(GX_INVALIDATE, TRUE);
+
+void CRivoBasicParamGridWnd::ShowParamSection(int axisNo, ROWCOL firstRow, ROWCOL lastRow) {
+    HideCols(2, static_cast<ROWCOL>(m_nAxisCount + 1), TRUE);
+    HideCols(static_cast<ROWCOL>(axisNo + 1), static_cast<ROWCOL>(axisNo + 1), FALSE);
+    HideRows(1, kRowCount, TRUE);
+    HideRows(firstRow, lastRow, FALSE);
+    SetCurrentCell(firstRow, static_cast<ROWCOL>(axisNo + 1), kCellFlags);
+    Invalidate();
+    Redraw(GX_UPDATENOW, TRUE);
 }
-void CRivoBasicParamGridWnd::ShowParamSection(int, ROWCOL, ROWCOL) {}
-void CRivoBasicParamGridWnd::SelectParamCell(ROWCOL, ROWCOL) {}
+
+void CRivoBasicParamGridWnd::SelectParamCell(ROWCOL row, ROWCOL col) {
+    SetCurrentCell(row, col, kCellFlags);
+    OnStartSelection(row, col, 0, CPoint(0, 0));
+}
+
 BOOL CRivoBasicParamGridWnd::HasCopyRange() {
-    return FALSE;
+    CGXRangeList list;
+    return CopyRangeList(list, TRUE);
 }
-int CRivoBasicParamGridWnd::GetRangeFormatKind(ROWCOL) const {
-    return 2;
+
+int CRivoBasicParamGridWnd::GetRangeFormatKind(ROWCOL row) const {
+    switch (row) {
+    case 3:
+    case 12:
+    case 13:
+    case 14:
+    case 31:
+    case 32:
+        return 1;
+    case 6:
+    case 7:
+    case 33:
+    case 34:
+    case 38:
+    case 39:
+    case 41:
+        return 0;
+    default:
+        return 2;
+    }
 }
+
 int CRivoBasicParamGridWnd::GetAllAxisItem(ROWCOL row) const {
     return row < kAllAxisItemCount ? static_cast<int>(m_pAllAxisItems[row]) : 0;
 }
+
 BOOL CRivoBasicParamGridWnd::SetAllAxisItem(ROWCOL row, int flag) {
     if (row < kAllAxisItemCount)
         m_pAllAxisItems[row] = static_cast<DWORD>(flag);
     return TRUE;
 }
-CString CRivoBasicParamGridWnd::GetItemText(CRivoAxisBasicParam*, ROWCOL, ROWCOL) {
+
+int CRivoBasicParamGridWnd::AllAxisFlag(ROWCOL nRow) const {
+    return m_pDocument ? m_pDocument->GetAllAxisSet(static_cast<UINT>(nRow)) : GetAllAxisItem(nRow);
+}
+
+CString CRivoBasicParamGridWnd::LabelText(ROWCOL nRow) const {
+    if (nRow < 1 || nRow > kRowCount)
+        return CString();
+    return LoadText(static_cast<UINT>(kLabelBase + nRow));
+}
+
+BOOL CRivoBasicParamGridWnd::IsPageEnd(ROWCOL nRow) const {
+    if (nRow == 11 || nRow == 28 || nRow == 41 || nRow == 52)
+        return TRUE;
+    return !m_bShowAll && (nRow == 8 || nRow == 18);
+}
+
+CString CRivoBasicParamGridWnd::GetColHeaderText(ROWCOL nCol) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    if (nCol == 0)
+        return CString();
+    if (nCol == 1) {
+        if (m_pDocument == nullptr)
+            return LoadText(kLabelHeaderText);
+        return LoadText(m_pDocument->GetParamView() ? kDetailedHeaderText : kSimpleHeaderText);
+    }
+    const CStringTokenizer names(LoadText(kAxisHeaderText), "\n", "");
+    return names.GetAt(static_cast<int>(nCol - 2));
+}
+
+// ---------------------------------------------------------------- texts and stores
+
+CString CRivoBasicParamGridWnd::GetItemText(CRivoAxisBasicParam* pAxis, ROWCOL nRow, ROWCOL nCol) {
+    const Row* row = FindRow(nRow);
+    if (pAxis == nullptr || row == nullptr)
+        return CString();
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    DWORD& unit = UnitOfColumn(nCol);
+    int v = row->get(*pAxis, static_cast<int>(nRow));
+    switch (row->kind) {
+    case Kind::Choice: {
+        if (nRow == 1)
+            unit = static_cast<DWORD>(v);
+        if (nRow == 27 && pAxis->GetExtSelect28() == 0)
+            v = 0;
+        const CStringTokenizer entries(LoadText(row->list), "\n", "");
+        return v >= 0 && v < entries.GetCount() ? entries.GetAt(v) : CString();
+    }
+    case Kind::Integer:
+        return FormatValue(row->format, v);
+    case Kind::Scaled: {
+        static const char* const kSpeedUnits[] = {"pls/s", "mm/m", "inch/m", "deg/m"};
+        static const char* const kPositionUnits[] = {"pls", "um", "inch", "deg"};
+        const CString number = row->isSigned ? FormatSignedValue(v, row->scale, unit)
+                                             : FormatUnsignedValue(static_cast<DWORD>(v), row->scale, unit);
+        const char* unitText = unit < 4 ? (row->scale == 1 ? kSpeedUnits : kPositionUnits)[unit] : "";
+        return number + " " + unitText;
+    }
+    }
     return CString();
 }
-BOOL CRivoBasicParamGridWnd::StoreItemText(CRivoAxisBasicParam*, ROWCOL, ROWCOL, const CString&) {
-    return FALSE;
-}
-CString CRivoBasicParamGridWnd::GetDefaultCellText(ROWCOL, ROWCOL) {
-    return CString();
-}
-CString CRivoBasicParamGridWnd::GetColHeaderText(ROWCOL) {
-    return CString();
-}
-CString CRivoBasicParamGridWnd::GetCellText(ROWCOL, ROWCOL) {
-    return CString();
-}
-BOOL CRivoBasicParamGridWnd::StoreCellText(ROWCOL, ROWCOL, const CString&) {
-    return FALSE;
-}
-CGXStyle CRivoBasicParamGridWnd::GetCellStyle(ROWCOL, ROWCOL) {
-    return CGXStyle();
-}
-BOOL CRivoBasicParamGridWnd::ModifyCellStyle(CGXStyle&, const CString&, ROWCOL, ROWCOL) {
+
+BOOL CRivoBasicParamGridWnd::StoreItemText(CRivoAxisBasicParam* pAxis, ROWCOL nRow, ROWCOL nCol,
+                                           const CString& text) {
+    const Row* row = FindRow(nRow);
+    if (pAxis == nullptr || row == nullptr)
+        return FALSE;
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    DWORD& unit = UnitOfColumn(nCol);
+    const int rowNumber = static_cast<int>(nRow);
+    int stored = 0;
+    switch (row->kind) {
+    case Kind::Choice:
+        stored = FindChoiceIndex(LoadText(row->list), text);
+        if (stored < 0)
+            return FALSE;
+        row->set(*pAxis, rowNumber, stored);
+        if (nRow == 1)
+            unit = static_cast<DWORD>(stored);
+        break;
+    case Kind::Integer:
+        stored = _wtoi(text.GetString());
+        row->set(*pAxis, rowNumber, stored);
+        break;
+    case Kind::Scaled: {
+        DWORD v = 0;
+        ParseCellValue(nRow, nCol, text, &v, unit, row->scale);
+        row->set(*pAxis, rowNumber, static_cast<int>(v));
+        break;
+    }
+    }
+
+    if ((row->after & kUnit) && m_pDocument)
+        m_pDocument->AxisUnitChanged();
+    if ((row->after & kLimit) && m_pDocument)
+        m_pDocument->ParameterChanged(static_cast<UINT>(nCol - 2));
+    if (row->after & kRedraw)
+        Redraw(GX_UPDATENOW, TRUE);
+    if (row->after & kRow27)
+        RedrawRowCol(27, nCol, GX_UPDATENOW, TRUE);
+    if (row->after & (kAllAxes | kCommon)) {
+        if ((row->after & kCommon) || AllAxisFlag(nRow) == 1) {
+            CRivoMultiAxisBasicParam* data = m_pDocument ? m_pDocument->GetAxisParameterData() : m_pData;
+            // Rows 46 and 52 belong to the whole module, which has three axes without document.
+            const int total = (row->after & kCommon) && m_pDocument == nullptr ? 3 : TotalAxes();
+            for (int axis = 0; data != nullptr && axis < total; ++axis)
+                if (CRivoAxisBasicParam* record = data->GetAxis(axis))
+                    record->SetInputSelect(rowNumber, static_cast<DWORD>(stored));
+            if (row->after & kAllAxes)
+                RedrawRowCol(CGXRange(nRow, 2, nRow, static_cast<ROWCOL>(total + 1)), GX_UPDATENOW, TRUE);
+        }
+    }
     return TRUE;
 }
-BOOL CRivoBasicParamGridWnd::GetCellRange(ROWCOL, ROWCOL, double*, double*, BOOL*) {
-    return FALSE;
+
+CString CRivoBasicParamGridWnd::GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) {
+    CRivoAxisBasicParam defaults;
+    return GetItemText(&defaults, nRow, nCol);
 }
-BOOL CRivoBasicParamGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) {
-    return CGridWndHandler::OnStartSelection(nRow, nCol, flags, point);
+
+CString CRivoBasicParamGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
+    if (nCol < 2) {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        const CStringTokenizer label(LabelText(nRow), ",", "");
+        return label.GetAt(static_cast<int>(nCol));
+    }
+    return GetItemText(AxisOfColumn(nCol), nRow, nCol);
 }
+
+BOOL CRivoBasicParamGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
+    if (nRow < 1 || nCol < 2)
+        return FALSE;
+    CRivoAxisBasicParam* axis = AxisOfColumn(nCol);
+    // Without a record nothing changes, so the document is not marked either.
+    if (axis == nullptr)
+        return FALSE;
+    if (m_pDocument)
+        m_pDocument->SetUpdateFlag(1, 1);
+    return StoreItemText(axis, nRow, nCol, text);
+}
+
+// ---------------------------------------------------------------- styles
+
+CGXStyle CRivoBasicParamGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
+    CGXStyle style;
+    style.SetHorizontalAlignment(DT_CENTER);
+    const CGXPen pageEnd(0, 1, 0);
+    if (nCol == 0) {
+        style.SetMergeCell(6);
+        return style;
+    }
+    if (nCol == 1) {
+        style.SetInterior(Grey());
+        if (IsPageEnd(nRow))
+            style.SetBorders(gxBorderBottom, pageEnd);
+        if (IsAllAxisRow(nRow))
+            style.SetControl(kCheckBox).SetEnabled(TRUE).SetChoiceList(GetCellText(nRow, nCol));
+        return style;
+    }
+    if (IsBeyondAxes(nCol)) {
+        style.SetInterior(Grey());
+        return style;
+    }
+    if (const Row* row = FindRow(nRow)) {
+        if (row->kind == Kind::Choice) {
+            CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+            style.SetControl(kDropDown).SetChoiceList(LoadText(row->list));
+        } else {
+            style.SetControl(kNumEdit).SetValueType(GX_VT_NUMERIC);
+        }
+    }
+    if (IsPageEnd(nRow))
+        style.SetBorders(gxBorderBottom, pageEnd);
+    return style;
+}
+
+BOOL CRivoBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) {
+    if (nCol == 0) {
+        style.SetEnabled(FALSE).SetTextColor(kBlue);
+        return TRUE;
+    }
+    if (nCol == 1) {
+        if (IsAllAxisRow(nRow))
+            style.SetEnabled(TRUE).SetValue(AllAxisFlag(nRow));
+        else
+            style.SetEnabled(FALSE);
+        return TRUE;
+    }
+    if (IsBeyondAxes(nCol)) {
+        style.SetInterior(Grey()).SetReadOnly(TRUE).SetEnabled(FALSE);
+        return TRUE;
+    }
+    const CRivoAxisBasicParam* axis = AxisOfColumn(nCol);
+    if (axis == nullptr)
+        return FALSE;
+    style.SetHorizontalAlignment(DT_RIGHT);
+    const Row* row = FindRow(nRow);
+    if (row == nullptr)
+        return TRUE;
+    // The speed rows mark their reference with the validity colours.
+    if (row->hasRef && !IsValidityRow(nRow)) {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        int v = 0;
+        if (row->kind == Kind::Choice) {
+            v = FindChoiceIndex(LoadText(row->list), text);
+        } else if (row->kind == Kind::Integer) {
+            v = _wtoi(text.GetString());
+        } else {
+            const double d = _wtof(text.GetString());
+            DWORD scaled = 0;
+            DoubleToScaled(&d, &scaled, row->scale, UnitOfColumn(nCol));
+            v = static_cast<int>(scaled);
+        }
+        if (v != row->ref)
+            style.SetTextColor(kBlue);
+    }
+    if (nRow == 3) {
+        if (axis->GetUnit() == 0)
+            style.SetInterior(Grey()).SetReadOnly(TRUE).SetEnabled(FALSE);
+        else
+            style.SetReadOnly(FALSE).SetEnabled(TRUE);
+    } else if (nRow == 27) {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        const CString row28 = GetValueRowCol(28, nCol);
+        if (FindChoiceIndex(LoadText(kRows[27].list), row28) == 0)
+            style.SetEnabled(FALSE).SetInterior(Grey());
+        else
+            style.SetEnabled(TRUE).SetInterior(kWhite);
+    } else if (IsCommonRow(nRow)) {
+        style.SetHorizontalAlignment(TotalAxes() > 1 ? DT_CENTER : DT_RIGHT);
+    } else if (IsValidityRow(nRow)) {
+        MarkValidity(style, text, *row, nRow, nCol);
+    }
+    return TRUE;
+}
+
+void CRivoBasicParamGridWnd::MarkValidity(CGXStyle& style, const CString& text, const Row& row, ROWCOL nRow,
+                                          ROWCOL nCol) {
+    const CRivoAxisBasicParam* axis = AxisOfColumn(nCol);
+    if (axis == nullptr)
+        return;
+    const DWORD unit = UnitOfColumn(nCol);
+    const double d = _wtof(text.GetString());
+    DWORD uv = 0;
+    DoubleToScaled(&d, &uv, 1, unit);
+
+    bool invalid = false;
+    if (nRow == 34 || nRow == 39) {
+        const DWORD high = nRow == 34 ? axis->GetHighSpeed33() : axis->GetHighSpeed38();
+        invalid = !(axis->GetBiasSpeed() <= uv && uv <= high && uv <= axis->GetSpeedLimit());
+    } else {
+        double min = 0.0, max = 0.0;
+        BOOL reject = FALSE;
+        GetCellRange(nRow, nCol, &min, &max, &reject);
+        DWORD umin = 0, umax = 0;
+        DoubleToScaled(&min, &umin, 1, unit);
+        DoubleToScaled(&max, &umax, 1, unit);
+        const int v = static_cast<int>(uv), vmin = static_cast<int>(umin), vmax = static_cast<int>(umax);
+        invalid = v > vmax || (nRow != 6 && nRow != 7 && v < vmin);
+    }
+
+    const int a = static_cast<int>(nCol - 2);
+    if (invalid) {
+        if (m_pDocument)
+            m_pDocument->SetValidItemDataFlag(a, static_cast<UINT>(nRow), 0);
+        style.SetTextColor(kWhite).SetInterior(kRed);
+        return;
+    }
+    if (m_pDocument)
+        m_pDocument->SetValidItemDataFlag(a, static_cast<UINT>(nRow), 1);
+    style.SetInterior(kWhite);
+    if (static_cast<int>(uv) != row.ref)
+        style.SetTextColor(kBlue);
+}
+
+// ---------------------------------------------------------------- ranges
+
+double CRivoBasicParamGridWnd::SpeedLimitL() const {
+    return ModuleType() >= kFastModuleType ? kFastPulseRate : kPulseRate;
+}
+
+double CRivoBasicParamGridWnd::Class1Display(LONG stored, ROWCOL nCol, BOOL bMin) {
+    const DWORD v = static_cast<DWORD>(stored);
+    return ScaledRangeToDouble(1, &v, &v, UnitOfColumn(nCol), bMin);
+}
+
+// The highest speed the axis's mechanics allow at the module's top pulse rate, in display
+// units; without pulses per revolution, or for a product beyond the stored range, the unit's
+// display cap.
+double CRivoBasicParamGridWnd::TopSpeed(const CRivoAxisBasicParam& axis, ROWCOL nCol) {
+    const DWORD unit = UnitOfColumn(nCol);
+    const double cap = unit == 1 ? kMmSpeedCap : kOtherSpeedCap;
+    if (axis.GetPulsePerRev() == 0)
+        return cap;
+    const float p = storedunits::PowerOfTen(axis.GetUnitMulti());
+    const float t = 60.0f * static_cast<float>(axis.GetLengthPerRev()) * p *
+                    static_cast<float>(SpeedLimitL()) / static_cast<float>(axis.GetPulsePerRev());
+    const LONG stored = storedunits::TruncToI32(static_cast<double>(t) / 100.0);
+    if (!std::isfinite(t) || stored == INT32_MAX)
+        return cap;
+    return std::min(Class1Display(stored, nCol, FALSE), cap);
+}
+
+double CRivoBasicParamGridWnd::RowTextNumber(ROWCOL nRow, ROWCOL nCol) {
+    return _wtof(GetValueRowCol(nRow, nCol).GetString());
+}
+
+BOOL CRivoBasicParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax,
+                                          BOOL* pReject) {
+    if (pReject)
+        *pReject = 0;
+    if (pMin == nullptr || pMax == nullptr)
+        return FALSE;
+    *pMin = *pMax = 0.0;
+    const CRivoAxisBasicParam* record = nCol >= 2 ? AxisOfColumn(nCol) : nullptr;
+    if (record == nullptr)
+        return FALSE;
+    const CRivoAxisBasicParam& a = *record;
+    const DWORD unit = UnitOfColumn(nCol);
+    auto position = [&](int stored, BOOL lower) {
+        const DWORD v = static_cast<DWORD>(stored);
+        return ScaledRangeToDouble(2, &v, &v, unit, lower);
+    };
+    auto low = [&](DWORD stored) { return Class1Display(static_cast<LONG>(stored), nCol, TRUE); };
+    auto high = [&](DWORD stored) { return Class1Display(static_cast<LONG>(stored), nCol, FALSE); };
+    const bool pulse = a.GetUnit() == 0;
+    const double L = SpeedLimitL();
+    double lo = 0.0, hi = 0.0;
+    switch (nRow) {
+    case 2:
+        lo = 1;
+        hi = 65535;
+        break;
+    case 3:
+        lo = position(1, TRUE);
+        hi = position(65535, FALSE);
+        break;
+    case 6:
+        lo = low(1);
+        hi = pulse ? L : TopSpeed(a, nCol);
+        hi = std::min(hi, high(a.GetSpeedLimit()));
+        break;
+    case 7:
+        lo = low(1);
+        hi = pulse ? L : TopSpeed(a, nCol);
+        lo = std::min(lo, hi);
+        break;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 15:
+    case 35:
+    case 36:
+    case 40:
+        lo = 0;
+        hi = 65535;
+        break;
+    case 12:
+        lo = RowTextNumber(13, nCol);
+        hi = position(kIntMax, FALSE);
+        break;
+    case 13:
+        lo = position(kIntMin, TRUE);
+        hi = RowTextNumber(12, nCol);
+        break;
+    case 14:
+        lo = position(0, TRUE);
+        hi = position(65535, FALSE);
+        break;
+    case 26:
+        lo = 1;
+        hi = 100;
+        break;
+    case 31:
+    case 32:
+        lo = position(kIntMin, TRUE);
+        hi = position(kIntMax, FALSE);
+        break;
+    case 33:
+    case 38:
+        lo = std::max(RowTextNumber(nRow + 1, nCol), low(a.GetBiasSpeed()));
+        hi = pulse ? high(a.GetSpeedLimit()) : TopSpeed(a, nCol);
+        hi = std::min(hi, high(a.GetSpeedLimit()));
+        lo = std::min(lo, hi);
+        break;
+    case 34:
+    case 39:
+        lo = low(a.GetBiasSpeed());
+        hi = high(nRow == 34 ? a.GetHighSpeed33() : a.GetHighSpeed38());
+        hi = std::max(hi, lo);
+        hi = std::min(hi, high(a.GetSpeedLimit()));
+        break;
+    case 37:
+        lo = 0;
+        hi = 50000;
+        break;
+    case 41: {
+        const int bias = static_cast<int>(a.GetBiasSpeed());
+        const int limit = static_cast<int>(a.GetSpeedLimit());
+        lo = low(static_cast<DWORD>(std::max(bias, 1)));
+        hi = high(static_cast<DWORD>(std::min(limit, 65535)));
+        lo = std::min(lo, hi);
+        break;
+    }
+    default:
+        return FALSE;
+    }
+    *pMin = lo;
+    *pMax = hi;
+    return TRUE;
+}
+
+// ---------------------------------------------------------------- current cell and keys
+
+void CRivoBasicParamGridWnd::ShowRange(ROWCOL nRow, ROWCOL nCol) {
+    double min = 0.0, max = 0.0;
+    BOOL reject = FALSE;
+    const BOOL has = GetCellRange(nRow, nCol, &min, &max, &reject);
+    // A grid in the detail dialog shows the range in the dialog, not in the tool's status bar.
+    if (m_nHostMode == 1)
+        return;
+    CString text;
+    if (has)
+        text = FormatRangeText(&min, &max, UnitOfColumn(nCol), GetRangeFormatKind(nRow));
+    SetStatusBarText(0, text);
+}
+
+BOOL CRivoBasicParamGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
+    if (nCol < 2 || IsBeyondAxes(nCol))
+        return FALSE;
+    SetCurrentCell(nRow, nCol, kCellFlags);
+    ShowRange(nRow, nCol);
+    return TRUE;
+}
+
 BOOL CRivoBasicParamGridWnd::OnStartAutoFillSelection(CGXRange& rgStart, UINT&, CPoint&) {
     return rgStart.top == rgStart.bottom;
 }
+
 BOOL CRivoBasicParamGridWnd::SetCurrentCell(ROWCOL nRow, ROWCOL nCol, UINT flags) {
+    if (GetControl(nRow, nCol) == nullptr)
+        return FALSE;
+    if (nCol >= 2)
+        SetHighlightCol(static_cast<LONG>(nCol));
     return CGridWndHandler::SetCurrentCell(nRow, nCol, flags);
 }
+
+void CRivoBasicParamGridWnd::ToggleAllAxisFlag(ROWCOL nRow) {
+    const int flag = _wtoi(GetValueRowCol(nRow, 1).GetString()) == 0 ? 1 : 0;
+    if (m_pDocument)
+        m_pDocument->SetAllAxisSet(static_cast<UINT>(nRow), flag);
+    else
+        SetAllAxisItem(nRow, flag);
+    RedrawRowCol(nRow, 1, GX_UPDATENOW, TRUE);
+}
+
+BOOL CRivoBasicParamGridWnd::PreTranslateMessage(MSG* pMsg) {
+    if (!m_bInitDone)
+        return TRUE;
+    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN) {
+        ROWCOL r = 0, c = 0;
+        GetCurrentCell(r, c);
+        switch (pMsg->wParam) {
+        case VK_RETURN:
+        case VK_SPACE:
+            if (c == 1 && IsAllAxisRow(r))
+                ToggleAllAxisFlag(r);
+            if (c < 2)
+                break;
+            if (r == kRowCount) {
+                SetCurrentCell(r, c, kCellFlags);
+                return TRUE;
+            }
+            pMsg->wParam = VK_DOWN;
+            return CGridWndHandler::PreTranslateMessage(pMsg);
+        case VK_HOME:
+            if (m_bEditing)
+                break;
+            SetTopRow(1, GX_UPDATENOW, TRUE);
+            SetCurrentCell(1, c, kCellFlags);
+            return TRUE;
+        case VK_END:
+            if (m_bEditing)
+                break;
+            SetCurrentCell(kEndKeyRow, c, kCellFlags);
+            return TRUE;
+        case VK_DELETE:
+            if (m_bEditing)
+                break;
+            Clear(FALSE);
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    if (!m_bPreTranslateKeys)
+        return FALSE;
+    return CGridWndHandler::PreTranslateMessage(pMsg);
+}
+
 BOOL CRivoBasicParamGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
+    ROWCOL r = 0, c = 0;
+    if (nChar == VK_RETURN && m_bEditing && GetCurrentCell(r, c) && c >= 2) {
+        SetCurrentCell(r < kRowCount ? r + 1 : r, c, kCellFlags);
+        return TRUE;
+    }
+    if (nChar >= VK_LEFT && nChar <= VK_DOWN && GetCurrentCell(r, c)) {
+        SetHighlightCol(static_cast<LONG>(c));
+        ShowRange(r, c);
+    }
     return CGridWndHandler::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
 }
+
 BOOL CRivoBasicParamGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
     m_bEditing = TRUE;
     return TRUE;
 }
+
 void CRivoBasicParamGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
     m_bEditing = FALSE;
 }
+
 BOOL CRivoBasicParamGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
     m_bEditing = FALSE;
     return TRUE;
 }
+
+// ---------------------------------------------------------------- mouse and focus
+
 BOOL CRivoBasicParamGridWnd::OnLButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) {
+    if (nCol == 1 && IsAllAxisRow(nRow))
+        ToggleAllAxisFlag(nRow);
     return CGridWndHandler::OnLButtonClickedRowCol(nRow, nCol, nFlags, pt);
 }
-BOOL CRivoBasicParamGridWnd::OnRButtonClickedRowCol(ROWCOL, ROWCOL, UINT, CPoint) {
+
+BOOL CRivoBasicParamGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT, CPoint pt) {
+    if (m_nHostMode != 0)
+        return TRUE;
+    if (nCol >= 2 && nRow <= 1)
+        return TRUE;
+    ClientToScreen(&pt);
+    PopupFirstSubMenu(nCol < 2 ? kLabelMenu : kCellMenu, pt);
     return TRUE;
 }
+
+void CRivoBasicParamGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (m_nHostMode == 0 && PopupCol1HeaderMenu(point, kLabelMenu))
+        return;
+    CGXGridWnd::OnLButtonDown(nFlags, point);
+}
+
+void CRivoBasicParamGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    if (IsCol1HeaderPoint(point))
+        return;
+    CGXGridWnd::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL CRivoBasicParamGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    return RedrawAndWheel(nFlags, zDelta, pt);
+}
+
+void CRivoBasicParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr || !m_bInitDone ||
+        !IsWindowOfClass(pOldWnd, "CRivoBasicParamView"))
+        return;
+    CGridWndHandler::OnSetFocus(pOldWnd);
+    ROWCOL r = 0, c = 0;
+    if (pOldWnd == m_pOwnerWnd && GetCurrentCell(r, c)) {
+        SetCurrentCell(r, c, kCellFlags);
+        ShowRange(r, c);
+    }
+}
+
+void CRivoBasicParamGridWnd::DrawInvertCell(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem) {
+    DrawInvertCellOfSelectedColumn(pDC, nRow, nCol, rectItem, m_nPrevHighlightCol);
+}
+
+// ---------------------------------------------------------------- clear, copy, paste
+
 CString CRivoBasicParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
     return CGXGridCore::GetCopyTextRowCol(nRow, nCol);
 }
-BOOL CRivoBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) {
-    return CGridWndHandler::ClearCells(selList, bStyleOrValue);
+
+BOOL CRivoBasicParamGridWnd::Clear(BOOL bStyleOrValue) {
+    CGXLongOperation operation;
+    CGXRangeList list;
+    CopyRangeList(list, TRUE);
+    return ClearCells(list, bStyleOrValue);
 }
+
+BOOL CRivoBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
+    return ClearToDefaults(selList, false, [this](ROWCOL row, ROWCOL col, const CString& text) {
+        if (col >= 2)
+            StoreItemText(AxisOfColumn(col), row, col, text);
+    });
+}
+
+BOOL CRivoBasicParamGridWnd::Copy() {
+    return CopyNarrowingColumnSelection();
+}
+
 BOOL CRivoBasicParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
+    CWaitCursor wait;
+    if (!PasteBlockFits(psz, size, range))
+        return FALSE;
     return CGXGridCore::PasteTextFromBuffer(psz, size, range);
 }
+
 BOOL CRivoBasicParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                              const CGXStyle* pOldStyle) {
-    return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
-}
-BOOL CRivoBasicParamGridWnd::Copy() {
-    return CGridWndHandler::Copy();
-}
-BOOL CRivoBasicParamGridWnd::Clear(BOOL bStyleOrValue) {
-    return CGridWndHandler::Clear(bStyleOrValue);
-}
-void CRivoBasicParamGridWnd::DrawInvertCell(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem) {
-    CGridWndHandler::DrawInvertCell(pDC, nRow, nCol, rectItem);
-}
-BOOL CRivoBasicParamGridWnd::PreTranslateMessage(MSG* pMsg) {
-    return CGridWndHandler::PreTranslateMessage(pMsg);
-}
-void CRivoBasicParamGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-    CGXGridWnd::OnLButtonDown(nFlags, point);
-}
-BOOL CRivoBasicParamGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
-}
-void CRivoBasicParamGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    CGXGridWnd::OnLButtonDblClk(nFlags, point);
-}
-void CRivoBasicParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
-    CGridWndHandler::OnSetFocus(pOldWnd);
+    return PasteTextWithinRange(nRow, nCol, str, nFlags, pOldStyle);
 }

@@ -19,6 +19,8 @@ class CRivoBasicParamGridWnd : public CGridWndHandler {
     static constexpr int kMaxColumns = 32;
     static constexpr UINT kAllAxisItemCount = 53;
     static constexpr UINT kControlId = 11900;
+    // One row of the row table.
+    struct Row;
 
     CRivoBasicParamGridWnd();
     ~CRivoBasicParamGridWnd() override;
@@ -116,7 +118,6 @@ class CRivoBasicParamGridWnd : public CGridWndHandler {
     DECLARE_MESSAGE_MAP()
 
   private:
-    struct Row;
     static const Row* FindRow(ROWCOL nRow);
     int TotalAxes() const;
     int ModuleType() const;
@@ -128,7 +129,6 @@ class CRivoBasicParamGridWnd : public CGridWndHandler {
     int AllAxisFlag(ROWCOL nRow) const;
     void ToggleAllAxisFlag(ROWCOL nRow);
     void ShowRange(ROWCOL nRow, ROWCOL nCol);
-    void OpenMenu(UINT menuId, CPoint screenPoint);
     double Class1Display(LONG stored, ROWCOL nCol, BOOL bMin);
     double TopSpeed(const CRivoAxisBasicParam& axis, ROWCOL nCol);
     double SpeedLimitL() const;
