@@ -1,9 +1,11 @@
 // The Rivo common-parameter document: title, project and export records, the other module
 // classes' records, the save-changes question, the axis units from the module's basic
-// parameters, released data and printing without a print grid.
+// parameters, released data and printing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "ArchiveBytes.h"
@@ -17,6 +19,7 @@
 #include "mfc/MessageBox.h"
 #include "mfc/PrintInfo.h"
 #include "rivo/RivoDuzozEvadModuleFactory.h"
+#include "rivo/grids/RivoCommParamGridWnd.h"
 
 namespace {
 
@@ -311,17 +314,54 @@ TEST_F(RivoCommDocTest, NothingTouchesReleasedData) {
     doc.ReleaseParamMemory();
 }
 
-// Without a print grid no page is laid out, and printing leaves the tool's print
-// information as it was.
-TEST_F(RivoCommDocTest, PrintingWithoutAPrintGridLaysOutNoPage) {
-    CDC dc;
+std::set<std::string> PrintedTexts(const CDC& dc) {
+    std::set<std::string> texts;
+    for (const DrawRecord& r : dc.GetRecords())
+        if (r.kind == DrawRecord::Text && !r.text.IsEmpty())
+            texts.insert(r.text.str());
+    return texts;
+}
+
+// The common items fit one page on a hidden print grid in the print font; whatever page the
+// tool asks for, page 1 prints, and the tool's print information stays as it was.
+TEST_F(RivoCommDocTest, PrintingLaysOutOnePageAndAlwaysPrintsTheFirst) {
+    constexpr int kPrintGridId = 7200;
+    Data().SetCommValue4(1234);
+    CDC printer;
+    printer.SetPrinting(TRUE);
     CPrintInfo info;
     info.m_nCurPage = 3;
-    EXPECT_EQ(doc.GetPageCount(&dc, &info, 0), 0);
-    doc.DoPrint(&dc, &info, 0);
+    EXPECT_EQ(doc.GetPageCount(&printer, &info, 0), 1);
+    auto* grid = dynamic_cast<CRivoCommParamGridWnd*>(CWnd::GetDesktopWindow()->GetDlgItem(kPrintGridId));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->IsWindowVisible());
+    EXPECT_EQ(grid->GetOwner(), nullptr);
+    EXPECT_EQ(grid->StandardStyle().GetFont().GetSize(), 8) << "13129, the print font";
+    EXPECT_EQ(grid->GetRowCount(), 15u);
+
+    doc.DoPrint(&printer, &info, 0);
     EXPECT_EQ(info.m_nCurPage, 3u);
-    doc.DoPrint(&dc, nullptr, 0);
-    doc.EndPrint(&dc, &info);
+    const std::set<std::string> printed = PrintedTexts(printer);
+    EXPECT_EQ(printed.count("1234"), 1u) << "the working copy's value";
+    EXPECT_EQ(printed.count(grid->GetValueRowCol(15, 1).str()), 1u) << "the last row is on page 1";
+    doc.DoPrint(&printer, nullptr, 0);
+    doc.EndPrint(&printer, &info);
+    EXPECT_EQ(CWnd::GetDesktopWindow()->GetDlgItem(kPrintGridId), nullptr);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// A print grid left over goes before a new one and with the document's data.
+TEST_F(RivoCommDocTest, APrintGridLeftOverGoes) {
+    CDC printer;
+    printer.SetPrinting(TRUE);
+    CPrintInfo info;
+    ASSERT_EQ(doc.GetPageCount(&printer, &info, 0), 1);
+    ASSERT_EQ(doc.GetPageCount(&printer, &info, 0), 1);
+    doc.ReleaseParamMemory();
+    EXPECT_EQ(CWnd::GetDesktopWindow()->GetDlgItem(7200), nullptr);
+    EXPECT_EQ(doc.GetPageCount(&printer, &info, 0), 0) << "no data, no print grid";
+    doc.DoPrint(&printer, &info, 0);
+    EXPECT_TRUE(printer.GetRecords().empty());
 }
 
 TEST_F(RivoCommDocTest, SetAxisCommParameterWithNullDoesNothing) {

@@ -6,12 +6,12 @@
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
+#include "gridkit/GridCellMenu.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/StringTokenizer.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/docs/LumoAxisCommParamDoc.h"
 #include "lumo/views/LumoAxisComParamView.h"
-#include "mfc/Menu.h"
 #include "mfc/TChar.h"
 #include "mfc/WaitCursor.h"
 
@@ -388,16 +388,8 @@ BOOL CLumoComParamGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
 }
 
 BOOL CLumoComParamGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT, CPoint pt) {
-    if (nRow == 0 || nCol < 2)
-        return TRUE;
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    CMenu menu;
-    if (!menu.LoadMenu(kCellMenu))
-        return TRUE;
-    if (CMenu* popup = menu.GetSubMenu(0)) {
-        ClientToScreen(&pt);
-        popup->TrackPopupMenu(TPM_RIGHTBUTTON, pt.x, pt.y, AfxGetMainWnd());
-    }
+    if (nRow != 0 && nCol >= 2)
+        gridcellmenu::Track(*this, kCellMenu, pt);
     return TRUE;
 }
 

@@ -10,12 +10,14 @@
 #include "rivo/RivoDuzozEvadModuleFactory.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"
 #include "rivo/docs/RivoBasicParamDoc.h"
+#include "rivo/grids/RivoCommParamGridWnd.h"
 
 IMPLEMENT_DYNCREATE(CRivoCommParamDoc, CDocument)
 
 namespace {
 
 constexpr WORD kNoModuleClass = 0xFFFF;
+constexpr UINT kPrintFontText = 13129;
 constexpr gridprint::Margins kPrintMargins = {0, 0, 0, 0};
 
 // The converters read only the leading bytes of the other classes' records; a record that ends
@@ -142,10 +144,16 @@ BOOL CRivoCommParamDoc::SaveModified() {
 
 // ---- Printing ----------------------------------------------------------------------------------
 
-// The common grid has no print set-up: without a print grid no page is laid out.
 void CRivoCommParamDoc::InitializePrinting() {
     delete m_pPrintGrid;
     m_pPrintGrid = nullptr;
+    if (!m_copies.Has())
+        return;
+    m_pPrintGrid = new CRivoCommParamGridWnd;
+    m_pPrintGrid->SetOwner(nullptr, 0);
+    m_pPrintGrid->SetFontResID(kPrintFontText);
+    m_pPrintGrid->SetParamData(m_copies.Working(), this);
+    m_pPrintGrid->InitializeGrid(nullptr, TRUE);
 }
 
 int CRivoCommParamDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {

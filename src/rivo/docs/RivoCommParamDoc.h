@@ -13,7 +13,7 @@
 class CModuleConfig;
 class CRivoDuzozEvadModuleFactory;
 class CRivoBasicParamDoc;
-class CGXGridWnd;
+class CRivoCommParamGridWnd;
 
 class CRivoCommParamDoc : public CDocument {
     DECLARE_DYNCREATE(CRivoCommParamDoc)
@@ -58,8 +58,8 @@ class CRivoCommParamDoc : public CDocument {
     CString m_strModuleName;
     CDocumentCopies<CRivoCommonParam, &CRivoCommonParam::Copy> m_copies;
     CModuleConfig* m_pConfig = nullptr;
-    // The common grid that prints; none exists while the grid offers no print set-up.
-    CGXGridWnd* m_pPrintGrid = nullptr;
+    // The hidden grid that prints, from InitializePrinting until EndPrint.
+    CRivoCommParamGridWnd* m_pPrintGrid = nullptr;
     CRivoBasicParamDoc* m_pBasicDoc = nullptr;
     CRivoDuzozEvadModuleFactory* m_pFactory = nullptr;
     HINSTANCE m_hPrevResource;

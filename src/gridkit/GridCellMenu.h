@@ -1,0 +1,15 @@
+// The context menu of a grid's value cells: the first popup of a menu resource, tracked at a
+// clicked client point with the right button, its commands going to the main window.
+#pragma once
+
+#include "grid/GXGridWnd.h"
+
+#pragma GCC visibility push(default)
+
+namespace gridcellmenu {
+
+void Track(CWnd& grid, UINT menuId, CPoint clientPoint);
+
+} // namespace gridcellmenu
+
+#pragma GCC visibility pop
