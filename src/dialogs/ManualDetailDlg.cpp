@@ -85,6 +85,14 @@ void CManualDetailDlg::SetPageButtons(int page, int lastPage) {
         next->EnableWindow(page != lastPage);
 }
 
+int CManualDetailDlg::StepPage(int page, int step, int lastPage, CComboBox& pageBox) {
+    if ((step < 0 && page != 0) || (step > 0 && page != lastPage))
+        page += step;
+    SetPageButtons(page, lastPage);
+    pageBox.SetCurSel(page);
+    return page;
+}
+
 void CManualDetailDlg::SetRangeText(const double* pMin, const double* pMax, DWORD unit, int kind) {
     const CString label = LoadResourceText(kRangeLabel);
     const char* format = nullptr;

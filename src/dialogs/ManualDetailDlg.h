@@ -36,6 +36,9 @@ class CManualDetailDlg : public CResizeDlg {
     // The first `count` pieces of a "\n"-separated resource text (every piece when negative).
     static void FillComboFromText(CComboBox& box, UINT textId, int count);
     void SetPageButtons(int page, int lastPage);
+    // The previous (step -1) or next (step 1) page, staying within 0 to `lastPage`; sets the
+    // page buttons and selects the page in its box.
+    int StepPage(int page, int step, int lastPage, CComboBox& pageBox);
     // The range text of the grid's current cell; empty when both bounds are 0 or the unit
     // has no format.
     void SetRangeText(const double* pMin, const double* pMax, DWORD unit, int kind);

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "LoadedLibrary.h"
+#include "DetailDlgFixture.h"
 #include "LumoModuleFixture.h"
 #include "activex/OleControlWnd.h"
 #include "foundation/LibraryStartup.h"
@@ -31,25 +31,8 @@ constexpr int kAxisList = 6002, kPrev = 6003, kNext = 6004, kGroupList = 6005, k
 
 using Actions = std::function<void(CLumoParamDetailDlg&)>;
 
-class DetailDlgTest : public testing::Test {
+class DetailDlgTest : public testsupport::DetailDlgFixture {
   protected:
-    void SetUp() override {
-        testsupport::EnsureLibraryLoaded();
-        simuser::Reset();
-        afxstandin::ClearDialogs();
-        activexstandin::ClearDispatchLog();
-        hoststandin::ClearHelpRequests();
-        winstandin::ClearSimulatedFiles();
-        winstandin::SetModuleFileName("C:\\Tool\\Tovan.exe");
-    }
-    void TearDown() override {
-        winstandin::SetModuleFileName("");
-        winstandin::SetModuleFileNameFails(false);
-        winstandin::ClearSimulatedFiles();
-        afxstandin::ClearDialogs();
-        simuser::Reset();
-    }
-
     void Open(WORD type, int axes = 4) {
         module = std::make_unique<testsupport::LumoModule>("Lumo1", axes, type, 0x300);
         module->Register(factory);
@@ -99,24 +82,6 @@ class DetailDlgTest : public testing::Test {
                 rows.insert(r);
         return rows;
     }
-    static CComboBox& List(CDialog& d, int id) { return *static_cast<CComboBox*>(d.GetDlgItem(id)); }
-    static CString Text(CDialog& d, int id) {
-        CString text;
-        d.GetDlgItemText(id, text);
-        return text;
-    }
-    static BOOL Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
-    // The dispatch calls of the dialog's viewer, as (identifier, argument text or flag).
-    static std::vector<std::pair<DISPID, CString>> Calls() {
-        std::vector<std::pair<DISPID, CString>> calls;
-        for (const DispatchCall& c : activexstandin::GetDispatchLog()) {
-            EXPECT_EQ(c.controlId, static_cast<UINT>(kViewer));
-            EXPECT_EQ(c.flags, DISPATCH_METHOD);
-            calls.emplace_back(c.id,
-                               c.arg.vt == VT_BOOL ? CString(c.arg.flag ? "TRUE" : "FALSE") : c.arg.text);
-        }
-        return calls;
-    }
 
     CLumoDuzozEvadModuleFactory factory;
     std::unique_ptr<testsupport::LumoModule> module;
@@ -139,10 +104,10 @@ TEST_F(DetailDlgTest, OpensAtTheViewsCellBesideTheManual) {
         EXPECT_EQ(r, 45u);
         EXPECT_EQ(c, 4u);
 
-        EXPECT_EQ(List(d, kAxisList).GetCount(), 4);
-        EXPECT_EQ(List(d, kAxisList).GetCurSel(), 2);
-        EXPECT_EQ(List(d, kGroupList).GetCount(), 5);
-        EXPECT_EQ(List(d, kGroupList).GetCurSel(), 2);
+        EXPECT_EQ(Box(d, kAxisList).GetCount(), 4);
+        EXPECT_EQ(Box(d, kAxisList).GetCurSel(), 2);
+        EXPECT_EQ(Box(d, kGroupList).GetCount(), 5);
+        EXPECT_EQ(Box(d, kGroupList).GetCurSel(), 2);
         // Item 45 of a pulse axis: a speed, from 1 to the manual high speed's default.
         EXPECT_EQ(Text(d, kRange), LoadResourceText(13130) + " 1 - 5000");
         // The view's status bar is left alone.
@@ -158,13 +123,13 @@ TEST_F(DetailDlgTest, OpensAtTheViewsCellBesideTheManual) {
     EXPECT_EQ(afxstandin::GetShownDialogs()[0].templateId, 6001u);
     EXPECT_EQ(afxstandin::GetShownDialogs()[0].result, IDCANCEL);
     // The language folder holds no manual: the tool folder's copy.
-    const std::vector<std::pair<DISPID, CString>> expected = {{2, "C:\\Tool\\LUMO_PARAMETERS.pdf"},
-                                                              {3, "FALSE"},
-                                                              {25, "FALSE"},
-                                                              {18, "FitH"},
-                                                              {11, "none"},
-                                                              {13, "MANUAL_PARAM"}};
-    EXPECT_EQ(Calls(), expected);
+    const Calls expected = {{2, "C:\\Tool\\LUMO_PARAMETERS.pdf"},
+                            {3, "FALSE"},
+                            {25, "FALSE"},
+                            {18, "FitH"},
+                            {11, "none"},
+                            {13, "MANUAL_PARAM"}};
+    EXPECT_EQ(ViewerCalls(), expected);
 }
 
 TEST_F(DetailDlgTest, ManualFromTheLanguageFolderOrNoneWithoutTheToolsFolder) {
@@ -181,8 +146,8 @@ TEST_F(DetailDlgTest, ManualFromTheLanguageFolderOrNoneWithoutTheToolsFolder) {
     ASSERT_EQ(simuser::MessageBoxCount(), 1);
     EXPECT_EQ(simuser::LastMessageBox()->text, LoadResourceText(13124));
     EXPECT_EQ(simuser::LastMessageBox()->type & MB_ICONSTOP, static_cast<UINT>(MB_ICONSTOP));
-    ASSERT_FALSE(Calls().empty());
-    EXPECT_EQ(Calls()[0], (std::pair<DISPID, CString>{2, ""}));
+    ASSERT_FALSE(ViewerCalls().empty());
+    EXPECT_EQ(ViewerCalls()[0], (std::pair<DISPID, CString>{2, ""}));
 }
 
 TEST_F(DetailDlgTest, PageButtonsAndTheGroupListWalkTheGroups) {
@@ -193,7 +158,7 @@ TEST_F(DetailDlgTest, PageButtonsAndTheGroupListWalkTheGroups) {
         EXPECT_TRUE(afxstandin::ClickDlgItem(d, kNext));
         EXPECT_EQ(d.GetGroupNumber(), 3);
         EXPECT_EQ(activexstandin::GetViewerDestination(), "ORIGIN_PARAM");
-        EXPECT_EQ(List(d, kGroupList).GetCurSel(), 3);
+        EXPECT_EQ(Box(d, kGroupList).GetCurSel(), 3);
         EXPECT_EQ(ShownRows(*d.GetGrid()), Rows(49, 58));
         EXPECT_TRUE(afxstandin::ClickDlgItem(d, kNext));
         EXPECT_EQ(ShownRows(*d.GetGrid()), Rows(59, 68));
@@ -202,7 +167,7 @@ TEST_F(DetailDlgTest, PageButtonsAndTheGroupListWalkTheGroups) {
         EXPECT_FALSE(Enabled(d, kNext));
         EXPECT_FALSE(afxstandin::ClickDlgItem(d, kNext));
 
-        EXPECT_TRUE(afxstandin::ChooseComboItem(List(d, kGroupList), 1));
+        EXPECT_TRUE(afxstandin::ChooseComboItem(Box(d, kGroupList), 1));
         EXPECT_EQ(ShownRows(*d.GetGrid()), Rows(20, 43));
         EXPECT_EQ(activexstandin::GetViewerDestination(), "EXTENSION_PARAM");
         EXPECT_TRUE(afxstandin::ClickDlgItem(d, kPrev));
@@ -213,7 +178,7 @@ TEST_F(DetailDlgTest, PageButtonsAndTheGroupListWalkTheGroups) {
         EXPECT_TRUE(Enabled(d, kNext));
 
         // Another axis keeps the group.
-        EXPECT_TRUE(afxstandin::ChooseComboItem(List(d, kAxisList), 0));
+        EXPECT_TRUE(afxstandin::ChooseComboItem(Box(d, kAxisList), 0));
         EXPECT_EQ(d.GetAxisNumber(), 1);
         EXPECT_EQ(ShownAxisCols(*d.GetGrid()), (std::set<ROWCOL>{2}));
         EXPECT_EQ(ShownRows(*d.GetGrid()), Rows(1, 19));
@@ -248,7 +213,7 @@ TEST_F(DetailDlgTest, GroupsOfItemsAndOfModuleType256) {
     Open(kType256);
     Run(21, 2, IDCANCEL, [&](CLumoParamDetailDlg& d) {
         EXPECT_EQ(ShownRows(*d.GetGrid()), Rows(20, 42, kType256));
-        EXPECT_TRUE(afxstandin::ChooseComboItem(List(d, kGroupList), 4));
+        EXPECT_TRUE(afxstandin::ChooseComboItem(Box(d, kGroupList), 4));
         EXPECT_EQ(ShownRows(*d.GetGrid()), Rows(59, 70, kType256));
     });
 }
@@ -261,8 +226,8 @@ TEST_F(DetailDlgTest, TwoAxesAndCellsOutsideTheAxisColumns) {
         Run(45, col, IDCANCEL, [&](CLumoParamDetailDlg& d) {
             EXPECT_EQ(d.GetAxisNumber(), 1);
             EXPECT_EQ(d.GetGrid()->GetColCount(), 3u);
-            EXPECT_EQ(List(d, kAxisList).GetCount(), 2);
-            EXPECT_EQ(List(d, kAxisList).GetCurSel(), 0);
+            EXPECT_EQ(Box(d, kAxisList).GetCount(), 2);
+            EXPECT_EQ(Box(d, kAxisList).GetCurSel(), 0);
             EXPECT_EQ(ShownAxisCols(*d.GetGrid()), (std::set<ROWCOL>{2}));
             ROWCOL r = 0, c = 0;
             EXPECT_TRUE(d.GetGrid()->GetCurrentCell(r, c));
@@ -338,7 +303,7 @@ TEST_F(DetailDlgTest, MovingInTheGridShowsTheCellsRange) {
     Open(kType13);
     Run(45, 4, IDCANCEL, [&](CLumoParamDetailDlg& d) {
         simuser::CGridDriver user(*d.GetGrid());
-        EXPECT_TRUE(afxstandin::ChooseComboItem(List(d, kGroupList), 0));
+        EXPECT_TRUE(afxstandin::ChooseComboItem(Box(d, kGroupList), 0));
         EXPECT_TRUE(user.Click(2, 4));
         EXPECT_EQ(Text(d, kRange).Find(LoadResourceText(13130) + " "), 0);
         EXPECT_TRUE(user.Click(1, 4));

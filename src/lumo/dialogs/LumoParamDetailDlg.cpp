@@ -164,19 +164,13 @@ void CLumoParamDetailDlg::OnSelchangeAxis() {
 }
 
 void CLumoParamDetailDlg::OnPrevGroup() {
-    if (m_nGroupNumber != 0)
-        --m_nGroupNumber;
-    SetPageButtons(m_nGroupNumber, kLastGroup);
-    m_groupList.SetCurSel(m_nGroupNumber);
+    m_nGroupNumber = StepPage(m_nGroupNumber, -1, kLastGroup, m_groupList);
     SetItemRange(m_nGroupNumber);
     UpdatePage();
 }
 
 void CLumoParamDetailDlg::OnNextGroup() {
-    if (m_nGroupNumber != kLastGroup)
-        ++m_nGroupNumber;
-    SetPageButtons(m_nGroupNumber, kLastGroup);
-    m_groupList.SetCurSel(m_nGroupNumber);
+    m_nGroupNumber = StepPage(m_nGroupNumber, 1, kLastGroup, m_groupList);
     SetItemRange(m_nGroupNumber);
     UpdatePage();
 }

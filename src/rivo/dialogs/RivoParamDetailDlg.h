@@ -4,8 +4,7 @@
 // opened it takes the copy back on OK.
 #pragma once
 
-#include "activex/AcroAXDocShim.h"
-#include "dialogs/ResizeDlg.h"
+#include "dialogs/ManualDetailDlg.h"
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
 
@@ -14,7 +13,7 @@
 class CRivoBasicParamGridWnd;
 class CRivoMultiAxisBasicParam;
 
-class CRivoParamDetailDlg : public CResizeDlg {
+class CRivoParamDetailDlg : public CManualDetailDlg {
   public:
     explicit CRivoParamDetailDlg(CWnd* pParent);
     ~CRivoParamDetailDlg() override;
@@ -29,7 +28,6 @@ class CRivoParamDetailDlg : public CResizeDlg {
     int GetAxisCount() const { return GetNumAxes(); }
     // The range of the grid's current cell, in control 6019; empty when both bounds are 0.
     void ShowRangeText(const double* pMin, const double* pMax, DWORD unitCode, int kind);
-    CString GetManualPath();
     static CString GetNamedDest(int page);
     int DoModal() override;
 
@@ -39,7 +37,6 @@ class CRivoParamDetailDlg : public CResizeDlg {
     int GetLastRow() const { return m_nLastRow; }
     int GetModuleType() const { return m_nModuleType; }
     CRivoBasicParamGridWnd* GetGrid() const { return m_pGrid; }
-    CAcroAXDocShim& GetViewer() { return m_viewer; }
 
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy) override;
@@ -47,8 +44,6 @@ class CRivoParamDetailDlg : public CResizeDlg {
     void OnSelchangeAxis();
     void OnPrevSection();
     void OnNextSection();
-    void OnPaint();
-    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
 
     static constexpr UINT kTemplateId = 6001;
 
@@ -59,8 +54,6 @@ class CRivoParamDetailDlg : public CResizeDlg {
   private:
     void ShowSection();
 
-    CAcroAXDocShim m_viewer;
-    HICON m_hIcon = nullptr;
     CComboBox m_pageBox;
     CComboBox m_axisBox;
     CRivoMultiAxisBasicParam* m_pEditData = nullptr;

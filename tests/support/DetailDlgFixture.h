@@ -1,0 +1,63 @@
+// What the tests of a family's parameter detail dialog share: the stand-in state the dialog
+// touches, reset around each test with the tool at C:\Tool, and what a test reads back from
+// the dialog's controls and its manual viewer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "LoadedLibrary.h"
+#include "activex/OleControlWnd.h"
+#include "mfc/Controls.h"
+#include "mfc/Dialog.h"
+#include "testing/HostStandIn.h"
+#include "testing/SimulatedUser.h"
+#include "win/WinApi.h"
+
+namespace testsupport {
+
+class DetailDlgFixture : public testing::Test {
+  protected:
+    using Calls = std::vector<std::pair<DISPID, CString>>;
+    static constexpr UINT kViewerId = 6213;
+
+    void SetUp() override {
+        EnsureLibraryLoaded();
+        simuser::Reset();
+        afxstandin::ClearDialogs();
+        activexstandin::ClearDispatchLog();
+        hoststandin::ClearHelpRequests();
+        winstandin::ClearSimulatedFiles();
+        winstandin::SetModuleFileName("C:\\Tool\\Tovan.exe");
+    }
+    void TearDown() override {
+        winstandin::SetModuleFileName("");
+        winstandin::SetModuleFileNameFails(false);
+        winstandin::ClearSimulatedFiles();
+        afxstandin::ClearDialogs();
+        simuser::Reset();
+    }
+
+    static CComboBox& Box(CDialog& d, int id) { return *static_cast<CComboBox*>(d.GetDlgItem(id)); }
+    static CString Text(CDialog& d, int id) {
+        CString text;
+        d.GetDlgItemText(id, text);
+        return text;
+    }
+    static BOOL Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
+    // The dispatch calls of the dialog's viewer, as (identifier, argument text or flag).
+    static Calls ViewerCalls() {
+        Calls calls;
+        for (const DispatchCall& c : activexstandin::GetDispatchLog()) {
+            EXPECT_EQ(c.controlId, kViewerId);
+            EXPECT_EQ(c.flags, DISPATCH_METHOD);
+            calls.emplace_back(c.id,
+                               c.arg.vt == VT_BOOL ? CString(c.arg.flag ? "TRUE" : "FALSE") : c.arg.text);
+        }
+        return calls;
+    }
+};
+
+} // namespace testsupport
