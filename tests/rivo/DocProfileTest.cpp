@@ -1,6 +1,6 @@
 // The Rivo profile document: registration, title and step count, project and export records,
 // the other module classes' step records, the save-changes question, the axis's unit and speed
-// limit from the module's basic parameters, released data and printing without a print grid.
+// limit from the module's basic parameters, released data and printing through a hidden grid.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -415,14 +415,19 @@ TEST_F(RivoProfileDocTest, NothingTouchesReleasedData) {
     doc.ReleaseParamMemory();
 }
 
-TEST_F(RivoProfileDocTest, PrintingWithoutAPrintGridLaysOutNoPage) {
+TEST_F(RivoProfileDocTest, PrintsThroughAHiddenGridOfItsOwn) {
     CDC dc;
+    dc.SetPrinting(TRUE);
     CPrintInfo info;
-    info.m_nCurPage = 2;
-    EXPECT_EQ(doc.GetPageCount(&dc, &info, 0), 0);
+    EXPECT_GE(doc.GetPageCount(&dc, &info, 0), 1);
     doc.DoPrint(&dc, &info, 0);
-    EXPECT_EQ(info.m_nCurPage, 2u);
+    EXPECT_FALSE(dc.GetRecords().empty()) << "a page is laid out";
     doc.EndPrint(&dc, &info);
+    // A grid left over from an earlier print goes before the next.
+    doc.GetPageCount(&dc, &info, 0);
+    EXPECT_GE(doc.GetPageCount(&dc, &info, 0), 1);
+    doc.ReleaseParamMemory();
+    EXPECT_EQ(doc.GetPageCount(&dc, &info, 0), 0) << "no data, no pages";
 }
 
 // The unit and the speed limit come from the module's basic-parameter document at each call.

@@ -13,6 +13,7 @@
 #include "grid/GXLongOperation.h"
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
+#include "gridkit/StepGridEditing.h"
 #include "gridkit/StringTokenizer.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisProfileData.h"
@@ -690,17 +691,8 @@ BOOL CLumoProfileGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoin
 }
 
 BOOL CLumoProfileGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
-    if (nChar == VK_RETURN && m_bEditing) {
-        ROWCOL r = 0, c = 0;
-        GetCurrentCell(r, c);
-        if (c >= 1) {
-            if (r + 1 <= GetRowCount())
-                SetCurrentCell(r + 1, c, GX_SCROLLINVIEW | GX_UPDATENOW);
-            else
-                SetCurrentCell(r, c, GX_SCROLLINVIEW | GX_UPDATENOW);
-            return TRUE;
-        }
-    }
+    if (nChar == VK_RETURN && m_bEditing && CStepGridEditing::MoveOnReturn(*this))
+        return TRUE;
     if (nChar >= VK_LEFT && nChar <= VK_DOWN) {
         ROWCOL r = 0, c = 0;
         if (GetCurrentCell(r, c))
@@ -714,41 +706,9 @@ BOOL CLumoProfileGridWnd::PreTranslateMessage(MSG* pMsg) {
         return TRUE;
     if (pMsg == nullptr)
         return FALSE;
-    ROWCOL r = 0, c = 0;
-    const BOOL current = GetCurrentCell(r, c);
-    if (pMsg->message == WM_KEYDOWN) {
-        switch (pMsg->wParam) {
-        case VK_RETURN:
-            if (c < 1)
-                return TRUE;
-            if (r + 1 <= GetRowCount()) {
-                pMsg->wParam = VK_DOWN;
-                return CGXGridWnd::PreTranslateMessage(pMsg);
-            }
-            SetCurrentCell(r, c, GX_SCROLLINVIEW | GX_UPDATENOW);
-            return TRUE;
-        case VK_HOME:
-            if (m_bEditing)
-                break;
-            SetLeftCol(1, GX_UPDATENOW, TRUE);
-            if (current)
-                SetCurrentCell(r, 1, GX_SCROLLINVIEW | GX_UPDATENOW);
-            return TRUE;
-        case VK_END:
-            if (m_bEditing)
-                break;
-            if (current)
-                SetCurrentCell(r, kColCount, GX_SCROLLINVIEW | GX_UPDATENOW);
-            return TRUE;
-        case VK_DELETE:
-            if (m_bEditing)
-                break;
-            Clear(FALSE);
-            return TRUE;
-        default:
-            break;
-        }
-    }
+    BOOL result = FALSE;
+    if (CStepGridEditing::FilterKeyDown(*this, pMsg, m_bEditing, kColCount, result))
+        return result;
     if (!m_bPreTranslateKeys)
         return FALSE;
     return CGXGridWnd::PreTranslateMessage(pMsg);
@@ -811,13 +771,8 @@ BOOL CLumoProfileGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGX
 
 BOOL CLumoProfileGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                           const CGXStyle* pOldStyle) {
-    double lo = 0.0, hi = 0.0;
-    BOOL reject = 0;
-    if (GetCellRange(nRow, nCol, &lo, &hi, &reject) != 0) {
-        const double d = _wtof(str.GetString());
-        if (d < lo || d > hi)
-            return FALSE;
-    }
+    if (!CStepGridEditing::PastedTextInRange(*this, nRow, nCol, str))
+        return FALSE;
     return CGXGridWnd::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
 }
 
@@ -828,76 +783,18 @@ BOOL CLumoProfileGridWnd::OnStartAutoFillSelection(CGXRange& rgStart, UINT&, CPo
 }
 
 void CLumoProfileGridWnd::DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) {
-    const ROWCOL c = rgStart.left;
-    BeginTrans("AutoFill");
-    CGXLongOperation operation;
-    operation.SetStatusText(gxstandin::StandardLongOperationText());
-    operation.SetCanRollback(TRUE);
-    CGXLongOperation::SetLockedState(TRUE);
     // Rows past the steps held take nothing.
-    auto fill = [&](ROWCOL row, const CString& text) {
-        if (StepOfRow(row) == nullptr)
-            return;
-        SetValueRange(CGXRange(row, c), text, gxOverride, 0, GX_UPDATENOW);
-        StoreCellText(row, c, text);
-    };
-    try {
-        if (IsNumericColumn(c)) {
-            if (rgStart.top == rgStart.bottom) {
-                const CString s = GetValueRowCol(rgStart.top, c);
-                if (!s.IsEmpty())
-                    for (ROWCOL row = rgStart.top + 1; row <= rgFinal.bottom; ++row)
-                        fill(row, s);
-            } else {
-                const double a = _wtof(GetValueRowCol(rgStart.top, c).GetString());
-                const double b = _wtof(GetValueRowCol(rgStart.top + 1, c).GetString());
-                const double z = _wtof(GetValueRowCol(rgStart.bottom, c).GetString());
-                const double increment = b - a;
-                double v = z;
-                for (ROWCOL row = rgStart.bottom + 1; row <= rgFinal.bottom; ++row) {
-                    v = v + increment;
-                    double lo = 0.0, hi = 0.0;
-                    BOOL reject = 0;
-                    GetCellRange(row, c, &lo, &hi, &reject);
-                    if (!(v < hi))
-                        v = hi;
-                    else if (!(v > lo))
-                        v = lo;
-                    fill(row, FormatFillValue(&v, c));
-                }
-            }
-        } else {
-            const CString s = GetValueRowCol(rgStart.top, rgStart.left);
-            for (ROWCOL row = rgStart.top + 1; row <= rgFinal.bottom; ++row)
-                fill(row, s);
-        }
-        CommitTrans();
-    } catch (const CException&) {
-        if (CGXLongOperation::GetRollbackConfirmedState())
-            Rollback();
-        else
-            CommitTrans();
-    }
+    CStepGridEditing::AutoFill(
+        *this, rgFinal, rgStart, IsNumericColumn,
+        [this](const double* value, ROWCOL col) { return FormatFillValue(value, col); },
+        [this](ROWCOL row) { return StepOfRow(row) != nullptr; });
 }
 
 // ---------------------------------------------------------------- mouse and focus
 
-namespace {
-// The first popup of a context menu, opened at a screen point; its commands go to the main
-// window, which routes them to the active view.
-void TrackContextMenu(UINT menuId, CPoint screen) {
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    CMenu menu;
-    if (!menu.LoadMenu(menuId))
-        return;
-    if (CMenu* popup = menu.GetSubMenu(0))
-        popup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, AfxGetMainWnd());
-}
-} // namespace
-
 BOOL CLumoProfileGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL, UINT, CPoint pt) {
     ClientToScreen(&pt);
-    TrackContextMenu(nRow == 0 ? kHeaderMenu : kCellMenu, pt);
+    CStepGridEditing::TrackContextMenu(nRow == 0 ? kHeaderMenu : kCellMenu, pt);
     return TRUE;
 }
 
@@ -925,11 +822,7 @@ void CLumoProfileGridWnd::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CLumoProfileGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (CalcClientRowFromPt(point) == 0 && CalcClientColFromPt(point) == 0) {
-        CRect corner = CalcRectFromRowCol(0, 0);
-        ClientToScreen(&corner);
-        TrackContextMenu(kHeaderMenu, CPoint(corner.left, corner.bottom));
+    if (CStepGridEditing::OpenCornerMenu(*this, point, kHeaderMenu))
         return;
-    }
     CGXGridWnd::OnLButtonDown(nFlags, point);
 }

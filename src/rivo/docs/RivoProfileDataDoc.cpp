@@ -150,10 +150,17 @@ BOOL CRivoProfileDataDoc::SaveModified() {
 
 // ---- Printing ----------------------------------------------------------------------------------
 
-// The profile grid has no print set-up: without a print grid no page is laid out.
+// A grid left over from an earlier print goes first; released data give no grid to print.
 void CRivoProfileDataDoc::InitializePrinting() {
     delete m_pPrintGrid;
     m_pPrintGrid = nullptr;
+    if (!m_copies.Has())
+        return;
+    m_pPrintGrid = new CRivoProfileDataGridWnd;
+    m_pPrintGrid->SetOwner(nullptr);
+    m_pPrintGrid->SetParamData(m_copies.Working(), this);
+    m_pPrintGrid->InitializeGrid(nullptr, TRUE);
+    m_pPrintGrid->SetShowAll(m_nProfileView);
 }
 
 int CRivoProfileDataDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {

@@ -1,5 +1,31 @@
 #include "rivo/grids/RivoProfileDataGridWnd.h"
 
+#include <cstdarg>
+
+#include "HostServices.h"
+#include "foundation/FormatCheck.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
+#include "foundation/ResourceText.h"
+#include "grid/GXControl.h"
+#include "grid/GXLongOperation.h"
+#include "gridkit/BitmapColHeader.h"
+#include "gridkit/NumEditControl.h"
+#include "gridkit/StepGridEditing.h"
+#include "gridkit/StringTokenizer.h"
+#include "mfc/MessageBox.h"
+#include "mfc/ModuleState.h"
+#include "mfc/TChar.h"
+#include "mfc/WaitCursor.h"
+#include "rivo/data/RivoAxisBasicParam.h"
+#include "rivo/data/RivoAxisProfileData.h"
+#include "rivo/data/RivoAxisProfileStepData.h"
+#include "rivo/data/RivoMultiAxisBasicParam.h"
+#include "rivo/docs/RivoBasicParamDoc.h"
+#include "rivo/docs/RivoProfileDataDoc.h"
+#include "rivo/views/RivoProfileDataView.h"
+#include "win/WinApi.h"
+
 IMPLEMENT_DYNCREATE(CRivoProfileDataGridWnd, CGXGridWnd)
 
 BEGIN_MESSAGE_MAP(CRivoProfileDataGridWnd, CGXGridWnd)
@@ -8,9 +34,89 @@ ON_WM_SETFOCUS()
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
+namespace {
+
+// Texts of the resource library.
+constexpr UINT kHeaderBase = 15001;
+constexpr UINT kCoordinateChoices = 15018;
+constexpr UINT kFlag1Choices = 15019;
+constexpr UINT kFlag0Choices = 15020;
+constexpr UINT kPatternChoices = 15021;
+constexpr UINT kAccDecChoices = 15022;
+constexpr UINT kFlag7Choices = 15023;
+constexpr UINT kCornerDetailed = 15172;
+constexpr UINT kCornerSimple = 15173;
+constexpr UINT kAxisNames = 15190;
+constexpr UINT kScreenFont = 13122;
+constexpr UINT kCellMenu = 6000;
+constexpr UINT kHeaderMenu = 6008;
+
+constexpr WORD kNumEdit = 5027;
+constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
+constexpr WORD kPushButton = GX_IDS_CTRL_PUSHBTN;
+
+constexpr COLORREF kBlue = 0xFF0000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kRed = 0x0000FF;
+constexpr COLORREF kRowHeaderBorder = 0x6D6D6D;
+
+constexpr DWORD kGridStyle = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
+constexpr int kColWidths[CRivoProfileDataGridWnd::kColCount + 1] = {50,  65, 65, 65,  65, 100,
+                                                                    100, 65, 65, 100, 65, 80};
+
+CString Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+CString Printed(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    CString s;
+    s.FormatV(format, args);
+    va_end(args);
+    return s;
+}
+
+// Item `index` of a "\n"-separated list; empty outside it.
+CString ListItem(UINT listId, int index) {
+    if (index < 0)
+        return CString();
+    CStringTokenizer items(LoadResourceText(listId), "\n", "");
+    return items.GetAt(index);
+}
+
+// The choice list of a drop-down column; 0 for the other columns.
+UINT ChoiceListOf(ROWCOL nCol) {
+    switch (nCol) {
+    case 1:
+        return kCoordinateChoices;
+    case 2:
+        return kFlag0Choices;
+    case 3:
+        return kPatternChoices;
+    case 4:
+        return kFlag1Choices;
+    case 8:
+        return kAccDecChoices;
+    case 11:
+        return kFlag7Choices;
+    default:
+        return 0;
+    }
+}
+
+bool IsNumericColumn(ROWCOL nCol) {
+    return nCol == 5 || nCol == 6 || nCol == 7 || nCol == 9 || nCol == 10;
+}
+
+WORD Low16(const CString& text) {
+    return static_cast<WORD>(static_cast<unsigned int>(_wtoi(text.GetString())) & 0xFFFF);
+}
+
+} // namespace
+
 CRivoProfileDataGridWnd::CRivoProfileDataGridWnd() = default;
 
 CRivoProfileDataGridWnd::~CRivoProfileDataGridWnd() = default;
+
+// ---------------------------------------------------------------- set-up
 
 void CRivoProfileDataGridWnd::SetParamData(CRivoAxisProfileData* pProfile, CRivoProfileDataDoc* pDoc) {
     if (pProfile != nullptr)
@@ -19,106 +125,531 @@ void CRivoProfileDataGridWnd::SetParamData(CRivoAxisProfileData* pProfile, CRivo
         m_pDoc = pDoc;
 }
 
-BOOL CRivoProfileDataGridWnd::InitializeGrid(CWnd*, BOOL) {
+BOOL CRivoProfileDataGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
+    if (bPrint) {
+        Create(kGridStyle, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
+    } else {
+        CRect rect(0, 0, 0, 0);
+        if (pParent != nullptr) {
+            pParent->GetWindowRect(&rect);
+            pParent->ScreenToClient(&rect);
+        }
+        Create(kGridStyle, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
+    }
+    Initialize();
+
+    if (m_pDoc != nullptr)
+        m_nAxisUnit = m_pDoc->GetAxisUnit();
+
+    CGXGridParam* param = GetParam();
+    param->EnableUndo(FALSE);
+    param->EmptyUndoList();
+    param->EmptyRedoList();
+    param->SetDrawingTechnique(1);
+    EnableWheelMouse(TRUE);
+    param->GetProperties()->SetMarkColHeader(FALSE);
+    param->GetProperties()->SetMarkRowHeader(FALSE);
+    param->EnableMoveRows(FALSE);
+    param->EnableMoveCols(FALSE);
+    param->EnableSelection(0x49);
+    param->EnableTrackColWidth(0);
+    param->EnableTrackRowHeight(0);
+    param->SetExcelLikeFillFlags(1);
+    param->SetActivateCellFlags(8);
+    param->SetExcelLikeCurrentCell(TRUE);
+
+    const LONG steps = m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0;
+    SetRowCount(static_cast<ROWCOL>(steps), 0);
+    SetColCount(kColCount, 0);
+    SetRowHeight(0, 0, 35, nullptr, 0);
+    if (steps > 0)
+        SetRowHeight(1, static_cast<ROWCOL>(steps), 18, nullptr, 0);
+    for (ROWCOL c = 0; c <= kColCount; ++c)
+        SetColWidth(c, c, kColWidths[c], nullptr, 0);
+
+    CStringTokenizer font(LoadResourceText(kScreenFont), ",", "");
+    DWORD size = 9;
+    if (font.GetCount() >= 2)
+        font.GetIntAt(1, &size);
+    CGXStyle standard;
+    standard.SetFont(CGXFont().SetFaceName(font.GetAt(0).GetString()).SetSize(static_cast<int>(size)))
+        .SetVerticalAlignment(DT_VCENTER)
+        .SetHorizontalAlignment(DT_CENTER);
+    ChangeStandardStyle(standard, gxOverride, 0);
+
+    m_nCoreOption = 8;
+
+    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
+    SetStyleRange(CGXRange(0, 1), CGXStyle().SetControl(kPushButton), gxOverride, 0, 0);
+    RegisterControl(kHeaderControl, new CBitmapColHeader(this));
+
+    ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
+    param->EnableUndo(TRUE);
     return TRUE;
 }
 
 void CRivoProfileDataGridWnd::SetShowAll(BOOL bShowAll) {
-    m_bShowAll = bShowAll;
-    Redraw(GX_INVALIDATE, TRUE);
+    m_bShowAll = bShowAll ? 1 : 0;
+    HideCols(6, 6, bShowAll ? FALSE : TRUE, nullptr, GX_UPDATENOW);
+    HideCols(11, 11, bShowAll ? FALSE : TRUE, nullptr, GX_UPDATENOW);
+    RedrawRowCol(CGXRange(0, 0), GX_INVALIDATE);
 }
 
 BOOL CRivoProfileDataGridWnd::UpdateRowCount() {
-    return FALSE;
-}
-BOOL CRivoProfileDataGridWnd::HasCopyRange() {
-    return FALSE;
-}
-CString CRivoProfileDataGridWnd::GetDefaultCellText(ROWCOL, ROWCOL) {
-    return CString();
-}
-CString CRivoProfileDataGridWnd::GetColHeaderText(ROWCOL) {
-    return CString();
-}
-CString CRivoProfileDataGridWnd::GetCellText(ROWCOL, ROWCOL) {
-    return CString();
-}
-BOOL CRivoProfileDataGridWnd::StoreCellText(ROWCOL, ROWCOL, const CString&) {
-    return FALSE;
-}
-CGXStyle CRivoProfileDataGridWnd::GetCellStyle(ROWCOL, ROWCOL) {
-    return CGXStyle();
-}
-BOOL CRivoProfileDataGridWnd::ModifyCellStyle(CGXStyle&, const CString&, ROWCOL, ROWCOL) {
+    const LONG steps = m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0;
+    if (steps == m_nAppliedRowCount)
+        return FALSE;
+    SetRowCount(static_cast<ROWCOL>(steps), GX_UPDATENOW);
+    if (steps > 0)
+        SetRowHeight(1, static_cast<ROWCOL>(steps), 19);
+    m_nAppliedRowCount = steps;
+    Invalidate();
+    Redraw(GX_UPDATENOW, TRUE);
     return TRUE;
 }
-BOOL CRivoProfileDataGridWnd::GetCellRange(ROWCOL, ROWCOL, double*, double*, BOOL*) {
-    return FALSE;
+
+BOOL CRivoProfileDataGridWnd::HasCopyRange() {
+    CGXRangeList list;
+    return CopyRangeList(list, TRUE);
 }
-CString CRivoProfileDataGridWnd::GetAxisUnitText(int, UINT) {
-    return CString();
-}
-int CRivoProfileDataGridWnd::GetRangeFormatKind(ROWCOL) {
-    return 2;
-}
-DWORD CRivoProfileDataGridWnd::GetAxisSpeedLimit() {
-    return 0;
-}
-CString CRivoProfileDataGridWnd::GetItemText(CRivoAxisProfileStepData*, ROWCOL, ROWCOL) {
-    return CString();
-}
-BOOL CRivoProfileDataGridWnd::StoreItemText(CRivoAxisProfileStepData*, ROWCOL, ROWCOL, const CString&) {
-    return FALSE;
-}
-CString CRivoProfileDataGridWnd::FormatAutoFillValue(const double*, ROWCOL) {
-    return CString();
-}
+
 void CRivoProfileDataGridWnd::OnInitialUpdate() {
     CGXGridWnd::OnInitialUpdate();
 }
+
+// ---------------------------------------------------------------- the cell contract
+
+CRivoAxisProfileStepData* CRivoProfileDataGridWnd::StepOfRow(ROWCOL nRow) {
+    if (nRow < 1 || m_pProfile == nullptr)
+        return nullptr;
+    // The document's data may have been released under the grid.
+    if (m_pDoc != nullptr && m_pDoc->GetAxisProfileData() != m_pProfile)
+        return nullptr;
+    return m_pProfile->GetStep(static_cast<int>(nRow - 1));
+}
+
+CString CRivoProfileDataGridWnd::GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) {
+    CRivoAxisProfileStepData step;
+    return GetItemText(&step, nRow, nCol);
+}
+
+CString CRivoProfileDataGridWnd::GetColHeaderText(ROWCOL nCol) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    if (m_pDoc != nullptr)
+        m_nAxisUnit = m_pDoc->GetAxisUnit();
+    switch (nCol) {
+    case 0: {
+        if (m_pDoc == nullptr)
+            return CString();
+        const UINT corner = m_pDoc->GetProfileView() != 0 ? kCornerDetailed : kCornerSimple;
+        return formatcheck::Format(LoadResourceText(corner), ListItem(kAxisNames, m_pDoc->GetProfileAxis()));
+    }
+    case 5:
+    case 6:
+        return LoadResourceText(kHeaderBase + nCol) + " [" + GetAxisUnitText(2, m_nAxisUnit) + "]";
+    case 9:
+        return LoadResourceText(kHeaderBase + nCol) + " [" + GetAxisUnitText(1, m_nAxisUnit) + "]";
+    default:
+        return nCol <= kColCount ? LoadResourceText(kHeaderBase + nCol) : CString();
+    }
+}
+
+CString CRivoProfileDataGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    if (nCol == 0)
+        return Printed("%d", static_cast<int>(nRow));
+    CRivoAxisProfileStepData* step = StepOfRow(nRow);
+    return step != nullptr ? GetItemText(step, nRow, nCol) : CString();
+}
+
+BOOL CRivoProfileDataGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
+    if (nRow < 1)
+        return FALSE;
+    // A row without a step has nothing to change, so the document stays as it is.
+    CRivoAxisProfileStepData* step = StepOfRow(nRow);
+    if (step == nullptr)
+        return FALSE;
+    if (m_pDoc != nullptr)
+        m_pDoc->SetUpdateFlag(1);
+    return StoreItemText(step, nRow, nCol, text);
+}
+
+CGXStyle CRivoProfileDataGridWnd::GetCellStyle(ROWCOL, ROWCOL nCol) {
+    CGXStyle style;
+    if (nCol == 0) {
+        const CGXPen pen(0, 1, kRowHeaderBorder);
+        style.SetControl(kNumEdit)
+            .SetBorders(gxBorderRight, pen)
+            .SetBorders(gxBorderBottom, pen)
+            .SetEnabled(FALSE)
+            .SetReadOnly(TRUE);
+    } else if (const UINT list = ChoiceListOf(nCol)) {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        style.SetControl(kDropDown).SetChoiceList(LoadResourceText(list));
+    } else if (IsNumericColumn(nCol)) {
+        style.SetControl(kNumEdit).SetValueType(GX_VT_NUMERIC).SetHorizontalAlignment(DT_RIGHT);
+    } else {
+        style.SetControl(kNumEdit).SetValueType(GX_VT_NUMERIC);
+    }
+    return style;
+}
+
+BOOL CRivoProfileDataGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL, ROWCOL nCol) {
+    if (const UINT list = ChoiceListOf(nCol)) {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        if (FindChoiceIndex(LoadResourceText(list), text) != 0)
+            style.SetTextColor(kBlue);
+        return TRUE;
+    }
+    switch (nCol) {
+    case 5:
+    case 6:
+        if (_wtof(text.GetString()) != 0.0)
+            style.SetTextColor(kBlue);
+        break;
+    case 7:
+    case 10:
+        if (_wtoi(text.GetString()) != 0)
+            style.SetTextColor(kBlue);
+        break;
+    case 9: {
+        const double d = _wtof(text.GetString());
+        DWORD v = 0;
+        DoubleToScaled(&d, &v, 1, m_nAxisUnit);
+        if (v > GetAxisSpeedLimit()) {
+            style.SetTextColor(kWhite).SetInterior(kRed);
+        } else {
+            style.SetInterior(kWhite);
+            if (v != 0)
+                style.SetTextColor(kBlue);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+BOOL CRivoProfileDataGridWnd::GetCellRange(ROWCOL, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) {
+    if (pReject != nullptr)
+        *pReject = 0;
+    if (pMin == nullptr || pMax == nullptr)
+        return FALSE;
+    switch (nCol) {
+    case 5:
+    case 6: {
+        const DWORD lo = 0x80000000U, hi = 0x7FFFFFFFU;
+        *pMin = ScaledRangeToDouble(2, &lo, &hi, m_nAxisUnit, TRUE);
+        *pMax = ScaledRangeToDouble(2, &lo, &hi, m_nAxisUnit, FALSE);
+        return TRUE;
+    }
+    case 7:
+        *pMin = 0.0;
+        *pMax = 65535.0;
+        return TRUE;
+    case 9: {
+        const DWORD lo = 0, hi = GetAxisSpeedLimit();
+        *pMin = ScaledRangeToDouble(1, &lo, &hi, m_nAxisUnit, TRUE);
+        *pMax = ScaledRangeToDouble(1, &lo, &hi, m_nAxisUnit, FALSE);
+        return TRUE;
+    }
+    case 10:
+        *pMin = 0.0;
+        *pMax = 50000.0;
+        return TRUE;
+    default:
+        *pMin = 0.0;
+        *pMax = 0.0;
+        return FALSE;
+    }
+}
+
+// ---------------------------------------------------------------- step fields
+
+CString CRivoProfileDataGridWnd::GetAxisUnitText(int quantity, UINT unit) {
+    static const char* const kPosition[] = {"pls", "um", "inch", "deg"};
+    static const char* const kSpeed[] = {"pls/s", "mm/m", "inch/m", "deg/m"};
+    if (unit > 3)
+        return CString();
+    if (quantity == 1)
+        return kSpeed[unit];
+    if (quantity == 2)
+        return kPosition[unit];
+    return CString();
+}
+
+int CRivoProfileDataGridWnd::GetRangeFormatKind(ROWCOL nCol) {
+    if (nCol == 5 || nCol == 6)
+        return 1;
+    if (nCol == 9)
+        return 0;
+    return 2;
+}
+
+DWORD CRivoProfileDataGridWnd::GetAxisSpeedLimit() {
+    CRivoBasicParamDoc* basic = m_pDoc != nullptr ? m_pDoc->GetBasicParamDocPtr() : nullptr;
+    const CRivoMultiAxisBasicParam* data = basic != nullptr ? basic->GetAxisParameterData() : nullptr;
+    const CRivoAxisBasicParam* axis = data != nullptr ? data->GetAxis(m_pDoc->GetProfileAxis()) : nullptr;
+    return axis != nullptr ? axis->GetSpeedLimit() : 0;
+}
+
+CString CRivoProfileDataGridWnd::GetItemText(CRivoAxisProfileStepData* pStep, ROWCOL nRow, ROWCOL nCol) {
+    if (m_pDoc != nullptr)
+        m_nAxisUnit = m_pDoc->GetAxisUnit();
+    if (pStep == nullptr)
+        return CString();
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    switch (nCol) {
+    case 0:
+        return Printed("%d", static_cast<int>(nRow));
+    case 1:
+        return ListItem(kCoordinateChoices, pStep->GetCoordinate());
+    case 2:
+        return ListItem(kFlag0Choices, pStep->GetFlag0());
+    case 3:
+        return ListItem(kPatternChoices, pStep->GetPattern());
+    case 4:
+        return ListItem(kFlag1Choices, pStep->GetFlag1());
+    case 5:
+        return FormatSignedValue(static_cast<int>(pStep->GetPosition()), 2, m_nAxisUnit);
+    case 6:
+        return FormatSignedValue(static_cast<int>(pStep->GetSecondPosition()), 2, m_nAxisUnit);
+    case 7:
+        return Printed("%d", static_cast<int>(pStep->GetWord14()));
+    case 8:
+        return ListItem(kAccDecChoices, pStep->GetAccDecNo());
+    case 9:
+        return FormatUnsignedValue(pStep->GetSpeed(), 1, m_nAxisUnit);
+    case 10:
+        return Printed("%d", static_cast<int>(pStep->GetWord12()));
+    case 11:
+        return ListItem(kFlag7Choices, pStep->GetFlag7());
+    default:
+        return CString();
+    }
+}
+
+BOOL CRivoProfileDataGridWnd::StoreItemText(CRivoAxisProfileStepData* pStep, ROWCOL nRow, ROWCOL nCol,
+                                            const CString& text) {
+    if (pStep == nullptr)
+        return FALSE;
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    DWORD v = 0;
+    if (const UINT list = ChoiceListOf(nCol)) {
+        CString key = text;
+        if (nCol == 2 || nCol == 3) {
+            CStringTokenizer tokens(text, ", ", "");
+            key = tokens.GetAt(0);
+        }
+        const int index = FindChoiceIndex(LoadResourceText(list), key);
+        if (index < 0)
+            return FALSE;
+        switch (nCol) {
+        case 1:
+            pStep->SetCoordinate(index);
+            break;
+        case 2:
+            pStep->SetFlag0(index);
+            break;
+        case 3:
+            pStep->SetPattern(index);
+            break;
+        case 4:
+            pStep->SetFlag1(index);
+            break;
+        case 8:
+            pStep->SetAccDecNo(index);
+            break;
+        default:
+            pStep->SetFlag7(index);
+            break;
+        }
+    } else {
+        switch (nCol) {
+        case 5:
+        case 6:
+            if (!ParseCellValue(nRow, nCol, text, &v, m_nAxisUnit, 2))
+                return FALSE;
+            if (nCol == 5)
+                pStep->SetPosition(static_cast<LONG>(v));
+            else
+                pStep->SetSecondPosition(static_cast<LONG>(v));
+            break;
+        case 7:
+            pStep->SetWord14(Low16(text));
+            break;
+        case 9:
+            if (!ParseCellValue(nRow, nCol, text, &v, m_nAxisUnit, 1))
+                return FALSE;
+            pStep->SetSpeed(v);
+            break;
+        case 10:
+            pStep->SetWord12(Low16(text));
+            break;
+        default:
+            return FALSE;
+        }
+    }
+    if (m_pDoc != nullptr)
+        m_pDoc->CheckSpeedLimitIfViewDisable();
+    return TRUE;
+}
+
+CString CRivoProfileDataGridWnd::FormatAutoFillValue(const double* pValue, ROWCOL nCol) {
+    if (pValue == nullptr)
+        return CString();
+    const UINT unit = m_pDoc != nullptr ? m_pDoc->GetAxisUnit() : m_nAxisUnit;
+    static const char* const kPositionFormats[] = {"%.0f", "%.1f", "%.5f", "%.5f"};
+    static const char* const kSpeedFormats[] = {"%.0f", "%.2f", "%.3f", "%.3f"};
+    const char* format = nullptr;
+    switch (nCol) {
+    case 5:
+    case 6:
+        format = unit <= 3 ? kPositionFormats[unit] : nullptr;
+        break;
+    case 9:
+        format = unit <= 3 ? kSpeedFormats[unit] : nullptr;
+        break;
+    case 7:
+    case 10:
+        format = "%.0f";
+        break;
+    default:
+        break;
+    }
+    if (format == nullptr)
+        return CString();
+    CString text;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    text.Format(format, *pValue);
+#pragma GCC diagnostic pop
+    return text;
+}
+
+// ---------------------------------------------------------------- editing and the status bar
+
+void CRivoProfileDataGridWnd::ShowRangeText(ROWCOL nRow, ROWCOL nCol) {
+    double lo = 0.0, hi = 0.0;
+    BOOL reject = 0;
+    if (GetCellRange(nRow, nCol, &lo, &hi, &reject) != 0)
+        SetStatusBarText(0, FormatRangeText(&lo, &hi, m_nAxisUnit, GetRangeFormatKind(nCol)));
+    else
+        SetStatusBarText(0, CString());
+}
+
 BOOL CRivoProfileDataGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
+    m_bEditing = 1;
     return TRUE;
 }
+
 BOOL CRivoProfileDataGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
+    m_bEditing = 0;
     return TRUE;
 }
-void CRivoProfileDataGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {}
-BOOL CRivoProfileDataGridWnd::OnStartSelection(ROWCOL, ROWCOL, UINT, CPoint) {
+
+void CRivoProfileDataGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
+    m_bEditing = 0;
+}
+
+BOOL CRivoProfileDataGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
+    ShowRangeText(nRow, nCol);
     return TRUE;
 }
+
 BOOL CRivoProfileDataGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt,
                                           UINT flags) {
+    if (nChar == VK_RETURN && m_bEditing && CStepGridEditing::MoveOnReturn(*this))
+        return TRUE;
+    if (nChar >= VK_LEFT && nChar <= VK_DOWN) {
+        ROWCOL r = 0, c = 0;
+        if (GetCurrentCell(r, c))
+            ShowRangeText(r, c);
+    }
     return CGXGridWnd::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
 }
-BOOL CRivoProfileDataGridWnd::ClearCells(const CGXRangeList&, BOOL) {
-    return TRUE;
+
+BOOL CRivoProfileDataGridWnd::PreTranslateMessage(MSG* pMsg) {
+    BOOL result = FALSE;
+    if (CStepGridEditing::FilterKeyDown(*this, pMsg, m_bEditing, kColCount, result))
+        return result;
+    if (pMsg == nullptr || !m_bPreTranslateKeys)
+        return FALSE;
+    return CGXGridWnd::PreTranslateMessage(pMsg);
 }
-BOOL CRivoProfileDataGridWnd::Clear(BOOL) {
-    return TRUE;
+
+// ---------------------------------------------------------------- clearing and the clipboard
+
+BOOL CRivoProfileDataGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
+    return ClearToDefaults(selList, false, [this](ROWCOL row, ROWCOL col, const CString& text) {
+        StoreItemText(StepOfRow(row), row, col, text);
+    });
 }
+
+BOOL CRivoProfileDataGridWnd::Clear(BOOL bStyleOrValue) {
+    CGXLongOperation operation;
+    CGXRangeList list;
+    CopyRangeList(list, TRUE);
+    return ClearCells(list, bStyleOrValue);
+}
+
 BOOL CRivoProfileDataGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
+    CWaitCursor wait;
+    if (!PasteBlockFits(psz, size, range))
+        return FALSE;
     return CGXGridWnd::PasteTextFromBuffer(psz, size, range);
 }
+
 BOOL CRivoProfileDataGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                               const CGXStyle* pOldStyle) {
+    if (!CStepGridEditing::PastedTextInRange(*this, nRow, nCol, str))
+        return FALSE;
     return CGXGridWnd::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
 }
+
+// ---------------------------------------------------------------- auto-fill
+
 BOOL CRivoProfileDataGridWnd::OnStartAutoFillSelection(CGXRange& rgStart, UINT&, CPoint&) {
     return rgStart.left == rgStart.right;
 }
-void CRivoProfileDataGridWnd::DoAutoFill(CGXRange&, CGXRange&) {}
-BOOL CRivoProfileDataGridWnd::OnRButtonClickedRowCol(ROWCOL, ROWCOL, UINT, CPoint) {
+
+void CRivoProfileDataGridWnd::DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) {
+    CStepGridEditing::AutoFill(
+        *this, rgFinal, rgStart, IsNumericColumn,
+        [this](const double* value, ROWCOL col) { return FormatAutoFillValue(value, col); },
+        [this](ROWCOL row) { return StepOfRow(row) != nullptr; });
+}
+
+// ---------------------------------------------------------------- mouse and focus
+
+BOOL CRivoProfileDataGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL, UINT, CPoint pt) {
+    ClientToScreen(&pt);
+    CStepGridEditing::TrackContextMenu(nRow == 0 ? kHeaderMenu : kCellMenu, pt);
     return TRUE;
 }
-BOOL CRivoProfileDataGridWnd::PreTranslateMessage(MSG* pMsg) {
-    return CGXGridWnd::PreTranslateMessage(pMsg);
-}
+
 BOOL CRivoProfileDataGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    Redraw(GX_UPDATENOW, TRUE);
     return CGXGridWnd::OnMouseWheel(nFlags, zDelta, pt);
 }
+
 void CRivoProfileDataGridWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr ||
+        !pOldWnd->IsKindOf(RUNTIME_CLASS(CRivoProfileDataView)) || !m_bInitDone)
+        return;
     CGXGridWnd::OnSetFocus(pOldWnd);
+    if (pOldWnd == m_pOwnerWnd) {
+        ROWCOL r = 0, c = 0;
+        if (GetCurrentCell(r, c)) {
+            SetCurrentCell(r, c, GX_SCROLLINVIEW | GX_UPDATENOW);
+            ShowRangeText(r, c);
+        }
+    }
 }
+
 void CRivoProfileDataGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (CStepGridEditing::OpenCornerMenu(*this, point, kHeaderMenu))
+        return;
     CGXGridWnd::OnLButtonDown(nFlags, point);
 }

@@ -1,0 +1,151 @@
+#include "gridkit/StepGridEditing.h"
+
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
+#include "grid/GXLongOperation.h"
+#include "mfc/Exception.h"
+#include "mfc/Menu.h"
+#include "mfc/ModuleState.h"
+#include "mfc/TChar.h"
+#include "win/WinApi.h"
+
+BOOL CStepGridEditing::FilterKeyDown(CGXGridWnd& grid, MSG* pMsg, BOOL editing, ROWCOL lastCol,
+                                     BOOL& result) {
+    if (pMsg == nullptr || pMsg->message != WM_KEYDOWN)
+        return FALSE;
+    ROWCOL r = 0, c = 0;
+    const BOOL current = grid.GetCurrentCell(r, c);
+    switch (pMsg->wParam) {
+    case VK_RETURN:
+        if (c < 1) {
+            result = TRUE;
+        } else if (r + 1 <= grid.GetRowCount()) {
+            pMsg->wParam = VK_DOWN;
+            result = grid.CGXGridWnd::PreTranslateMessage(pMsg);
+        } else {
+            grid.SetCurrentCell(r, c, GX_SCROLLINVIEW | GX_UPDATENOW);
+            result = TRUE;
+        }
+        return TRUE;
+    case VK_HOME:
+        if (editing)
+            return FALSE;
+        grid.SetLeftCol(1, GX_UPDATENOW, TRUE);
+        if (current)
+            grid.SetCurrentCell(r, 1, GX_SCROLLINVIEW | GX_UPDATENOW);
+        result = TRUE;
+        return TRUE;
+    case VK_END:
+        if (editing)
+            return FALSE;
+        if (current)
+            grid.SetCurrentCell(r, lastCol, GX_SCROLLINVIEW | GX_UPDATENOW);
+        result = TRUE;
+        return TRUE;
+    case VK_DELETE:
+        if (editing)
+            return FALSE;
+        grid.Clear(FALSE);
+        result = TRUE;
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CStepGridEditing::MoveOnReturn(CGXGridWnd& grid) {
+    ROWCOL r = 0, c = 0;
+    grid.GetCurrentCell(r, c);
+    if (c < 1)
+        return FALSE;
+    if (r + 1 <= grid.GetRowCount())
+        grid.SetCurrentCell(r + 1, c, GX_SCROLLINVIEW | GX_UPDATENOW);
+    else
+        grid.SetCurrentCell(r, c, GX_SCROLLINVIEW | GX_UPDATENOW);
+    return TRUE;
+}
+
+void CStepGridEditing::AutoFill(CGridWndHandler& grid, const CGXRange& rgFinal, const CGXRange& rgStart,
+                                const std::function<bool(ROWCOL)>& isNumericCol,
+                                const std::function<CString(const double*, ROWCOL)>& formatValue,
+                                const std::function<bool(ROWCOL)>& canFill) {
+    const ROWCOL c = rgStart.left;
+    grid.BeginTrans("AutoFill");
+    CGXLongOperation operation;
+    operation.SetStatusText(gxstandin::StandardLongOperationText());
+    operation.SetCanRollback(TRUE);
+    CGXLongOperation::SetLockedState(TRUE);
+    auto fill = [&](ROWCOL row, const CString& text) {
+        if (!canFill(row))
+            return;
+        grid.SetValueRange(CGXRange(row, c), text, gxOverride, 0, GX_UPDATENOW);
+        grid.StoreCellText(row, c, text);
+    };
+    try {
+        if (isNumericCol(c)) {
+            if (rgStart.top == rgStart.bottom) {
+                const CString s = grid.GetValueRowCol(rgStart.top, c);
+                if (!s.IsEmpty())
+                    for (ROWCOL row = rgStart.top + 1; row <= rgFinal.bottom; ++row)
+                        fill(row, s);
+            } else {
+                const double a = _wtof(grid.GetValueRowCol(rgStart.top, c).GetString());
+                const double b = _wtof(grid.GetValueRowCol(rgStart.top + 1, c).GetString());
+                const double z = _wtof(grid.GetValueRowCol(rgStart.bottom, c).GetString());
+                const double increment = b - a;
+                double v = z;
+                for (ROWCOL row = rgStart.bottom + 1; row <= rgFinal.bottom; ++row) {
+                    v = v + increment;
+                    double lo = 0.0, hi = 0.0;
+                    BOOL reject = 0;
+                    grid.GetCellRange(row, c, &lo, &hi, &reject);
+                    if (!(v < hi))
+                        v = hi;
+                    else if (!(v > lo))
+                        v = lo;
+                    fill(row, formatValue(&v, c));
+                }
+            }
+        } else {
+            const CString s = grid.GetValueRowCol(rgStart.top, rgStart.left);
+            for (ROWCOL row = rgStart.top + 1; row <= rgFinal.bottom; ++row)
+                fill(row, s);
+        }
+        grid.CommitTrans();
+    } catch (const CException&) {
+        if (CGXLongOperation::GetRollbackConfirmedState())
+            grid.Rollback();
+        else
+            grid.CommitTrans();
+    }
+}
+
+BOOL CStepGridEditing::PastedTextInRange(CGridWndHandler& grid, ROWCOL nRow, ROWCOL nCol,
+                                         const CString& text) {
+    double lo = 0.0, hi = 0.0;
+    BOOL reject = 0;
+    if (grid.GetCellRange(nRow, nCol, &lo, &hi, &reject) != 0) {
+        const double d = _wtof(text.GetString());
+        if (d < lo || d > hi)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CStepGridEditing::TrackContextMenu(UINT menuId, CPoint screen) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    CMenu menu;
+    if (!menu.LoadMenu(menuId))
+        return;
+    if (CMenu* popup = menu.GetSubMenu(0))
+        popup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, AfxGetMainWnd());
+}
+
+BOOL CStepGridEditing::OpenCornerMenu(CGXGridWnd& grid, CPoint point, UINT menuId) {
+    if (grid.CalcClientRowFromPt(point) != 0 || grid.CalcClientColFromPt(point) != 0)
+        return FALSE;
+    CRect corner = grid.CalcRectFromRowCol(0, 0);
+    grid.ClientToScreen(&corner);
+    TrackContextMenu(menuId, CPoint(corner.left, corner.bottom));
+    return TRUE;
+}

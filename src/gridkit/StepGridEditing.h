@@ -1,0 +1,39 @@
+// The editing mechanics the positioning-step grids share: their key filter, the Return key
+// while a cell is edited, auto-fill by copy or by arithmetic series, the range check of pasted
+// cells and the context menus. Each grid keeps its own columns, texts and rules; these
+// operations only take what differs as arguments.
+#pragma once
+
+#include <functional>
+
+#include "gridkit/GridWndHandler.h"
+
+#pragma GCC visibility push(default)
+
+class CStepGridEditing {
+  public:
+    // Return, Home, End and Delete as a step grid's key filter handles them; TRUE with the
+    // filter's answer in `result` when the key was one of them, FALSE for any other message.
+    static BOOL FilterKeyDown(CGXGridWnd& grid, MSG* pMsg, BOOL editing, ROWCOL lastCol, BOOL& result);
+    // Return while a cell is edited moves the current cell one row down, or keeps it on the
+    // last row; TRUE when it did (columns 1 and higher).
+    static BOOL MoveOnReturn(CGXGridWnd& grid);
+    // Fills the rows below the source range of one column in one transaction ("AutoFill"):
+    // numeric columns by copy of one cell or by the series of the first two, held to each
+    // row's range; other columns by copy of the source's top cell. Rows `canFill` refuses take
+    // nothing.
+    static void AutoFill(CGridWndHandler& grid, const CGXRange& rgFinal, const CGXRange& rgStart,
+                         const std::function<bool(ROWCOL)>& isNumericCol,
+                         const std::function<CString(const double*, ROWCOL)>& formatValue,
+                         const std::function<bool(ROWCOL)>& canFill);
+    // FALSE for a pasted text whose number lies outside the cell's range.
+    static BOOL PastedTextInRange(CGridWndHandler& grid, ROWCOL nRow, ROWCOL nCol, const CString& text);
+    // The first popup of a context menu at a screen point; its commands go to the main window,
+    // which routes them to the active view.
+    static void TrackContextMenu(UINT menuId, CPoint screen);
+    // A click on the corner cell opens `menuId` at that cell's bottom-left corner; TRUE when it
+    // did.
+    static BOOL OpenCornerMenu(CGXGridWnd& grid, CPoint point, UINT menuId);
+};
+
+#pragma GCC visibility pop
