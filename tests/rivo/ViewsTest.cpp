@@ -273,7 +273,14 @@ TEST_F(RivoViews, DetailDialogOkTakesTheCopyAndTellsWhatTheGridWould) {
     CView& profile1 = WatchingView(module->profiles[1].get());
     ASSERT_TRUE(user->Click(12, 3));
 
+    // A value past the 16 bits the block holds still counts as a change.
+    RunDetailDialog(IDOK, [](CRivoMultiAxisBasicParam& copy) {
+        copy.GetAxis(2)->SetOriginTime37(copy.GetAxis(2)->GetOriginTime37() + 0x10000);
+    });
+    EXPECT_TRUE(module->param->IsModified());
+
     // An item that is neither the unit nor the speed limit: modified, nobody else told.
+    module->param->SetModifiedFlag(FALSE);
     int updates0 = profile0.GetUpdateCount();
     const DWORD high = module->Axis(1)->GetHighSpeed33();
     RunDetailDialog(IDOK, [&](CRivoMultiAxisBasicParam& copy) { copy.GetAxis(1)->SetHighSpeed33(high + 7); });

@@ -1,6 +1,5 @@
 #include "rivo/views/RivoBasicParamView.h"
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -49,12 +48,11 @@ constexpr ROWCOL kPages[][2] = {{1, 11}, {12, 28}, {29, 41}, {42, 52}};
 // Rows whose one value holds for every axis.
 constexpr ROWCOL kAllAxisRows[] = {46, 52};
 
-bool SameItems(const CRivoAxisBasicParam& a, const CRivoAxisBasicParam& b) {
-    // Packing writes every item into the one static block, so the first is copied out.
-    StructRivoAxisBasicParam first;
-    std::memcpy(first.bytes, static_cast<StructRivoAxisBasicParam*>(a)->bytes, sizeof first.bytes);
-    return std::memcmp(first.bytes, static_cast<StructRivoAxisBasicParam*>(b)->bytes, sizeof first.bytes) ==
-           0;
+// The verify report walks all 52 items; with none differing it holds only its closing two lines.
+bool SameItems(int axis, const CRivoAxisBasicParam& a, const CRivoAxisBasicParam& b) {
+    std::vector<CString> lines;
+    a.Compare(axis, &b, lines);
+    return lines.size() <= 2;
 }
 
 } // namespace
@@ -249,7 +247,7 @@ void CRivoBasicParamView::TellChanges(const CRivoMultiAxisBasicParam& before,
             changed = changed || was != now;
             continue;
         }
-        if (SameItems(*was, *now))
+        if (SameItems(axis, *was, *now))
             continue;
         changed = true;
         if (was->GetUnit() != now->GetUnit())
