@@ -17,6 +17,7 @@
 #include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"
 #include "mfc/TChar.h"
+#include "mfc/WaitCursor.h"
 
 namespace {
 
@@ -631,4 +632,18 @@ BOOL CGridWndHandler::PasteTextWithinRange(ROWCOL nRow, ROWCOL nCol, const CStri
             return FALSE;
     }
     return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+}
+
+BOOL CGridWndHandler::ClearSelectionOrCurrentCell(BOOL bStyleOrValue) {
+    CGXLongOperation operation;
+    CGXRangeList list;
+    CopyRangeList(list, TRUE);
+    return ClearCells(list, bStyleOrValue);
+}
+
+BOOL CGridWndHandler::PasteFittingBlock(LPCTSTR psz, DWORD size, const CGXRange& range) {
+    CWaitCursor wait;
+    if (!PasteBlockFits(psz, size, range))
+        return FALSE;
+    return CGXGridCore::PasteTextFromBuffer(psz, size, range);
 }

@@ -128,6 +128,10 @@ class CGridWndHandler : public CGXGridWnd {
     // one. An active editor, or one without selection, copies its own text when it can. FALSE
     // when the clipboard cannot be had.
     BOOL CopyNarrowingColumnSelection();
+    // Clears the selection, or else the current cell, inside the kit's long-operation frame.
+    BOOL ClearSelectionOrCurrentCell(BOOL bStyleOrValue);
+    // Pastes a clipboard block under a wait cursor when it fits the grid (PasteBlockFits).
+    BOOL PasteFittingBlock(LPCTSTR psz, DWORD size, const CGXRange& range);
     // Skips, silently, a pasted number outside the cell's range; else the kit pastes the cell.
     BOOL PasteTextWithinRange(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                               const CGXStyle* pOldStyle);

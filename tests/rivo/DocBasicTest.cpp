@@ -391,18 +391,34 @@ TEST_F(RivoParamDocTest, AnImportSurvivesALaterNo) {
     EXPECT_EQ(Axis(1).GetSpeedLimit(), 100000u);
 }
 
-TEST_F(RivoParamDocTest, PrintingLaysOutNoPageWithoutAPrintGrid) {
+bool Printed(const CDC& dc, const CString& text) {
+    return std::any_of(dc.GetRecords().begin(), dc.GetRecords().end(),
+                       [&](const DrawRecord& r) { return r.kind == DrawRecord::Text && r.text == text; });
+}
+
+TEST_F(RivoParamDocTest, PrintsThroughAHiddenGridOfItsOwn) {
     CDC dc;
     dc.SetPrinting(TRUE);
     CPrintInfo info;
-    EXPECT_EQ(doc.GetPageCount(&dc, &info, 0, 0x5), 0);
+    doc.DoPrint(&dc, &info, 0);
+    EXPECT_TRUE(dc.GetRecords().empty()) << "nothing to print before GetPageCount";
+
+    EXPECT_GE(doc.GetPageCount(&dc, &info, 0, 0x7), 1);
+    EXPECT_GE(doc.GetPageCount(&dc, &info, 0, 0x5), 1) << "a second count replaces the print grid";
     info.m_nCurPage = 1;
     doc.DoPrint(&dc, &info, 0);
+    EXPECT_EQ(info.m_nCurPage, 1u);
+    // The mask's clear bit 1 hides the column of axis 1 only.
+    EXPECT_TRUE(Printed(dc, "Axis 1"));
+    EXPECT_FALSE(Printed(dc, "Axis 2"));
+    EXPECT_TRUE(Printed(dc, "Axis 3"));
+    EXPECT_TRUE(Printed(dc, "Speed limit"));
     doc.EndPrint(&dc, &info);
-    EXPECT_TRUE(dc.GetRecords().empty());
+    doc.EndPrint(&dc, &info);
+
     doc.ReleaseParamMemory();
     EXPECT_EQ(doc.GetAxisParameterData(), nullptr);
-    EXPECT_EQ(doc.GetPageCount(&dc, &info, 0, 0x7), 0);
+    EXPECT_EQ(doc.GetPageCount(&dc, &info, 0, 0x7), 0) << "no data, no pages";
 }
 
 TEST_F(RivoParamDocTest, ReleasedDataAreNotTouched) {

@@ -24,7 +24,6 @@
 #include "mfc/Dialog.h"
 #include "mfc/Menu.h"
 #include "mfc/TChar.h"
-#include "mfc/WaitCursor.h"
 #include "win/WinApi.h"
 
 namespace {
@@ -1134,10 +1133,7 @@ CString CLumoBasicParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
 }
 
 BOOL CLumoBasicParamGridWnd::Clear(BOOL bStyleOrValue) {
-    CGXLongOperation operation;
-    CGXRangeList list;
-    CopyRangeList(list, TRUE);
-    return ClearCells(list, bStyleOrValue);
+    return ClearSelectionOrCurrentCell(bStyleOrValue);
 }
 
 BOOL CLumoBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
@@ -1152,10 +1148,7 @@ BOOL CLumoBasicParamGridWnd::Copy() {
 }
 
 BOOL CLumoBasicParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    CWaitCursor wait;
-    if (!PasteBlockFits(psz, size, range))
-        return FALSE;
-    return CGXGridCore::PasteTextFromBuffer(psz, size, range);
+    return PasteFittingBlock(psz, size, range);
 }
 
 BOOL CLumoBasicParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,

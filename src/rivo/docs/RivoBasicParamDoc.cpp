@@ -478,11 +478,17 @@ CString CRivoBasicParamDoc::CurrentModuleName() const {
 
 // ---- Printing ----------------------------------------------------------------------------------
 
-// The basic grid has no data binding yet to print from, so no print grid is made and no page
-// is laid out.
 void CRivoBasicParamDoc::InitializePrinting() {
     delete m_pPrintGrid;
     m_pPrintGrid = nullptr;
+    // Released data leave nothing to print.
+    if (GetAxisParameterData() == nullptr)
+        return;
+    m_pPrintGrid = new CRivoBasicParamGridWnd;
+    m_pPrintGrid->SetOwner(nullptr, 0);
+    m_pPrintGrid->SetParamData(GetAxisParameterData(), this);
+    m_pPrintGrid->InitializeGrid(nullptr, TRUE);
+    m_pPrintGrid->SetShowAll(m_nParamView == 1);
 }
 
 int CRivoBasicParamDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMask) {

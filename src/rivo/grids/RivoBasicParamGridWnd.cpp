@@ -15,9 +15,9 @@
 #include "mfc/Dialog.h"
 #include "mfc/Document.h"
 #include "mfc/TChar.h"
-#include "mfc/WaitCursor.h"
 #include "rivo/data/RivoAxisBasicParam.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"
+#include "rivo/dialogs/RivoParamDetailDlg.h"
 #include "rivo/docs/RivoBasicParamDoc.h"
 #include "win/WinApi.h"
 
@@ -221,6 +221,8 @@ void CRivoBasicParamGridWnd::SetOwner(CWnd* pOwner, int moduleType) {
     if (pOwner != nullptr && pOwner->IsKindOf(RUNTIME_CLASS(CDialog))) {
         m_nHostMode = 1;
         m_nModuleType = moduleType;
+        if (const auto* dialog = dynamic_cast<const CRivoParamDetailDlg*>(pOwner))
+            m_nAxisCount = std::clamp(dialog->GetAxisCount(), 1, kMaxColumns);
     } else if (pOwner != nullptr && pOwner->IsKindOf(RUNTIME_CLASS(CView))) {
         m_nHostMode = 0;
     }
@@ -277,8 +279,7 @@ BOOL CRivoBasicParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
         CRect rect;
         if (pParent) {
             pParent->GetWindowRect(&rect);
-            if (CWnd* grand = pParent->GetParent())
-                grand->ScreenToClient(&rect);
+            pParent->ScreenToClient(&rect);
         }
         // A dialog's control is already this grid (attached); it is only shown.
         if (pParent && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
@@ -849,8 +850,13 @@ void CRivoBasicParamGridWnd::ShowRange(ROWCOL nRow, ROWCOL nCol) {
     BOOL reject = FALSE;
     const BOOL has = GetCellRange(nRow, nCol, &min, &max, &reject);
     // A grid in the detail dialog shows the range in the dialog, not in the tool's status bar.
-    if (m_nHostMode == 1)
+    if (m_nHostMode == 1) {
+        if (!has)
+            min = max = 0.0;
+        if (auto* dialog = dynamic_cast<CRivoParamDetailDlg*>(m_pOwnerWnd))
+            dialog->ShowRangeText(&min, &max, UnitOfColumn(nCol), GetRangeFormatKind(nRow));
         return;
+    }
     CString text;
     if (has)
         text = FormatRangeText(&min, &max, UnitOfColumn(nCol), GetRangeFormatKind(nRow));
@@ -1014,10 +1020,7 @@ CString CRivoBasicParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
 }
 
 BOOL CRivoBasicParamGridWnd::Clear(BOOL bStyleOrValue) {
-    CGXLongOperation operation;
-    CGXRangeList list;
-    CopyRangeList(list, TRUE);
-    return ClearCells(list, bStyleOrValue);
+    return ClearSelectionOrCurrentCell(bStyleOrValue);
 }
 
 BOOL CRivoBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
@@ -1032,10 +1035,7 @@ BOOL CRivoBasicParamGridWnd::Copy() {
 }
 
 BOOL CRivoBasicParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    CWaitCursor wait;
-    if (!PasteBlockFits(psz, size, range))
-        return FALSE;
-    return CGXGridCore::PasteTextFromBuffer(psz, size, range);
+    return PasteFittingBlock(psz, size, range);
 }
 
 BOOL CRivoBasicParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
