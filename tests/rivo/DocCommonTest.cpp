@@ -335,7 +335,7 @@ TEST_F(RivoCommDocTest, PrintingLaysOutOnePageAndAlwaysPrintsTheFirst) {
     auto* grid = dynamic_cast<CRivoCommParamGridWnd*>(CWnd::GetDesktopWindow()->GetDlgItem(kPrintGridId));
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->IsWindowVisible());
-    EXPECT_EQ(grid->GetOwner(), nullptr);
+    EXPECT_EQ(grid->GetOwnerWnd(), nullptr);
     EXPECT_EQ(grid->StandardStyle().GetFont().GetSize(), 8) << "13129, the print font";
     EXPECT_EQ(grid->GetRowCount(), 15u);
 

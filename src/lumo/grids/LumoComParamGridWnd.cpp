@@ -7,6 +7,8 @@
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "gridkit/GridCellMenu.h"
+#include "gridkit/ItemGridKeys.h"
+#include "gridkit/ItemGridSetup.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/StringTokenizer.h"
 #include "lumo/data/LumoAxisCommonParam.h"
@@ -125,30 +127,11 @@ BOOL CLumoComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     param->EmptyRedoList();
     EnableWheelMouse(TRUE);
     const BOOL wasLocked = LockUpdate(TRUE);
-    param->SetDrawingTechnique(1);
-    param->GetProperties()->SetMarkColHeader(FALSE);
-    param->GetProperties()->SetMarkRowHeader(FALSE);
-    param->EnableMoveRows(FALSE);
-    param->EnableMoveCols(FALSE);
-    param->EnableSelection(0x48);
-    param->EnableTrackColWidth(0);
-    param->EnableTrackRowHeight(0);
-    param->SetExcelLikeCurrentCell(TRUE);
-    param->SetActivateCellFlags(8);
+    itemgridsetup::ApplyEditSettings(*param);
 
     const ROWCOL rows = IsType256() ? kRowCount256 : kRowCount;
     SetRowCount(rows);
     SetColCount(2);
-
-    CString fontText;
-    {
-        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        fontText.LoadString(m_nFontResourceId);
-    }
-    const CStringTokenizer font(fontText, ",", "");
-    DWORD size = 9;
-    if (font.GetCount() > 1)
-        font.GetIntAt(1, &size);
 
     SetRowHeight(0, 0, 26);
     SetRowHeight(1, rows, 19);
@@ -159,7 +142,7 @@ BOOL CLumoComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     SetColWidth(2, 2, 160 + d);
 
     ChangeStandardStyle(CGXStyle()
-                            .SetFont(CGXFont().SetFaceName(font.GetAt(0)).SetSize(static_cast<int>(size)))
+                            .SetFont(itemgridsetup::LoadFont(m_nFontResourceId))
                             .SetVerticalAlignment(DT_VCENTER)
                             .SetHorizontalAlignment(DT_RIGHT));
     SetMergeCellsMode(10, TRUE);
@@ -321,39 +304,20 @@ BOOL CLumoComParamGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoi
 BOOL CLumoComParamGridWnd::PreTranslateMessage(MSG* pMsg) {
     if (!m_bInitDone)
         return TRUE;
-    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN) {
-        ROWCOL r = 0, c = 0;
-        GetCurrentCell(r, c);
-        switch (pMsg->wParam) {
-        case VK_RETURN:
-            if (c < 1)
-                break;
+    BOOL handled = FALSE;
+    const BOOL result = itemgridkeys::FilterKeyDown(
+        *this, pMsg, m_nEditing, IsType256() ? kRowCount256 : kRowCount,
+        [&](ROWCOL r, ROWCOL c) {
             if (r <= EnterLimit()) {
                 pMsg->wParam = VK_DOWN;
                 return CGridWndHandler::PreTranslateMessage(pMsg);
             }
             SetCurrentCell(r, c, kCellFlags);
             return TRUE;
-        case VK_HOME:
-            if (m_nEditing)
-                break;
-            SetTopRow(1);
-            SetCurrentCell(1, c, kCellFlags);
-            return TRUE;
-        case VK_END:
-            if (m_nEditing)
-                break;
-            SetCurrentCell(IsType256() ? kRowCount256 : kRowCount, c, kCellFlags);
-            return TRUE;
-        case VK_DELETE:
-            if (m_nEditing)
-                break;
-            Clear(FALSE);
-            return TRUE;
-        default:
-            break;
-        }
-    }
+        },
+        handled);
+    if (handled)
+        return result;
     if (!m_bPreTranslateKeys)
         return FALSE;
     return CGridWndHandler::PreTranslateMessage(pMsg);
@@ -398,10 +362,7 @@ CString CLumoComParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
 }
 
 BOOL CLumoComParamGridWnd::Clear(BOOL bStyleOrValue) {
-    CGXLongOperation operation;
-    CGXRangeList list;
-    CopyRangeList(list, TRUE);
-    return ClearCells(list, bStyleOrValue);
+    return itemgridkeys::ClearSelection(*this, bStyleOrValue);
 }
 
 BOOL CLumoComParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
@@ -419,15 +380,9 @@ BOOL CLumoComParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CG
 
 BOOL CLumoComParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                            const CGXStyle* pOldStyle) {
-    if (nRow == kUpperLimitRow || nRow == kLowerLimitRow) {
-        double min = 0.0, max = 0.0;
-        BOOL reject = FALSE;
-        if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
-            const double d = _wtof(str.GetString());
-            if (d < min || d > max)
-                return FALSE;
-        }
-    }
+    if ((nRow == kUpperLimitRow || nRow == kLowerLimitRow) &&
+        !itemgridkeys::PastedNumberFits(*this, nRow, nCol, str))
+        return FALSE;
     return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
 }
 

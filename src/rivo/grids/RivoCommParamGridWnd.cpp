@@ -7,6 +7,8 @@
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "gridkit/GridCellMenu.h"
+#include "gridkit/ItemGridKeys.h"
+#include "gridkit/ItemGridSetup.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/StringTokenizer.h"
 #include "mfc/TChar.h"
@@ -204,26 +206,7 @@ BOOL CRivoCommParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrinting) {
     param->EmptyUndoList();
     param->EmptyRedoList();
     EnableWheelMouse(TRUE);
-    param->SetDrawingTechnique(1);
-    param->GetProperties()->SetMarkColHeader(FALSE);
-    param->GetProperties()->SetMarkRowHeader(FALSE);
-    param->EnableMoveRows(FALSE);
-    param->EnableMoveCols(FALSE);
-    param->EnableSelection(0x48);
-    param->EnableTrackColWidth(0);
-    param->EnableTrackRowHeight(0);
-    param->SetExcelLikeCurrentCell(TRUE);
-    param->SetActivateCellFlags(8);
-
-    CString fontText;
-    {
-        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        fontText.LoadString(m_nFontResID);
-    }
-    const CStringTokenizer font(fontText, ",", "");
-    DWORD size = 9;
-    if (font.GetCount() > 1)
-        font.GetIntAt(1, &size);
+    itemgridsetup::ApplyEditSettings(*param);
 
     SetRowCount(kRowCount);
     SetColCount(2);
@@ -236,7 +219,7 @@ BOOL CRivoCommParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrinting) {
     HideRows(kHiddenRow, kHiddenRow);
 
     ChangeStandardStyle(CGXStyle()
-                            .SetFont(CGXFont().SetFaceName(font.GetAt(0)).SetSize(static_cast<int>(size)))
+                            .SetFont(itemgridsetup::LoadFont(m_nFontResID))
                             .SetVerticalAlignment(DT_VCENTER)
                             .SetHorizontalAlignment(DT_RIGHT));
     m_nCoreOption = kCoreOption;
@@ -496,35 +479,16 @@ static ROWCOL RowBelow(ROWCOL row) {
 }
 
 BOOL CRivoCommParamGridWnd::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN) {
-        ROWCOL r = 0, c = 0;
-        GetCurrentCell(r, c);
-        switch (pMsg->wParam) {
-        case VK_RETURN:
-            if (c < 1)
-                break;
+    BOOL handled = FALSE;
+    const BOOL result = itemgridkeys::FilterKeyDown(
+        *this, pMsg, m_bEditing, kRowCount,
+        [this](ROWCOL r, ROWCOL c) {
             SetCurrentCell(RowBelow(r), c, kCellFlags);
             return TRUE;
-        case VK_HOME:
-            if (m_bEditing)
-                break;
-            SetTopRow(1);
-            SetCurrentCell(1, c, kCellFlags);
-            return TRUE;
-        case VK_END:
-            if (m_bEditing)
-                break;
-            SetCurrentCell(kRowCount, c, kCellFlags);
-            return TRUE;
-        case VK_DELETE:
-            if (m_bEditing)
-                break;
-            Clear(FALSE);
-            return TRUE;
-        default:
-            break;
-        }
-    }
+        },
+        handled);
+    if (handled)
+        return result;
     if (!m_bPreTranslateKeys)
         return FALSE;
     return CGridWndHandler::PreTranslateMessage(pMsg);
@@ -568,10 +532,7 @@ CString CRivoCommParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
 }
 
 BOOL CRivoCommParamGridWnd::Clear(BOOL bStyleOrValue) {
-    CGXLongOperation operation;
-    CGXRangeList list;
-    CopyRangeList(list, TRUE);
-    return ClearCells(list, bStyleOrValue);
+    return itemgridkeys::ClearSelection(*this, bStyleOrValue);
 }
 
 BOOL CRivoCommParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
@@ -589,15 +550,9 @@ BOOL CRivoCommParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const C
 
 BOOL CRivoCommParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                             const CGXStyle* pOldStyle) {
-    if (nRow >= kFirstPositionRow && nRow <= kRowCount) {
-        double min = 0.0, max = 0.0;
-        BOOL reject = FALSE;
-        if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
-            const double d = _wtof(str.GetString());
-            if (d < min || d > max)
-                return FALSE;
-        }
-    }
+    if (nRow >= kFirstPositionRow && nRow <= kRowCount &&
+        !itemgridkeys::PastedNumberFits(*this, nRow, nCol, str))
+        return FALSE;
     return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
 }
 

@@ -20,7 +20,7 @@ class CRivoCommParamGridWnd : public CGridWndHandler {
     // Set-up by the owner, in this order: SetOwner, SetFontResID, SetParamData, InitializeGrid.
     // The module type gives the axis count while the grid has no document.
     void SetOwner(CWnd* pOwner, int moduleType);
-    CWnd* GetOwner() const { return m_pOwnerWnd; }
+    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
     // The resource text holding the font: a face name and a point size separated by a comma.
     void SetFontResID(UINT id) { m_nFontResID = id; }
     // Keeps each pointer that is not NULL.

@@ -1,0 +1,32 @@
+// What the item grids (one row per item, the values in the columns from 1 or 2 on) share of
+// their keys and edit commands: Return, Home, End and Delete before the kit sees them, Delete
+// resetting the selection, and a pasted number kept within the cell's range.
+#pragma once
+
+#include <functional>
+
+#include "grid/GridKit.h"
+
+#pragma GCC visibility push(default)
+
+class CGridWndHandler;
+
+namespace itemgridkeys {
+
+// The key-down handling of an item grid. Return in column 1 or more is left to `onReturn`
+// (row, column), which gives the result; while the cell is not being edited Home shows row 1
+// at the top and makes it current, End makes `lastRow` current and Delete clears the
+// selection. FALSE for any other key or message, which then goes its usual way.
+BOOL FilterKeyDown(CGXGridCore& grid, MSG* pMsg, BOOL editing, ROWCOL lastRow,
+                   const std::function<BOOL(ROWCOL, ROWCOL)>& onReturn, BOOL& handled);
+
+// Delete's reset: the grid's ClearCells over the selection (the current cell included),
+// inside the kit's long-operation frame.
+BOOL ClearSelection(CGXGridCore& grid, BOOL bStyleOrValue);
+
+// FALSE when the cell has a range and the pasted number lies outside it.
+BOOL PastedNumberFits(CGridWndHandler& grid, ROWCOL nRow, ROWCOL nCol, const CString& text);
+
+} // namespace itemgridkeys
+
+#pragma GCC visibility pop
