@@ -1,13 +1,81 @@
 #include "gridkit/StepGridEditing.h"
 
+#include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
+#include "foundation/ResourceText.h"
 #include "grid/GXLongOperation.h"
+#include "gridkit/StringTokenizer.h"
 #include "mfc/Exception.h"
 #include "mfc/Menu.h"
 #include "mfc/ModuleState.h"
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
+
+void CStepGridEditing::CreateGridWindow(CGXGridWnd& grid, DWORD style, CWnd* pParent, BOOL bPrint, UINT id) {
+    if (bPrint) {
+        grid.Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), id);
+    } else {
+        CRect rect(0, 0, 0, 0);
+        if (pParent != nullptr) {
+            pParent->GetWindowRect(&rect);
+            pParent->ScreenToClient(&rect);
+        }
+        grid.Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, id);
+    }
+    grid.Initialize();
+}
+
+void CStepGridEditing::ApplyKitSettings(CGXGridWnd& grid) {
+    CGXGridParam* param = grid.GetParam();
+    param->EnableUndo(FALSE);
+    param->EmptyUndoList();
+    param->EmptyRedoList();
+    param->SetDrawingTechnique(1);
+    grid.EnableWheelMouse(TRUE);
+    param->GetProperties()->SetMarkColHeader(FALSE);
+    param->GetProperties()->SetMarkRowHeader(FALSE);
+    param->EnableMoveRows(FALSE);
+    param->EnableMoveCols(FALSE);
+    param->EnableSelection(0x49);
+    param->EnableTrackColWidth(0);
+    param->EnableTrackRowHeight(0);
+    param->SetExcelLikeFillFlags(1);
+    param->SetActivateCellFlags(8);
+    param->SetExcelLikeCurrentCell(TRUE);
+}
+
+void CStepGridEditing::LayOutCells(CGXGridWnd& grid, LONG steps, ROWCOL colCount, const int* widths) {
+    grid.SetRowCount(static_cast<ROWCOL>(steps), 0);
+    grid.SetColCount(colCount, 0);
+    grid.SetRowHeight(0, 0, 35, nullptr, 0);
+    if (steps > 0)
+        grid.SetRowHeight(1, static_cast<ROWCOL>(steps), 18, nullptr, 0);
+    for (ROWCOL c = 0; c <= colCount; ++c)
+        grid.SetColWidth(c, c, widths[c], nullptr, 0);
+}
+
+void CStepGridEditing::ApplyStandardFont(CGXGridWnd& grid, UINT fontTextId) {
+    CStringTokenizer font(LoadResourceText(fontTextId), ",", "");
+    DWORD size = 9;
+    if (font.GetCount() >= 2)
+        font.GetIntAt(1, &size);
+    CGXStyle standard;
+    standard.SetFont(CGXFont().SetFaceName(font.GetAt(0).GetString()).SetSize(static_cast<int>(size)))
+        .SetVerticalAlignment(DT_VCENTER)
+        .SetHorizontalAlignment(DT_CENTER);
+    grid.ChangeStandardStyle(standard, gxOverride, 0);
+}
+
+void CStepGridEditing::ShowRangeHint(CGridWndHandler& grid, ROWCOL nRow, ROWCOL nCol, DWORD unitCode,
+                                     int kind) {
+    double lo = 0.0, hi = 0.0;
+    BOOL reject = 0;
+    if (grid.GetCellRange(nRow, nCol, &lo, &hi, &reject) != 0)
+        SetStatusBarText(0, grid.FormatRangeText(&lo, &hi, unitCode, kind));
+    else
+        SetStatusBarText(0, CString());
+}
 
 BOOL CStepGridEditing::FilterKeyDown(CGXGridWnd& grid, MSG* pMsg, BOOL editing, ROWCOL lastCol,
                                      BOOL& result) {

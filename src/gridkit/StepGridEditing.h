@@ -12,6 +12,21 @@
 
 class CStepGridEditing {
   public:
+    // ---- set-up
+    // Creates the grid window and lets the kit initialise it: in print mode hidden-to-be on the
+    // desktop at 500 x 500, otherwise as a child covering the parent's window size.
+    static void CreateGridWindow(CGXGridWnd& grid, DWORD style, CWnd* pParent, BOOL bPrint, UINT id);
+    // The kit settings of a step grid: undo off with empty lists, no header marking, no moving
+    // or tracking of rows and columns, cell selection, Excel-like fill and current cell.
+    static void ApplyKitSettings(CGXGridWnd& grid);
+    // Header row and step rows, `colCount` columns of the given widths (colCount + 1 of them).
+    static void LayOutCells(CGXGridWnd& grid, LONG steps, ROWCOL colCount, const int* widths);
+    // The standard style's font from a "face,size" text (size 9 without one), centred.
+    static void ApplyStandardFont(CGXGridWnd& grid, UINT fontTextId);
+    // The status-bar hint of a cell: its range in the axis unit, or an empty text.
+    static void ShowRangeHint(CGridWndHandler& grid, ROWCOL nRow, ROWCOL nCol, DWORD unitCode, int kind);
+
+    // ---- editing
     // Return, Home, End and Delete as a step grid's key filter handles them; TRUE with the
     // filter's answer in `result` when the key was one of them, FALSE for any other message.
     static BOOL FilterKeyDown(CGXGridWnd& grid, MSG* pMsg, BOOL editing, ROWCOL lastCol, BOOL& result);

@@ -224,8 +224,7 @@ TEST_F(RivoProfileGridTest, ChoiceTextsStoreTheirIndexByFirstWordWhereTheListSay
     } cases[] = {
         {1, Item(15018, 1), &CRivoAxisProfileStepData::GetCoordinate, 1},
         {2, Item(15020, 1) + ", from the first step", &CRivoAxisProfileStepData::GetFlag0, 1},
-        {3, Item(15021, 2) + " into the next step",
-         &CRivoAxisProfileStepData::GetPattern, 2},
+        {3, Item(15021, 2) + " into the next step", &CRivoAxisProfileStepData::GetPattern, 2},
         {4, Item(15019, 1), &CRivoAxisProfileStepData::GetFlag1, 1},
         {8, Item(15022, 3), &CRivoAxisProfileStepData::GetAccDecNo, 3},
         {11, Item(15023, 1), &CRivoAxisProfileStepData::GetFlag7, 1},

@@ -128,57 +128,15 @@ void CLumoProfileGridWnd::SetGridData(CLumoAxisProfileData* pData, CLumoAxisProf
 }
 
 BOOL CLumoProfileGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
-    if (bPrint) {
-        Create(kGridStyle, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
-    } else {
-        CRect rect(0, 0, 0, 0);
-        if (pParent != nullptr) {
-            pParent->GetWindowRect(&rect);
-            pParent->ScreenToClient(&rect);
-        }
-        Create(kGridStyle, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
-    }
-    Initialize();
+    CStepGridEditing::CreateGridWindow(*this, kGridStyle, pParent, bPrint, kGridId);
 
     if (m_pDoc != nullptr)
         m_nUnitCode = m_pDoc->GetAxisUnit();
 
-    CGXGridParam* param = GetParam();
-    param->EnableUndo(FALSE);
-    param->EmptyUndoList();
-    param->EmptyRedoList();
-    param->SetDrawingTechnique(1);
-    EnableWheelMouse(TRUE);
-    param->GetProperties()->SetMarkColHeader(FALSE);
-    param->GetProperties()->SetMarkRowHeader(FALSE);
-    param->EnableMoveRows(FALSE);
-    param->EnableMoveCols(FALSE);
-    param->EnableSelection(0x49);
-    param->EnableTrackColWidth(0);
-    param->EnableTrackRowHeight(0);
-    param->SetExcelLikeFillFlags(1);
-    param->SetActivateCellFlags(8);
-    param->SetExcelLikeCurrentCell(TRUE);
-
-    const LONG steps = m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0;
-    SetRowCount(static_cast<ROWCOL>(steps), 0);
-    SetColCount(kColCount, 0);
-    SetRowHeight(0, 0, 35, nullptr, 0);
-    if (steps > 0)
-        SetRowHeight(1, static_cast<ROWCOL>(steps), 18, nullptr, 0);
-    const int* widths = bPrint ? kPrintWidths : kViewWidths;
-    for (ROWCOL c = 0; c <= kColCount; ++c)
-        SetColWidth(c, c, widths[c], nullptr, 0);
-
-    CStringTokenizer font(LoadResourceText(kScreenFont), ",", "");
-    DWORD size = 9;
-    if (font.GetCount() >= 2)
-        font.GetIntAt(1, &size);
-    CGXStyle standard;
-    standard.SetFont(CGXFont().SetFaceName(font.GetAt(0).GetString()).SetSize(static_cast<int>(size)))
-        .SetVerticalAlignment(DT_VCENTER)
-        .SetHorizontalAlignment(DT_CENTER);
-    ChangeStandardStyle(standard, gxOverride, 0);
+    CStepGridEditing::ApplyKitSettings(*this);
+    CStepGridEditing::LayOutCells(*this, m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0, kColCount,
+                                  bPrint ? kPrintWidths : kViewWidths);
+    CStepGridEditing::ApplyStandardFont(*this, kScreenFont);
 
     m_nCoreOption = 8;
 
@@ -186,7 +144,7 @@ BOOL CLumoProfileGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     RegisterControl(kHeaderControl, new CBitmapColHeader(this));
 
     ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
-    param->EnableUndo(TRUE);
+    GetParam()->EnableUndo(TRUE);
     return TRUE;
 }
 
@@ -663,12 +621,7 @@ CString CLumoProfileGridWnd::FormatFillValue(const double* pValue, ROWCOL nCol) 
 // ---------------------------------------------------------------- editing and the status bar
 
 void CLumoProfileGridWnd::ShowRangeText(ROWCOL nRow, ROWCOL nCol) {
-    double lo = 0.0, hi = 0.0;
-    BOOL reject = 0;
-    if (GetCellRange(nRow, nCol, &lo, &hi, &reject) != 0)
-        SetStatusBarText(0, FormatRangeText(&lo, &hi, m_nUnitCode, GetRangeScaleKind(nCol)));
-    else
-        SetStatusBarText(0, CString());
+    CStepGridEditing::ShowRangeHint(*this, nRow, nCol, m_nUnitCode, GetRangeScaleKind(nCol));
 }
 
 BOOL CLumoProfileGridWnd::OnStartEditing(ROWCOL, ROWCOL) {

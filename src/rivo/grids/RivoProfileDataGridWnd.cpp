@@ -1,7 +1,5 @@
 #include "rivo/grids/RivoProfileDataGridWnd.h"
 
-#include <cstdarg>
-
 #include "HostServices.h"
 #include "foundation/FormatCheck.h"
 #include "foundation/LibraryStartup.h"
@@ -64,13 +62,9 @@ constexpr DWORD kGridStyle = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
 constexpr int kColWidths[CRivoProfileDataGridWnd::kColCount + 1] = {50,  65, 65, 65,  65, 100,
                                                                     100, 65, 65, 100, 65, 80};
 
-CString Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
-CString Printed(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+CString Decimal(int value) {
     CString s;
-    s.FormatV(format, args);
-    va_end(args);
+    s.Format("%d", value);
     return s;
 }
 
@@ -126,56 +120,15 @@ void CRivoProfileDataGridWnd::SetParamData(CRivoAxisProfileData* pProfile, CRivo
 }
 
 BOOL CRivoProfileDataGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
-    if (bPrint) {
-        Create(kGridStyle, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
-    } else {
-        CRect rect(0, 0, 0, 0);
-        if (pParent != nullptr) {
-            pParent->GetWindowRect(&rect);
-            pParent->ScreenToClient(&rect);
-        }
-        Create(kGridStyle, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
-    }
-    Initialize();
+    CStepGridEditing::CreateGridWindow(*this, kGridStyle, pParent, bPrint, kGridId);
 
     if (m_pDoc != nullptr)
         m_nAxisUnit = m_pDoc->GetAxisUnit();
 
-    CGXGridParam* param = GetParam();
-    param->EnableUndo(FALSE);
-    param->EmptyUndoList();
-    param->EmptyRedoList();
-    param->SetDrawingTechnique(1);
-    EnableWheelMouse(TRUE);
-    param->GetProperties()->SetMarkColHeader(FALSE);
-    param->GetProperties()->SetMarkRowHeader(FALSE);
-    param->EnableMoveRows(FALSE);
-    param->EnableMoveCols(FALSE);
-    param->EnableSelection(0x49);
-    param->EnableTrackColWidth(0);
-    param->EnableTrackRowHeight(0);
-    param->SetExcelLikeFillFlags(1);
-    param->SetActivateCellFlags(8);
-    param->SetExcelLikeCurrentCell(TRUE);
-
-    const LONG steps = m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0;
-    SetRowCount(static_cast<ROWCOL>(steps), 0);
-    SetColCount(kColCount, 0);
-    SetRowHeight(0, 0, 35, nullptr, 0);
-    if (steps > 0)
-        SetRowHeight(1, static_cast<ROWCOL>(steps), 18, nullptr, 0);
-    for (ROWCOL c = 0; c <= kColCount; ++c)
-        SetColWidth(c, c, kColWidths[c], nullptr, 0);
-
-    CStringTokenizer font(LoadResourceText(kScreenFont), ",", "");
-    DWORD size = 9;
-    if (font.GetCount() >= 2)
-        font.GetIntAt(1, &size);
-    CGXStyle standard;
-    standard.SetFont(CGXFont().SetFaceName(font.GetAt(0).GetString()).SetSize(static_cast<int>(size)))
-        .SetVerticalAlignment(DT_VCENTER)
-        .SetHorizontalAlignment(DT_CENTER);
-    ChangeStandardStyle(standard, gxOverride, 0);
+    CStepGridEditing::ApplyKitSettings(*this);
+    CStepGridEditing::LayOutCells(*this, m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0, kColCount,
+                                  kColWidths);
+    CStepGridEditing::ApplyStandardFont(*this, kScreenFont);
 
     m_nCoreOption = 8;
 
@@ -184,7 +137,7 @@ BOOL CRivoProfileDataGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
     RegisterControl(kHeaderControl, new CBitmapColHeader(this));
 
     ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
-    param->EnableUndo(TRUE);
+    GetParam()->EnableUndo(TRUE);
     return TRUE;
 }
 
@@ -219,13 +172,13 @@ void CRivoProfileDataGridWnd::OnInitialUpdate() {
 
 // ---------------------------------------------------------------- the cell contract
 
+// A bound document is asked at each use: its data may have been released or replaced under
+// the grid.
 CRivoAxisProfileStepData* CRivoProfileDataGridWnd::StepOfRow(ROWCOL nRow) {
-    if (nRow < 1 || m_pProfile == nullptr)
+    CRivoAxisProfileData* profile = m_pDoc != nullptr ? m_pDoc->GetAxisProfileData() : m_pProfile;
+    if (nRow < 1 || profile == nullptr)
         return nullptr;
-    // The document's data may have been released under the grid.
-    if (m_pDoc != nullptr && m_pDoc->GetAxisProfileData() != m_pProfile)
-        return nullptr;
-    return m_pProfile->GetStep(static_cast<int>(nRow - 1));
+    return profile->GetStep(static_cast<int>(nRow - 1));
 }
 
 CString CRivoProfileDataGridWnd::GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) {
@@ -257,7 +210,7 @@ CString CRivoProfileDataGridWnd::GetColHeaderText(ROWCOL nCol) {
 CString CRivoProfileDataGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     if (nCol == 0)
-        return Printed("%d", static_cast<int>(nRow));
+        return Decimal(static_cast<int>(nRow));
     CRivoAxisProfileStepData* step = StepOfRow(nRow);
     return step != nullptr ? GetItemText(step, nRow, nCol) : CString();
 }
@@ -320,7 +273,7 @@ BOOL CRivoProfileDataGridWnd::ModifyCellStyle(CGXStyle& style, const CString& te
             style.SetTextColor(kWhite).SetInterior(kRed);
         } else {
             style.SetInterior(kWhite);
-            if (v != 0)
+            if (d != 0.0)
                 style.SetTextColor(kBlue);
         }
         break;
@@ -402,7 +355,7 @@ CString CRivoProfileDataGridWnd::GetItemText(CRivoAxisProfileStepData* pStep, RO
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     switch (nCol) {
     case 0:
-        return Printed("%d", static_cast<int>(nRow));
+        return Decimal(static_cast<int>(nRow));
     case 1:
         return ListItem(kCoordinateChoices, pStep->GetCoordinate());
     case 2:
@@ -416,13 +369,13 @@ CString CRivoProfileDataGridWnd::GetItemText(CRivoAxisProfileStepData* pStep, RO
     case 6:
         return FormatSignedValue(static_cast<int>(pStep->GetSecondPosition()), 2, m_nAxisUnit);
     case 7:
-        return Printed("%d", static_cast<int>(pStep->GetWord14()));
+        return Decimal(static_cast<int>(pStep->GetWord14()));
     case 8:
         return ListItem(kAccDecChoices, pStep->GetAccDecNo());
     case 9:
         return FormatUnsignedValue(pStep->GetSpeed(), 1, m_nAxisUnit);
     case 10:
-        return Printed("%d", static_cast<int>(pStep->GetWord12()));
+        return Decimal(static_cast<int>(pStep->GetWord12()));
     case 11:
         return ListItem(kFlag7Choices, pStep->GetFlag7());
     default:
@@ -531,12 +484,7 @@ CString CRivoProfileDataGridWnd::FormatAutoFillValue(const double* pValue, ROWCO
 // ---------------------------------------------------------------- editing and the status bar
 
 void CRivoProfileDataGridWnd::ShowRangeText(ROWCOL nRow, ROWCOL nCol) {
-    double lo = 0.0, hi = 0.0;
-    BOOL reject = 0;
-    if (GetCellRange(nRow, nCol, &lo, &hi, &reject) != 0)
-        SetStatusBarText(0, FormatRangeText(&lo, &hi, m_nAxisUnit, GetRangeFormatKind(nCol)));
-    else
-        SetStatusBarText(0, CString());
+    CStepGridEditing::ShowRangeHint(*this, nRow, nCol, m_nAxisUnit, GetRangeFormatKind(nCol));
 }
 
 BOOL CRivoProfileDataGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
