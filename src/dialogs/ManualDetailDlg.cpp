@@ -42,7 +42,9 @@ CManualDetailDlg::~CManualDetailDlg() = default;
 
 CString CManualDetailDlg::GetManualPath() {
     WCHAR buffer[256] = {};
-    if (GetModuleFileNameW(AfxGetInstanceHandle(), buffer, 256) == 0) {
+    // A path cut to the buffer names another folder: the tool's folder is unknown then too.
+    const DWORD length = GetModuleFileNameW(AfxGetInstanceHandle(), buffer, 256);
+    if (length == 0 || length >= 256) {
         AfxMessageBox(LoadResourceText(kNoFolderText), MB_ICONERROR);
         return CString();
     }

@@ -56,20 +56,6 @@ class DetailDlgTest : public testsupport::DetailDlgFixture {
         return result;
     }
 
-    static std::set<ROWCOL> ShownRows(CLumoBasicParamGridWnd& grid) {
-        std::set<ROWCOL> shown;
-        for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
-            if (!grid.IsRowHidden(r))
-                shown.insert(r);
-        return shown;
-    }
-    static std::set<ROWCOL> ShownAxisCols(CLumoBasicParamGridWnd& grid) {
-        std::set<ROWCOL> shown;
-        for (ROWCOL c = 2; c <= grid.GetColCount(); ++c)
-            if (!grid.IsColHidden(c))
-                shown.insert(c);
-        return shown;
-    }
     // The rows of a group the grid shows: rows 27 and 31 stay hidden, and under type 256 the
     // rows that type does not have.
     static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last, WORD type = kType13) {
@@ -99,10 +85,7 @@ TEST_F(DetailDlgTest, OpensAtTheViewsCellBesideTheManual) {
         EXPECT_EQ(grid.GetColCount(), 5u);
         EXPECT_EQ(ShownRows(grid), Rows(44, 48));
         EXPECT_EQ(ShownAxisCols(grid), (std::set<ROWCOL>{4}));
-        ROWCOL r = 0, c = 0;
-        EXPECT_TRUE(grid.GetCurrentCell(r, c));
-        EXPECT_EQ(r, 45u);
-        EXPECT_EQ(c, 4u);
+        EXPECT_EQ(CurrentCell(grid), (Cell{45, 4}));
 
         EXPECT_EQ(Box(d, kAxisList).GetCount(), 4);
         EXPECT_EQ(Box(d, kAxisList).GetCurSel(), 2);
@@ -229,19 +212,11 @@ TEST_F(DetailDlgTest, TwoAxesAndCellsOutsideTheAxisColumns) {
             EXPECT_EQ(Box(d, kAxisList).GetCount(), 2);
             EXPECT_EQ(Box(d, kAxisList).GetCurSel(), 0);
             EXPECT_EQ(ShownAxisCols(*d.GetGrid()), (std::set<ROWCOL>{2}));
-            ROWCOL r = 0, c = 0;
-            EXPECT_TRUE(d.GetGrid()->GetCurrentCell(r, c));
-            EXPECT_EQ(r, 45u);
-            EXPECT_EQ(c, 2u);
+            EXPECT_EQ(CurrentCell(*d.GetGrid()), (Cell{45, 2}));
         });
     }
     // No current cell in the view: the first item of group 0.
-    Run(0, 0, IDCANCEL, [&](CLumoParamDetailDlg& d) {
-        ROWCOL r = 0, c = 0;
-        EXPECT_TRUE(d.GetGrid()->GetCurrentCell(r, c));
-        EXPECT_EQ(r, 1u);
-        EXPECT_EQ(c, 2u);
-    });
+    Run(0, 0, IDCANCEL, [&](CLumoParamDetailDlg& d) { EXPECT_EQ(CurrentCell(*d.GetGrid()), (Cell{1, 2})); });
 }
 
 TEST_F(DetailDlgTest, CancelDropsTheCopyButKeepsTheMarkAndOkTakesItBack) {

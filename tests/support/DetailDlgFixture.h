@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "LoadedLibrary.h"
 #include "activex/OleControlWnd.h"
+#include "grid/GXGridCore.h"
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
 #include "testing/HostStandIn.h"
@@ -45,6 +47,29 @@ class DetailDlgFixture : public testing::Test {
         CString text;
         d.GetDlgItemText(id, text);
         return text;
+    }
+    // The rows, and the axis columns (from column 2), the dialog's grid shows.
+    static std::set<ROWCOL> ShownRows(CGXGridCore& grid) {
+        std::set<ROWCOL> shown;
+        for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
+            if (!grid.IsRowHidden(r))
+                shown.insert(r);
+        return shown;
+    }
+    static std::set<ROWCOL> ShownAxisCols(CGXGridCore& grid) {
+        std::set<ROWCOL> shown;
+        for (ROWCOL c = 2; c <= grid.GetColCount(); ++c)
+            if (!grid.IsColHidden(c))
+                shown.insert(c);
+        return shown;
+    }
+    using Cell = std::pair<ROWCOL, ROWCOL>;
+    // The grid's current cell; (0, 0) when it has none.
+    static Cell CurrentCell(CGXGridCore& grid) {
+        ROWCOL row = 0, col = 0;
+        if (!grid.GetCurrentCell(row, col))
+            return Cell{0, 0};
+        return Cell{row, col};
     }
     static BOOL Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
     // The dispatch calls of the dialog's viewer, as (identifier, argument text or flag).
