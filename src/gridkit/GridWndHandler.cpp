@@ -18,6 +18,7 @@
 #include "mfc/ModuleState.h"
 #include "mfc/TChar.h"
 #include "mfc/WaitCursor.h"
+#include "win/WinApi.h"
 
 namespace {
 
@@ -646,4 +647,62 @@ BOOL CGridWndHandler::PasteFittingBlock(LPCTSTR psz, DWORD size, const CGXRange&
     if (!PasteBlockFits(psz, size, range))
         return FALSE;
     return CGXGridCore::PasteTextFromBuffer(psz, size, range);
+}
+
+void CGridWndHandler::CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id) {
+    const DWORD style = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
+    if (bPrint) {
+        Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), id);
+        return;
+    }
+    CRect rect;
+    if (pParent) {
+        pParent->GetWindowRect(&rect);
+        pParent->ScreenToClient(&rect);
+    }
+    // A dialog's control is already this grid (attached); it is only shown.
+    if (pParent && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
+        ShowWindow(SW_SHOWNORMAL);
+    else
+        Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, id);
+}
+
+void CGridWndHandler::InitializeBasicGrid(UINT selectionFlags) {
+    Initialize();
+    CGXGridParam* param = GetParam();
+    param->EnableUndo(FALSE);
+    param->EmptyUndoList();
+    param->EmptyRedoList();
+    EnableWheelMouse(TRUE);
+    param->SetDrawingTechnique(1);
+    param->EnableMoveRows(FALSE);
+    param->EnableMoveCols(FALSE);
+    param->EnableSelection(selectionFlags);
+    param->EnableTrackColWidth(0);
+    param->EnableTrackRowHeight(0);
+    param->SetExcelLikeCurrentCell(TRUE);
+    param->SetActivateCellFlags(8);
+    SetFrozenCols(1, 0);
+}
+
+CGXFont CGridWndHandler::GridFontFromText(UINT textId) {
+    const CStringTokenizer font(LoadResourceText(textId), ",", "");
+    DWORD size = 9;
+    if (font.GetCount() > 1)
+        font.GetIntAt(1, &size);
+    return CGXFont().SetFaceName(font.GetAt(0)).SetSize(static_cast<int>(size));
+}
+
+void CGridWndHandler::SetBasicGridColWidths(int hostMode, ROWCOL lastCol) {
+    const OSVERSIONINFOEXW* os = GetOSVersionInfo();
+    const int d = (os && os->dwMajorVersion >= 6 && os->dwMinorVersion >= 1) ? -10 : 0;
+    if (hostMode == 1) {
+        SetColWidth(0, 0, 105 + 3 * d);
+        SetColWidth(1, 1, 205 + 3 * d);
+        SetColWidth(2, lastCol, 175 + 3 * d);
+    } else {
+        SetColWidth(0, 0, 105 + d);
+        SetColWidth(1, 1, 205 + d);
+        SetColWidth(2, lastCol, 185 + d);
+    }
 }

@@ -128,6 +128,19 @@ class CGridWndHandler : public CGXGridWnd {
     // one. An active editor, or one without selection, copies its own text when it can. FALSE
     // when the clipboard cannot be had.
     BOOL CopyNarrowingColumnSelection();
+    // ---- set-up shared by the basic-parameter grids
+    // On screen a child of pParent of its size (a dialog's control is only shown); for
+    // printing a hidden-to-be child of the desktop, 500 by 500.
+    void CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id);
+    // The kit's set-up: undo off with empty lists (the caller turns it on when done), wheel
+    // on, drawing technique 1, rows and columns fixed in place and size, Excel-like current
+    // cell, activate-cell flags 8, one frozen column.
+    void InitializeBasicGrid(UINT selectionFlags);
+    // The font of a "face,size" resource text; size 9 when the text names no size.
+    static CGXFont GridFontFromText(UINT textId);
+    // Label columns and axis columns by host mode (a dialog's narrower), less 10 pixels for
+    // each on system version 6.1 (three times that in a dialog).
+    void SetBasicGridColWidths(int hostMode, ROWCOL lastCol);
     // Clears the selection, or else the current cell, inside the kit's long-operation frame.
     BOOL ClearSelectionOrCurrentCell(BOOL bStyleOrValue);
     // Pastes a clipboard block under a wait cursor when it fits the grid (PasteBlockFits).

@@ -10,6 +10,7 @@
 #include "foundation/ResourceText.h"
 #include "gridkit/ComboBoxWnd.h"
 #include "rivo/RivoDuzozEvadModuleFactory.h"
+#include "rivo/dialogs/RivoParamDetailDlg.h"
 #include "rivo/grids/RivoBasicParamGridWnd.h"
 #include "testing/GridDriver.h"
 #include "testing/SimulatedUser.h"
@@ -403,6 +404,37 @@ TEST_F(RivoBasicGridTest, AGridWithoutDocumentKeepsItsOwnFlags) {
         EXPECT_EQ(Axis(a)->GetInputSelect(44), 1u) << a;
     EXPECT_TRUE(g.StoreCellText(7, 2, "5000"));
     EXPECT_FALSE(module->param->IsModified()) << "no document is told";
+}
+
+TEST_F(RivoBasicGridTest, TheDetailDialogsGridShowsOnePageOfOneAxis) {
+    CRivoParamDetailDlg dialog(nullptr);
+    dialog.SetEditData(nullptr, 3);
+    CRivoMultiAxisBasicParam copy;
+    CRivoBasicParamGridWnd g;
+    g.SetOwner(&dialog, kType6);
+    EXPECT_EQ(g.GetHostMode(), 1);
+    g.SetParamData(&copy, nullptr);
+    ASSERT_TRUE(g.InitializeGrid(nullptr, TRUE));
+    EXPECT_EQ(g.GetColCount(), 4u);
+    EXPECT_EQ(g.GetColWidth(1), 205);
+    EXPECT_EQ(g.GetColWidth(4), 175);
+    g.ShowParamSection(3, 12, 28);
+    for (ROWCOL c = 2; c <= 4; ++c)
+        EXPECT_EQ(g.IsColHidden(c), c != 4) << c;
+    for (ROWCOL r = 1; r <= 52; ++r)
+        EXPECT_EQ(g.IsRowHidden(r), r < 12 || r > 28) << r;
+    ROWCOL r = 0, c = 0;
+    ASSERT_TRUE(g.GetCurrentCell(r, c));
+    EXPECT_EQ(r, 12u);
+    EXPECT_EQ(c, 4u);
+    // Without document the speed ranges take the module type the dialog gave.
+    double min = 0, max = 0;
+    BOOL reject = TRUE;
+    EXPECT_TRUE(g.GetCellRange(7, 4, &min, &max, &reject));
+    EXPECT_EQ(min, 1.0);
+    EXPECT_EQ(max, 200000.0);
+    simuser::CGridDriver(g).RightClick(2, 4);
+    EXPECT_TRUE(simuser::MenusTracked().empty()) << "no menu in the dialog";
 }
 
 TEST_F(RivoBasicGridTest, ReleasedDataLeaveTheCellsEmpty) {

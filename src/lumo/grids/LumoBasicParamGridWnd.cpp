@@ -322,68 +322,22 @@ void CLumoBasicParamGridWnd::HideRowsNotOf256() {
 }
 
 BOOL CLumoBasicParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
-    const DWORD style = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
-    if (bPrint) {
-        Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
-    } else {
-        CRect rect;
-        if (pParent)
-            pParent->GetWindowRect(&rect);
-        // A dialog's control is already this grid (subclassed); it is only shown.
-        if (pParent && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
-            ShowWindow(SW_SHOWNORMAL);
-        else
-            Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
-    }
+    CreateBasicGridWindow(pParent, bPrint, kGridId);
 
-    Initialize();
+    InitializeBasicGrid(0x48);
     CGXGridParam* param = GetParam();
-    param->EnableUndo(FALSE);
-    param->EmptyUndoList();
-    param->EmptyRedoList();
-    EnableWheelMouse(TRUE);
-    param->SetDrawingTechnique(1);
-    param->EnableMoveRows(FALSE);
-    param->EnableMoveCols(FALSE);
-    param->EnableSelection(0x48);
-    param->EnableTrackColWidth(0);
-    param->EnableTrackRowHeight(0);
-    param->SetExcelLikeCurrentCell(TRUE);
-    param->SetActivateCellFlags(8);
-    SetFrozenCols(1, 0);
 
     m_nRowCount = IsType256() ? kRowCount256 : kRowCount;
-
-    CString fontText;
-    {
-        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        fontText.LoadString(kFontText);
-    }
-    const CStringTokenizer font(fontText, ",", "");
-    DWORD size = 9;
-    if (font.GetCount() > 1)
-        font.GetIntAt(1, &size);
 
     SetRowCount(m_nRowCount);
     SetColCount(static_cast<ROWCOL>(m_nAxisColCount + 1));
     SetRowHeight(0, 0, bPrint ? 20 : 26);
     SetRowHeight(1, m_nRowCount, bPrint ? 16 : 19);
 
-    const OSVERSIONINFOEXW* os = GetOSVersionInfo();
-    const int d = (os && os->dwMajorVersion >= 6 && os->dwMinorVersion >= 1) ? -10 : 0;
-    const ROWCOL lastCol = static_cast<ROWCOL>(m_nAxisColCount + 1);
-    if (m_nHostMode == 1) {
-        SetColWidth(0, 0, 105 + 3 * d);
-        SetColWidth(1, 1, 205 + 3 * d);
-        SetColWidth(2, lastCol, 175 + 3 * d);
-    } else {
-        SetColWidth(0, 0, 105 + d);
-        SetColWidth(1, 1, 205 + d);
-        SetColWidth(2, lastCol, 185 + d);
-    }
+    SetBasicGridColWidths(m_nHostMode, static_cast<ROWCOL>(m_nAxisColCount + 1));
     SetMergeCellsMode(10, TRUE);
     ChangeStandardStyle(CGXStyle()
-                            .SetFont(CGXFont().SetFaceName(font.GetAt(0)).SetSize(static_cast<int>(size)))
+                            .SetFont(GridFontFromText(kFontText))
                             .SetVerticalAlignment(DT_VCENTER)
                             .SetHorizontalAlignment(DT_RIGHT));
     HideRows(31, 31, TRUE);

@@ -272,48 +272,12 @@ const CRivoBasicParamGridWnd::Row* CRivoBasicParamGridWnd::FindRow(ROWCOL nRow) 
 }
 
 BOOL CRivoBasicParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
-    const DWORD style = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
-    if (bPrint) {
-        Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kControlId);
-    } else {
-        CRect rect;
-        if (pParent) {
-            pParent->GetWindowRect(&rect);
-            pParent->ScreenToClient(&rect);
-        }
-        // A dialog's control is already this grid (attached); it is only shown.
-        if (pParent && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
-            ShowWindow(SW_SHOWNORMAL);
-        else
-            Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, kControlId);
-    }
+    CreateBasicGridWindow(pParent, bPrint, kControlId);
 
-    Initialize();
+    InitializeBasicGrid(0x4A);
     CGXGridParam* param = GetParam();
-    param->EnableUndo(FALSE);
-    param->EmptyUndoList();
-    param->EmptyRedoList();
-    EnableWheelMouse(TRUE);
-    param->SetDrawingTechnique(1);
-    param->EnableMoveRows(FALSE);
-    param->EnableMoveCols(FALSE);
-    param->EnableSelection(0x4A);
-    param->EnableTrackColWidth(0);
-    param->EnableTrackRowHeight(0);
-    param->SetExcelLikeCurrentCell(TRUE);
-    param->SetActivateCellFlags(8);
-    SetFrozenCols(1, 0);
 
     m_nRowCount = kRowCount;
-    CString fontText;
-    {
-        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        fontText.LoadString(kFontText);
-    }
-    const CStringTokenizer font(fontText, ",", "");
-    DWORD size = 9;
-    if (font.GetCount() > 1)
-        font.GetIntAt(1, &size);
 
     const ROWCOL lastCol = static_cast<ROWCOL>(m_nAxisCount + 1);
     SetRowCount(m_nRowCount);
@@ -321,27 +285,18 @@ BOOL CRivoBasicParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
     SetRowHeight(0, 0, bPrint ? 20 : 26);
     SetRowHeight(1, m_nRowCount, bPrint ? 16 : 19);
 
-    const OSVERSIONINFOEXW* os = GetOSVersionInfo();
-    const int d = (os && os->dwMajorVersion >= 6 && os->dwMinorVersion >= 1) ? -10 : 0;
-    if (m_nHostMode == 1) {
-        SetColWidth(0, 0, 105 + 3 * d);
-        SetColWidth(1, 1, 205 + 3 * d);
-        SetColWidth(2, lastCol, 175 + 3 * d);
-    } else {
-        SetColWidth(0, 0, 105 + d);
-        SetColWidth(1, 1, 205 + d);
-        SetColWidth(2, lastCol, 185 + d);
-    }
+    SetBasicGridColWidths(m_nHostMode, lastCol);
     SetMergeCellsMode(0x0A, TRUE);
     if (m_pDocument) {
-        const ROWCOL last = static_cast<ROWCOL>(std::max(m_pDocument->GetTotalAxisNum(), 1) + 1);
+        const ROWCOL last =
+            std::min(static_cast<ROWCOL>(std::max(m_pDocument->GetTotalAxisNum(), 1) + 1), lastCol);
         if (last > 2) {
             SetCoveredCellsRowCol(kCommonRowA, 2, kCommonRowA, last);
             SetCoveredCellsRowCol(kCommonRowB, 2, kCommonRowB, last);
         }
     }
     ChangeStandardStyle(CGXStyle()
-                            .SetFont(CGXFont().SetFaceName(font.GetAt(0)).SetSize(static_cast<int>(size)))
+                            .SetFont(GridFontFromText(kFontText))
                             .SetVerticalAlignment(DT_VCENTER)
                             .SetHorizontalAlignment(DT_RIGHT));
     m_nCoreOption = kClipboardFlags;
