@@ -31,9 +31,11 @@ using Actions = std::function<void(CRivoParamDetailDlg&)>;
 
 class RivoDetailDlgTest : public testsupport::DetailDlgFixture {
   protected:
+    // A new factory each time: the old one points to the old module's documents.
     void Open(WORD type, int axes = 3) {
+        factory = std::make_unique<CRivoDuzozEvadModuleFactory>();
         module = std::make_unique<testsupport::RivoModule>("Rivo1", axes, type, 0x100);
-        module->Register(factory);
+        module->Register(*factory);
         module->param->SetModifiedFlag(FALSE);
     }
 
@@ -59,7 +61,7 @@ class RivoDetailDlgTest : public testsupport::DetailDlgFixture {
         return rows;
     }
 
-    CRivoDuzozEvadModuleFactory factory;
+    std::unique_ptr<CRivoDuzozEvadModuleFactory> factory;
     std::unique_ptr<testsupport::RivoModule> module;
 };
 
