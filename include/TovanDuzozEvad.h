@@ -24,6 +24,8 @@
 #include "rivo/docs/RivoBasicParamDoc.h"
 #include "rivo/docs/RivoCommParamDoc.h"
 #include "rivo/docs/RivoProfileDataDoc.h"
+#include "rivo/views/RivoBasicParamView.h"
+#include "rivo/views/RivoCommParamView.h"
 #include "rivo/views/RivoProfileDataView.h"
 
 #pragma GCC visibility push(default)

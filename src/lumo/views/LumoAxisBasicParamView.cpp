@@ -51,23 +51,16 @@ constexpr ROWCOL kGroups[][2] = {{1, 19}, {20, 43}, {44, 48}, {49, 58}, {59, 70}
 
 } // namespace
 
-// Views keep the resource library current for their whole life, as the documents do.
-CLumoAxisBasicParamView::CLumoAxisBasicParamView() : m_hPrevResource(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
-}
+CLumoAxisBasicParamView::CLumoAxisBasicParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
 
 CLumoAxisBasicParamView::~CLumoAxisBasicParamView() {
     delete m_pDetailDlg;
     delete m_pGrid;
-    lumoviews::DeletePrintGrid(m_pPrintGrid);
-    AfxSetResourceHandle(m_hPrevResource);
+    gridviews::DeletePrintGrid(m_pPrintGrid);
 }
 
 CLumoAxisParameterDoc* CLumoAxisBasicParamView::GetDocument() const {
-    CDocument* doc = CView::GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CLumoAxisParameterDoc))
-               ? static_cast<CLumoAxisParameterDoc*>(doc)
-               : nullptr;
+    return gridviews::DocumentOf<CLumoAxisParameterDoc>(*this);
 }
 
 CLumoMultiAxisBasicParam* CLumoAxisBasicParamView::Data() const {
@@ -96,7 +89,7 @@ void CLumoAxisBasicParamView::OnInitialUpdate() {
     SetScrollRange(SB_HORZ, 0, 0, TRUE);
     SetScrollRange(SB_VERT, 0, 0, TRUE);
 
-    lumoviews::RegisterComboBox(*m_pGrid);
+    gridviews::RegisterComboBox(*m_pGrid);
 
     m_bInitialized = 1;
 }
@@ -124,17 +117,14 @@ void CLumoAxisBasicParamView::OnDraw(CDC*) {}
 
 void CLumoAxisBasicParamView::OnSize(UINT nType, int cx, int cy) {
     CView::OnSize(nType, cx, cy);
-    if (!lumoviews::HasWindow(m_pGrid) || !m_bInitialized)
+    if (!gridviews::HasWindow(m_pGrid) || !m_bInitialized)
         return;
-    CRect rect;
-    GetWindowRect(&rect);
-    m_pGrid->SetWindowPos(&wndTop, 0, 0, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+    gridviews::FillView(*this, *m_pGrid);
 }
 
 BOOL CLumoAxisBasicParamView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
     if (m_pGrid != nullptr && m_bInitialized) {
-        m_pGrid->SetFocus();
-        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+        gridviews::FocusOnWheel(*m_pGrid);
     }
     return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
 }
@@ -144,8 +134,9 @@ void CLumoAxisBasicParamView::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CLumoAxisBasicParamView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
-    if (bActivate == 1 && m_bInitialized && pActivateView && pDeactiveView &&
-        pActivateView->IsKindOf(RUNTIME_CLASS(CLumoAxisBasicParamView)) && lumoviews::HasWindow(m_pGrid))
+    if (gridviews::HandsFocusOnActivate(bActivate, m_bInitialized, pActivateView, pDeactiveView,
+                                        RUNTIME_CLASS(CLumoAxisBasicParamView)) &&
+        gridviews::HasWindow(m_pGrid))
         m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
@@ -153,56 +144,43 @@ void CLumoAxisBasicParamView::OnActivateView(BOOL bActivate, CView* pActivateVie
 // ------------------------------------------------------------------ edit commands
 
 void CLumoAxisBasicParamView::OnEditCopy() {
-    CWnd* focus = nullptr;
-    switch (lumoviews::FocusOf(*this, focus)) {
-    case lumoviews::Focus::Grid:
-        if (m_pGrid && Data() && m_pGrid->OpenClipboard()) {
-            m_pGrid->Copy();
-            if (::GetOpenClipboardWindow() == m_pGrid->GetSafeHwnd())
-                ::CloseClipboard();
-        }
-        break;
-    case lumoviews::Focus::Control:
-        focus->SendMessage(WM_COPY);
-        break;
-    case lumoviews::Focus::None:
-        break;
-    }
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_COPY,
+                         [](auto& grid) { gridviews::CopyThroughOwnClipboard(grid); });
 }
 
 void CLumoAxisBasicParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
-    lumoviews::EnableCopy(pCmdUI, m_pGrid);
+    gridviews::EnableCopy(pCmdUI, m_pGrid);
 }
 
 void CLumoAxisBasicParamView::OnEditPaste() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) {
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) {
         grid.Paste();
         grid.Redraw(GX_UPDATENOW, TRUE);
     });
 }
 
 void CLumoAxisBasicParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
-    lumoviews::EnablePaste(pCmdUI);
+    gridviews::EnablePaste(pCmdUI);
 }
 
 void CLumoAxisBasicParamView::OnEditUndo() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
 }
 
 void CLumoAxisBasicParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-    lumoviews::EnableUndo(pCmdUI, m_pGrid);
+    gridviews::EnableUndo(pCmdUI, m_pGrid);
 }
 
 void CLumoAxisBasicParamView::OnEditRedo() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
 }
 
 void CLumoAxisBasicParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
-    lumoviews::EnableRedo(pCmdUI, m_pGrid);
+    gridviews::EnableRedo(pCmdUI, m_pGrid);
 }
 
 void CLumoAxisBasicParamView::OnEditDel() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
 }
 
 void CLumoAxisBasicParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
@@ -296,37 +274,32 @@ void CLumoAxisBasicParamView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
 // ------------------------------------------------------------------ printing
 
 BOOL CLumoAxisBasicParamView::OnPreparePrinting(CPrintInfo* pInfo) {
-    lumoviews::DeletePrintGrid(m_pPrintGrid);
     CLumoAxisParameterDoc* doc = GetDocument();
-    if (doc == nullptr || Data() == nullptr || pInfo == nullptr)
+    const bool hasData = doc != nullptr && Data() != nullptr;
+    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
+            grid.SetOwnerWnd(nullptr);
+            grid.SetFontResourceId(kPrintFont);
+            grid.SetGridData(Data(), doc);
+            grid.InitGrid(nullptr, TRUE);
+            grid.SetShowAll(doc->GetParamView());
+        }))
         return FALSE;
-    lumoviews::PreparePrintDialog(pInfo);
-    m_pPrintGrid = new CLumoBasicParamGridWnd();
-    m_pPrintGrid->SetOwnerWnd(nullptr);
-    m_pPrintGrid->SetFontResourceId(kPrintFont);
-    m_pPrintGrid->SetGridData(Data(), doc);
-    m_pPrintGrid->InitGrid(nullptr, TRUE);
-    m_pPrintGrid->SetShowAll(doc->GetParamView());
     return DoPreparePrinting(pInfo);
 }
 
 void CLumoAxisBasicParamView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    lumoviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
+    gridviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
 }
 
 void CLumoAxisBasicParamView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     CView::OnPrepareDC(pDC, pInfo);
-    if (lumoviews::HasWindow(m_pPrintGrid))
-        m_pPrintGrid->OnGridPrepareDC(pDC, pInfo);
+    gridviews::PrepareDC(m_pPrintGrid, pDC, pInfo);
 }
 
 void CLumoAxisBasicParamView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    if (lumoviews::HasWindow(m_pPrintGrid))
-        m_pPrintGrid->OnGridPrint(pDC, pInfo);
+    gridviews::Print(m_pPrintGrid, pDC, pInfo);
 }
 
 void CLumoAxisBasicParamView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    if (lumoviews::HasWindow(m_pPrintGrid))
-        m_pPrintGrid->OnGridEndPrinting(pDC, pInfo);
-    lumoviews::DeletePrintGrid(m_pPrintGrid);
+    gridviews::EndPrinting(m_pPrintGrid, pDC, pInfo);
 }

@@ -3,6 +3,7 @@
 // printing through a grid of its own.
 #pragma once
 
+#include "foundation/ResourceHandleGuard.h"
 #include "grid/GXGridWnd.h"
 #include "mfc/Document.h"
 
@@ -70,7 +71,8 @@ class CLumoAxisBasicParamView : public CView {
     CLumoBasicParamGridWnd* m_pPrintGrid = nullptr;
     CLumoMultiAxisBasicParam* m_pData = nullptr;
     CLumoParamDetailDlg* m_pDetailDlg = nullptr;
-    HINSTANCE m_hPrevResource;
+    // The resource library is current for the view's whole life, as for the documents.
+    CResourceHandleGuard m_resource;
     int m_bInitialized = 0;
 };
 

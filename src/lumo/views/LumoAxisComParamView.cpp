@@ -36,22 +36,15 @@ constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
 
-// Views keep the resource library current for their whole life, as the documents do.
-CLumoAxisComParamView::CLumoAxisComParamView() : m_hPrevResource(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
-}
+CLumoAxisComParamView::CLumoAxisComParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
 
 CLumoAxisComParamView::~CLumoAxisComParamView() {
     delete m_pGrid;
-    lumoviews::DeletePrintGrid(m_pPrintGrid);
-    AfxSetResourceHandle(m_hPrevResource);
+    gridviews::DeletePrintGrid(m_pPrintGrid);
 }
 
 CLumoAxisCommParamDoc* CLumoAxisComParamView::GetDocument() const {
-    CDocument* doc = CView::GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CLumoAxisCommParamDoc))
-               ? static_cast<CLumoAxisCommParamDoc*>(doc)
-               : nullptr;
+    return gridviews::DocumentOf<CLumoAxisCommParamDoc>(*this);
 }
 
 CLumoAxisCommonParam* CLumoAxisComParamView::Data() const {
@@ -76,7 +69,7 @@ void CLumoAxisComParamView::OnInitialUpdate() {
     SetScrollRange(SB_HORZ, 0, 0, TRUE);
     SetScrollRange(SB_VERT, 0, 0, TRUE);
 
-    lumoviews::RegisterComboBox(*m_pGrid);
+    gridviews::RegisterComboBox(*m_pGrid);
 
     m_pGrid->HideRows(3, 3, TRUE, nullptr, GX_UPDATENOW);
     m_bInitialized = 1;
@@ -103,24 +96,22 @@ void CLumoAxisComParamView::OnDraw(CDC*) {}
 
 void CLumoAxisComParamView::OnSize(UINT nType, int cx, int cy) {
     CView::OnSize(nType, cx, cy);
-    if (!lumoviews::HasWindow(m_pGrid))
+    if (!gridviews::HasWindow(m_pGrid))
         return;
-    CRect rect;
-    GetWindowRect(&rect);
-    m_pGrid->SetWindowPos(&wndTop, 0, 0, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+    gridviews::FillView(*this, *m_pGrid);
 }
 
 BOOL CLumoAxisComParamView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (lumoviews::HasWindow(m_pGrid) && m_bInitialized) {
-        m_pGrid->SetFocus();
-        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    if (gridviews::HasWindow(m_pGrid) && m_bInitialized) {
+        gridviews::FocusOnWheel(*m_pGrid);
     }
     return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
 }
 
 void CLumoAxisComParamView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
-    if (bActivate == 1 && m_bInitialized && pActivateView && pDeactiveView &&
-        pActivateView->IsKindOf(RUNTIME_CLASS(CLumoAxisComParamView)) && lumoviews::HasWindow(m_pGrid))
+    if (gridviews::HandsFocusOnActivate(bActivate, m_bInitialized, pActivateView, pDeactiveView,
+                                        RUNTIME_CLASS(CLumoAxisComParamView)) &&
+        gridviews::HasWindow(m_pGrid))
         m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
@@ -128,50 +119,43 @@ void CLumoAxisComParamView::OnActivateView(BOOL bActivate, CView* pActivateView,
 // ------------------------------------------------------------------ edit commands
 
 void CLumoAxisComParamView::OnEditCopy() {
-    CWnd* focus = nullptr;
-    switch (lumoviews::FocusOf(*this, focus)) {
-    case lumoviews::Focus::Grid:
-        if (m_pGrid && Data() && m_pGrid->HasCopyRange())
-            m_pGrid->Copy();
-        break;
-    case lumoviews::Focus::Control:
-        focus->SendMessage(WM_COPY);
-        break;
-    case lumoviews::Focus::None:
-        break;
-    }
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_COPY, [](auto& grid) {
+        if (grid.HasCopyRange()) {
+            grid.Copy();
+        }
+    });
 }
 
 void CLumoAxisComParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
-    lumoviews::EnableCopy(pCmdUI, m_pGrid);
+    gridviews::EnableCopy(pCmdUI, m_pGrid);
 }
 
 void CLumoAxisComParamView::OnEditPaste() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) { grid.Paste(); });
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) { grid.Paste(); });
 }
 
 void CLumoAxisComParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
-    lumoviews::EnablePaste(pCmdUI);
+    gridviews::EnablePaste(pCmdUI);
 }
 
 void CLumoAxisComParamView::OnEditUndo() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
 }
 
 void CLumoAxisComParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-    lumoviews::EnableUndo(pCmdUI, m_pGrid);
+    gridviews::EnableUndo(pCmdUI, m_pGrid);
 }
 
 void CLumoAxisComParamView::OnEditRedo() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
 }
 
 void CLumoAxisComParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
-    lumoviews::EnableRedo(pCmdUI, m_pGrid);
+    gridviews::EnableRedo(pCmdUI, m_pGrid);
 }
 
 void CLumoAxisComParamView::OnEditDel() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
 }
 
 void CLumoAxisComParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
@@ -181,36 +165,31 @@ void CLumoAxisComParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
 // ------------------------------------------------------------------ printing
 
 BOOL CLumoAxisComParamView::OnPreparePrinting(CPrintInfo* pInfo) {
-    lumoviews::DeletePrintGrid(m_pPrintGrid);
     CLumoAxisCommParamDoc* doc = GetDocument();
-    if (doc == nullptr || Data() == nullptr || pInfo == nullptr)
+    const bool hasData = doc != nullptr && Data() != nullptr;
+    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
+            grid.SetOwnerWnd(nullptr);
+            grid.SetFontResourceId(kPrintFont);
+            grid.SetGridData(Data(), doc);
+            grid.InitGrid(nullptr, TRUE);
+        }))
         return FALSE;
-    lumoviews::PreparePrintDialog(pInfo);
-    m_pPrintGrid = new CLumoComParamGridWnd();
-    m_pPrintGrid->SetOwnerWnd(nullptr);
-    m_pPrintGrid->SetFontResourceId(kPrintFont);
-    m_pPrintGrid->SetGridData(Data(), doc);
-    m_pPrintGrid->InitGrid(nullptr, TRUE);
     return DoPreparePrinting(pInfo);
 }
 
 void CLumoAxisComParamView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    lumoviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 50, 0, 0, 0);
+    gridviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 50, 0, 0, 0);
 }
 
 void CLumoAxisComParamView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     CView::OnPrepareDC(pDC, pInfo);
-    if (lumoviews::HasWindow(m_pPrintGrid))
-        m_pPrintGrid->OnGridPrepareDC(pDC, pInfo);
+    gridviews::PrepareDC(m_pPrintGrid, pDC, pInfo);
 }
 
 void CLumoAxisComParamView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    if (lumoviews::HasWindow(m_pPrintGrid))
-        m_pPrintGrid->OnGridPrint(pDC, pInfo);
+    gridviews::Print(m_pPrintGrid, pDC, pInfo);
 }
 
 void CLumoAxisComParamView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    if (lumoviews::HasWindow(m_pPrintGrid))
-        m_pPrintGrid->OnGridEndPrinting(pDC, pInfo);
-    lumoviews::DeletePrintGrid(m_pPrintGrid);
+    gridviews::EndPrinting(m_pPrintGrid, pDC, pInfo);
 }

@@ -2,6 +2,7 @@
 // the tool told of every update, the edit commands, and printing through a grid of its own.
 #pragma once
 
+#include "foundation/ResourceHandleGuard.h"
 #include "grid/GXGridWnd.h"
 #include "mfc/Document.h"
 
@@ -50,7 +51,8 @@ class CLumoAxisComParamView : public CView {
     // The document's working copy; NULL when the document holds no data.
     CLumoAxisCommonParam* Data() const;
 
-    HINSTANCE m_hPrevResource;
+    // The resource library is current for the view's whole life, as for the documents.
+    CResourceHandleGuard m_resource;
     CLumoComParamGridWnd* m_pGrid = nullptr;
     CLumoComParamGridWnd* m_pPrintGrid = nullptr;
     CLumoAxisCommonParam* m_pData = nullptr;

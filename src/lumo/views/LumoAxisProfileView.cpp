@@ -40,22 +40,15 @@ constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
 
-// Views keep the resource library current for their whole life, as the documents do.
-CLumoAxisProfileView::CLumoAxisProfileView() : m_hPrevResource(AfxGetResourceHandle()) {
-    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
-}
+CLumoAxisProfileView::CLumoAxisProfileView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
 
 CLumoAxisProfileView::~CLumoAxisProfileView() {
     delete m_pGrid;
-    lumoviews::DeletePrintGrid(m_pPrintGrid);
-    AfxSetResourceHandle(m_hPrevResource);
+    gridviews::DeletePrintGrid(m_pPrintGrid);
 }
 
 CLumoAxisProfileDataDoc* CLumoAxisProfileView::GetDocument() const {
-    CDocument* doc = CView::GetDocument();
-    return doc && doc->IsKindOf(RUNTIME_CLASS(CLumoAxisProfileDataDoc))
-               ? static_cast<CLumoAxisProfileDataDoc*>(doc)
-               : nullptr;
+    return gridviews::DocumentOf<CLumoAxisProfileDataDoc>(*this);
 }
 
 CLumoAxisProfileData* CLumoAxisProfileView::Data() const {
@@ -79,7 +72,7 @@ void CLumoAxisProfileView::OnInitialUpdate() {
     SetScrollRange(SB_HORZ, 0, 0, TRUE);
     SetScrollRange(SB_VERT, 0, 0, TRUE);
 
-    lumoviews::RegisterComboBox(*m_pGrid);
+    gridviews::RegisterComboBox(*m_pGrid);
 
     m_bInitialized = 1;
 
@@ -106,17 +99,14 @@ void CLumoAxisProfileView::OnDraw(CDC*) {}
 
 void CLumoAxisProfileView::OnSize(UINT nType, int cx, int cy) {
     CView::OnSize(nType, cx, cy);
-    if (!lumoviews::HasWindow(m_pGrid) || !m_bInitialized)
+    if (!gridviews::HasWindow(m_pGrid) || !m_bInitialized)
         return;
-    CRect rect;
-    GetWindowRect(&rect);
-    m_pGrid->SetWindowPos(&wndTop, 0, 0, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+    gridviews::FillView(*this, *m_pGrid);
 }
 
 BOOL CLumoAxisProfileView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (lumoviews::HasWindow(m_pGrid) && m_bInitialized) {
-        m_pGrid->SetFocus();
-        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    if (gridviews::HasWindow(m_pGrid) && m_bInitialized) {
+        gridviews::FocusOnWheel(*m_pGrid);
     }
     return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
 }
@@ -126,8 +116,9 @@ void CLumoAxisProfileView::OnSetFocus(CWnd* pOldWnd) {
 }
 
 void CLumoAxisProfileView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
-    if (bActivate == 1 && m_bInitialized && pActivateView && pDeactiveView &&
-        pActivateView->IsKindOf(RUNTIME_CLASS(CLumoAxisProfileView)) && lumoviews::HasWindow(m_pGrid))
+    if (gridviews::HandsFocusOnActivate(bActivate, m_bInitialized, pActivateView, pDeactiveView,
+                                        RUNTIME_CLASS(CLumoAxisProfileView)) &&
+        gridviews::HasWindow(m_pGrid))
         m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
@@ -135,50 +126,39 @@ void CLumoAxisProfileView::OnActivateView(BOOL bActivate, CView* pActivateView, 
 // ------------------------------------------------------------------ edit commands
 
 void CLumoAxisProfileView::OnEditCopy() {
-    CWnd* focus = nullptr;
-    switch (lumoviews::FocusOf(*this, focus)) {
-    case lumoviews::Focus::Grid:
-        if (m_pGrid && Data())
-            m_pGrid->Copy();
-        break;
-    case lumoviews::Focus::Control:
-        focus->SendMessage(WM_COPY);
-        break;
-    case lumoviews::Focus::None:
-        break;
-    }
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_COPY, [](auto& grid) { grid.Copy(); });
 }
 
 void CLumoAxisProfileView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
-    lumoviews::EnableCopy(pCmdUI, m_pGrid);
+    gridviews::EnableCopy(pCmdUI, m_pGrid);
 }
 
 void CLumoAxisProfileView::OnEditPaste() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) { grid.Paste(); });
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) { grid.Paste(); });
 }
 
 void CLumoAxisProfileView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
-    lumoviews::EnablePaste(pCmdUI);
+    gridviews::EnablePaste(pCmdUI);
 }
 
 void CLumoAxisProfileView::OnEditUndo() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
 }
 
 void CLumoAxisProfileView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-    lumoviews::EnableUndo(pCmdUI, m_pGrid);
+    gridviews::EnableUndo(pCmdUI, m_pGrid);
 }
 
 void CLumoAxisProfileView::OnEditRedo() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
 }
 
 void CLumoAxisProfileView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
-    lumoviews::EnableRedo(pCmdUI, m_pGrid);
+    gridviews::EnableRedo(pCmdUI, m_pGrid);
 }
 
 void CLumoAxisProfileView::OnEditDel() {
-    lumoviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
+    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
 }
 
 void CLumoAxisProfileView::OnUpdateEditDel(CCmdUI* pCmdUI) {
@@ -218,37 +198,32 @@ void CLumoAxisProfileView::OnProfileStepDlg() {}
 // ------------------------------------------------------------------ printing
 
 BOOL CLumoAxisProfileView::OnPreparePrinting(CPrintInfo* pInfo) {
-    lumoviews::DeletePrintGrid(m_pPrintGrid);
     CLumoAxisProfileDataDoc* doc = GetDocument();
-    if (doc == nullptr || Data() == nullptr || pInfo == nullptr)
+    const bool hasData = doc != nullptr && Data() != nullptr;
+    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
+            grid.SetOwnerWnd(nullptr);
+            grid.SetFontResourceId(kPrintFont);
+            grid.SetGridData(Data(), doc);
+            grid.InitGrid(nullptr, TRUE);
+            grid.SetShowAll(doc->GetProfileView());
+        }))
         return FALSE;
-    lumoviews::PreparePrintDialog(pInfo);
-    m_pPrintGrid = new CLumoProfileGridWnd();
-    m_pPrintGrid->SetOwnerWnd(nullptr);
-    m_pPrintGrid->SetFontResourceId(kPrintFont);
-    m_pPrintGrid->SetGridData(Data(), doc);
-    m_pPrintGrid->InitGrid(nullptr, TRUE);
-    m_pPrintGrid->SetShowAll(doc->GetProfileView());
     return DoPreparePrinting(pInfo);
 }
 
 void CLumoAxisProfileView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    lumoviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
+    gridviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
 }
 
 void CLumoAxisProfileView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     CView::OnPrepareDC(pDC, pInfo);
-    if (lumoviews::HasWindow(m_pPrintGrid))
-        m_pPrintGrid->OnGridPrepareDC(pDC, pInfo);
+    gridviews::PrepareDC(m_pPrintGrid, pDC, pInfo);
 }
 
 void CLumoAxisProfileView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    if (lumoviews::HasWindow(m_pPrintGrid))
-        m_pPrintGrid->OnGridPrint(pDC, pInfo);
+    gridviews::Print(m_pPrintGrid, pDC, pInfo);
 }
 
 void CLumoAxisProfileView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    if (lumoviews::HasWindow(m_pPrintGrid))
-        m_pPrintGrid->OnGridEndPrinting(pDC, pInfo);
-    lumoviews::DeletePrintGrid(m_pPrintGrid);
+    gridviews::EndPrinting(m_pPrintGrid, pDC, pInfo);
 }

@@ -3,6 +3,7 @@
 // grid of its own.
 #pragma once
 
+#include "foundation/ResourceHandleGuard.h"
 #include "grid/GXGridWnd.h"
 #include "mfc/Document.h"
 
@@ -60,7 +61,8 @@ class CLumoAxisProfileView : public CView {
     CLumoAxisProfileData* Data() const;
     void SetRowSet(int view);
 
-    HINSTANCE m_hPrevResource;
+    // The resource library is current for the view's whole life, as for the documents.
+    CResourceHandleGuard m_resource;
     CLumoAxisProfileData* m_pData = nullptr;
     CLumoProfileGridWnd* m_pGrid = nullptr;
     CLumoProfileGridWnd* m_pPrintGrid = nullptr;

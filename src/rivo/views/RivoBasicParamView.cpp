@@ -1,0 +1,334 @@
+#include "rivo/views/RivoBasicParamView.h"
+
+#include <memory>
+#include <vector>
+
+#include "foundation/LibraryStartup.h"
+#include "gridkit/ViewCommands.h"
+#include "mfc/ModuleState.h"
+#include "rivo/data/RivoAxisBasicParam.h"
+#include "rivo/data/RivoMultiAxisBasicParam.h"
+#include "rivo/dialogs/RivoParamDetailDlg.h"
+#include "rivo/docs/RivoBasicParamDoc.h"
+#include "rivo/grids/RivoBasicParamGridWnd.h"
+
+IMPLEMENT_DYNCREATE(CRivoBasicParamView, CView)
+
+BEGIN_MESSAGE_MAP(CRivoBasicParamView, CView)
+ON_WM_SIZE()
+ON_COMMAND(ID_PARAM_DETAIL_INFO_DLG, OnParamDetailInfoDlg)
+ON_UPDATE_COMMAND_UI(ID_PARAM_DETAIL_INFO_DLG, OnUpdateParamDetailDlg)
+ON_COMMAND(ID_PARAM_EDIT_COPY, OnEditCopy)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_COPY, OnUpdateEditCopy)
+ON_COMMAND(ID_PARAM_EDIT_PASTE, OnEditPaste)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_PASTE, OnUpdateEditPaste)
+ON_COMMAND(ID_PARAM_EDIT_UNDO, OnEditUndo)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_UNDO, OnUpdateEditUndo)
+ON_COMMAND(ID_PARAM_EDIT_REDO, OnEditRedo)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_REDO, OnUpdateEditRedo)
+ON_COMMAND(ID_PARAM_EDIT_DEL, OnEditDel)
+ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_DEL, OnUpdateEditDel)
+ON_COMMAND(ID_DETAIL_PARAM_VIEW, OnDetailParamView)
+ON_UPDATE_COMMAND_UI(ID_DETAIL_PARAM_VIEW, OnUpdateDetailParamView)
+ON_COMMAND(ID_SIMPLE_PARAM_VIEW, OnSimpleParamView)
+ON_UPDATE_COMMAND_UI(ID_SIMPLE_PARAM_VIEW, OnUpdateSimpleParamView)
+ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+ON_WM_MOUSEWHEEL()
+ON_WM_SETFOCUS()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
+constexpr UINT kCoverFlags = GX_UPDATENOW;
+
+// Column 0 shows one label per parameter page.
+constexpr ROWCOL kPages[][2] = {{1, 11}, {12, 28}, {29, 41}, {42, 52}};
+// Rows whose one value holds for every axis.
+constexpr ROWCOL kAllAxisRows[] = {46, 52};
+
+// The verify report walks all 52 items; with none differing it holds only its closing two lines.
+bool SameItems(int axis, const CRivoAxisBasicParam& a, const CRivoAxisBasicParam& b) {
+    std::vector<CString> lines;
+    a.Compare(axis, &b, lines);
+    return lines.size() <= 2;
+}
+
+} // namespace
+
+CRivoBasicParamView::CRivoBasicParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
+
+CRivoBasicParamView::~CRivoBasicParamView() {
+    delete m_pDetailDlg;
+    delete m_pGrid;
+    m_pGrid = nullptr;
+    gridviews::DeletePrintGrid(m_pPrintGrid);
+}
+
+CRivoBasicParamDoc* CRivoBasicParamView::GetDocument() const {
+    return gridviews::DocumentOf<CRivoBasicParamDoc>(*this);
+}
+
+CRivoMultiAxisBasicParam* CRivoBasicParamView::GetAxisBasicParam() const {
+    CRivoBasicParamDoc* doc = GetDocument();
+    return doc ? doc->GetAxisParameterData() : nullptr;
+}
+
+void CRivoBasicParamView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    CRivoBasicParamDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    m_nAxisCount = doc->GetTotalAxisNum();
+
+    delete m_pGrid;
+    m_pGrid = new CRivoBasicParamGridWnd();
+    m_pGrid->SetOwner(this, 0);
+    m_pGrid->SetParamData(doc->GetAxisParameterData(), doc);
+    m_pGrid->InitializeGrid(this, FALSE);
+
+    for (const auto& page : kPages)
+        m_pGrid->SetCoveredCellsRowCol(page[0], 0, page[1], 0, kCoverFlags);
+
+    SetScrollRange(SB_HORZ, 0, 0, TRUE);
+    SetScrollRange(SB_VERT, 0, 0, TRUE);
+
+    gridviews::RegisterComboBox(*m_pGrid);
+
+    m_bInitialized = 1;
+}
+
+void CRivoBasicParamView::OnUpdate(CView*, LPARAM lHint, CObject*) {
+    if (m_pGrid == nullptr)
+        return;
+    CRivoBasicParamDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    m_nAxisCount = doc->GetTotalAxisNum();
+    // The joined cells take their alignment from the grid's cell styles.
+    const ROWCOL lastCol = static_cast<ROWCOL>(m_nAxisCount) + 1;
+    for (ROWCOL row : kAllAxisRows)
+        m_pGrid->SetCoveredCellsRowCol(row, 2, row, lastCol, kCoverFlags);
+
+    if (lHint == 0) {
+        ROWCOL row = 0, col = 0;
+        // An active axis the module does not hold moves nothing.
+        const int axis = doc->GetActiveAxisNum();
+        if (axis < 0 || axis >= 3 || axis >= m_nAxisCount || !m_pGrid->GetCurrentCell(row, col))
+            return;
+        const ROWCOL axisCol = static_cast<ROWCOL>(axis) + 2;
+        m_pGrid->SetCurrentCell(row, axisCol, kCellFlags);
+        m_pGrid->SetHighlightCol(static_cast<LONG>(axisCol));
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    } else if (lHint == 1) {
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    }
+}
+
+void CRivoBasicParamView::OnDraw(CDC*) {
+    GetDocument();
+}
+
+void CRivoBasicParamView::OnSize(UINT nType, int cx, int cy) {
+    CView::OnSize(nType, cx, cy);
+    if (gridviews::HasWindow(m_pGrid) && m_bInitialized)
+        gridviews::FillView(*this, *m_pGrid);
+}
+
+BOOL CRivoBasicParamView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    if (m_pGrid != nullptr && m_bInitialized)
+        gridviews::FocusOnWheel(*m_pGrid);
+    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
+}
+
+void CRivoBasicParamView::OnSetFocus(CWnd* pOldWnd) {
+    CView::OnSetFocus(pOldWnd);
+}
+
+void CRivoBasicParamView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    if (gridviews::HandsFocusOnActivate(bActivate, m_bInitialized, pActivateView, pDeactiveView,
+                                        RUNTIME_CLASS(CRivoBasicParamView)) &&
+        gridviews::HasWindow(m_pGrid))
+        m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+// ------------------------------------------------------------------ edit commands
+
+void CRivoBasicParamView::OnEditCopy() {
+    gridviews::RouteEdit(*this, m_pGrid, GetAxisBasicParam() != nullptr, WM_COPY,
+                         [](auto& grid) { gridviews::CopyThroughOwnClipboard(grid); });
+}
+
+void CRivoBasicParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
+    gridviews::EnableCopy(pCmdUI, GetAxisBasicParam() ? m_pGrid : nullptr);
+}
+
+void CRivoBasicParamView::OnEditPaste() {
+    gridviews::RouteEdit(*this, m_pGrid, GetAxisBasicParam() != nullptr, WM_PASTE, [](auto& grid) {
+        grid.Paste();
+        grid.Redraw(GX_UPDATENOW, TRUE);
+    });
+}
+
+void CRivoBasicParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
+    gridviews::EnablePaste(pCmdUI, GetAxisBasicParam() != nullptr);
+}
+
+void CRivoBasicParamView::OnEditUndo() {
+    gridviews::RouteEdit(*this, m_pGrid, GetAxisBasicParam() != nullptr, WM_UNDO,
+                         [](auto& grid) { grid.Undo(); });
+}
+
+void CRivoBasicParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
+    gridviews::EnableUndo(pCmdUI, GetAxisBasicParam() ? m_pGrid : nullptr);
+}
+
+void CRivoBasicParamView::OnEditRedo() {
+    gridviews::RouteEdit(*this, m_pGrid, GetAxisBasicParam() != nullptr, 0, [](auto& grid) { grid.Redo(); });
+}
+
+void CRivoBasicParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
+    gridviews::EnableRedo(pCmdUI, GetAxisBasicParam() ? m_pGrid : nullptr);
+}
+
+void CRivoBasicParamView::OnEditDel() {
+    gridviews::RouteEdit(*this, m_pGrid, GetAxisBasicParam() != nullptr, 0,
+                         [](auto& grid) { grid.Clear(FALSE); });
+}
+
+void CRivoBasicParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(GetAxisBasicParam() != nullptr);
+}
+
+// ------------------------------------------------------------------ detail dialog
+
+void CRivoBasicParamView::OnParamDetailInfoDlg() {
+    CRivoBasicParamDoc* doc = GetDocument();
+    CRivoMultiAxisBasicParam* data = GetAxisBasicParam();
+    if (m_pGrid == nullptr || doc == nullptr || data == nullptr)
+        return;
+    ROWCOL row = 0, col = 0;
+    m_pGrid->GetCurrentCell(row, col);
+    if (m_pDetailDlg != nullptr && m_pDetailDlg->GetSafeHwnd() != nullptr)
+        return;
+    // A cell outside the axis columns opens the first axis.
+    if (col < 2 || col > static_cast<ROWCOL>(m_nAxisCount) + 1)
+        col = 2;
+
+    delete m_pDetailDlg;
+    m_pDetailDlg = new CRivoParamDetailDlg(nullptr);
+    m_pDetailDlg->SetCurrentCell(static_cast<int>(row), static_cast<int>(col), doc->GetModuleType());
+    m_pDetailDlg->SetEditData(data->Clone(), m_nAxisCount);
+
+    if (m_pDetailDlg->DoModal() == IDOK && m_pDetailDlg->GetEditData() != nullptr &&
+        GetAxisBasicParam() == data) {
+        const std::unique_ptr<CRivoMultiAxisBasicParam> before(data->Clone());
+        data->Copy(*m_pDetailDlg->GetEditData());
+        TellChanges(*before, *data);
+        Invalidate();
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    }
+    delete m_pDetailDlg;
+    m_pDetailDlg = nullptr;
+}
+
+void CRivoBasicParamView::TellChanges(const CRivoMultiAxisBasicParam& before,
+                                      const CRivoMultiAxisBasicParam& after) {
+    CRivoBasicParamDoc* doc = GetDocument();
+    bool changed = false;
+    bool unitChanged = false;
+    std::vector<UINT> limitChanged;
+    for (int axis = 0; axis < CRivoMultiAxisBasicParam::kMaxAxes; ++axis) {
+        const CRivoAxisBasicParam* was = before.GetAxis(axis);
+        const CRivoAxisBasicParam* now = after.GetAxis(axis);
+        if (was == nullptr || now == nullptr) {
+            changed = changed || was != now;
+            continue;
+        }
+        if (SameItems(axis, *was, *now))
+            continue;
+        changed = true;
+        if (was->GetUnit() != now->GetUnit())
+            unitChanged = true;
+        if (was->GetSpeedLimit() != now->GetSpeedLimit())
+            limitChanged.push_back(static_cast<UINT>(axis));
+    }
+    if (!changed)
+        return;
+    doc->SetUpdateFlag(1, 1);
+    if (unitChanged)
+        doc->AxisUnitChanged();
+    for (UINT axis : limitChanged)
+        doc->ParameterChanged(axis);
+}
+
+void CRivoBasicParamView::OnUpdateParamDetailDlg(CCmdUI* pCmdUI) {
+    ROWCOL row = 0, col = 0;
+    const bool cell =
+        m_pGrid != nullptr && m_pGrid->GetCurrentCell(row, col) && m_pGrid->GetControl(row, col) != nullptr;
+    pCmdUI->Enable(cell && GetAxisBasicParam() != nullptr &&
+                   (m_pDetailDlg == nullptr || m_pDetailDlg->GetSafeHwnd() == nullptr));
+}
+
+// ------------------------------------------------------------------ row sets
+
+void CRivoBasicParamView::SetRowSet(int view) {
+    CRivoBasicParamDoc* doc = GetDocument();
+    if (doc == nullptr || m_pGrid == nullptr || GetAxisBasicParam() == nullptr)
+        return;
+    doc->SetParamView(view);
+    m_pGrid->SetShowAll(view != 0);
+    doc->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CRivoBasicParamView::OnDetailParamView() {
+    SetRowSet(1);
+}
+
+void CRivoBasicParamView::OnUpdateDetailParamView(CCmdUI* pCmdUI) {
+    CRivoBasicParamDoc* doc = GetDocument();
+    pCmdUI->Enable(doc != nullptr && GetAxisBasicParam() != nullptr && doc->GetParamView() == 0);
+}
+
+void CRivoBasicParamView::OnSimpleParamView() {
+    SetRowSet(0);
+}
+
+void CRivoBasicParamView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
+    CRivoBasicParamDoc* doc = GetDocument();
+    pCmdUI->Enable(doc != nullptr && GetAxisBasicParam() != nullptr && doc->GetParamView() != 0);
+}
+
+// ------------------------------------------------------------------ printing
+
+BOOL CRivoBasicParamView::OnPreparePrinting(CPrintInfo* pInfo) {
+    CRivoBasicParamDoc* doc = GetDocument();
+    const bool hasData = doc != nullptr && GetAxisBasicParam() != nullptr;
+    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
+            grid.SetOwner(nullptr, 0);
+            grid.SetParamData(GetAxisBasicParam(), doc);
+            grid.InitializeGrid(nullptr, TRUE);
+            grid.SetShowAll(doc->GetParamView());
+        }))
+        return FALSE;
+    return DoPreparePrinting(pInfo);
+}
+
+void CRivoBasicParamView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    gridviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
+}
+
+void CRivoBasicParamView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    CView::OnPrepareDC(pDC, pInfo);
+    gridviews::PrepareDC(m_pPrintGrid, pDC, pInfo);
+}
+
+void CRivoBasicParamView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    gridviews::Print(m_pPrintGrid, pDC, pInfo);
+}
+
+void CRivoBasicParamView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    gridviews::EndPrinting(m_pPrintGrid, pDC, pInfo);
+}
