@@ -25,6 +25,12 @@
 #include "rivo/data/RivoAxisProfileData.h"
 #include "rivo/data/RivoAxisProfileStepData.h"
 #include "rivo/data/RivoCommonParam.h"
+#include "rivo/grids/RivoBasicParamGridWnd.h"
+#include "rivo/grids/RivoCommParamGridWnd.h"
+#include "rivo/grids/RivoProfileDataGridWnd.h"
+#include "rivo/views/RivoBasicParamView.h"
+#include "rivo/views/RivoCommParamView.h"
+#include "rivo/views/RivoProfileDataView.h"
 #include "testing/GridDriver.h"
 #include "win/WinApi.h"
 
@@ -60,7 +66,8 @@ project of its own:
         FOLDER, uploads them into a fresh project, verifies a changed module and prints the
         report, types into the basic view's grid and prints a page, then saves the project
         as FOLDER/project.tvp and loads it back.
-  Rivo  a three-axis and a two-axis module: the same transfers, verify, save and load (as
+  Rivo  a three-axis and a two-axis module: the same transfers and verify, opens the three
+        windows, types into the basic view's grid and prints a page, saves and loads (as
         FOLDER/rivo-project.tvp), then imports each Nembo sample parameter file into a fresh
         module and prints what it received.
 
@@ -350,30 +357,41 @@ bool SaveAndLoad(Project& edited, const std::vector<ModuleSpec>& specs, const st
 using LumoProject = FamilyProject<CLumoDuzozEvadModuleFactory, LumoModule>;
 const std::vector<ModuleSpec> kLumoModules = {{"LUMO_A", 4, 13, 0x317}, {"LUMO_B", 2, 256, 0x455}};
 
-// A user's edit through the basic view's grid, then page 1 of the basic document printed; the
-// printed texts go to a file, one a line, in the order they were drawn.
-bool EditAndPrintBasic(LumoModule& module, const std::string& outDir) {
-    bool edited = false;
-    {
-        std::unique_ptr<CLumoAxisBasicParamView> view(
-            static_cast<CLumoAxisBasicParamView*>(RUNTIME_CLASS(CLumoAxisBasicParamView)->CreateObject()));
+// A view of the document, opened as the tool opens it but on no screen. The view leaves the
+// document when it goes.
+template <class View> struct OpenView {
+    CDocument* doc;
+    std::unique_ptr<View> view{static_cast<View*>(RUNTIME_CLASS(View)->CreateObject())};
+    explicit OpenView(CDocument* d) : doc(d) {
         view->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1);
-        module.param->AddView(view.get());
+        doc->AddView(view.get());
         view->OnInitialUpdate();
-        simuser::CGridDriver user(*view->GetGrid());
-        // Row 9 is the first acceleration time of axis 1 (grid column 2).
-        user.EnterText(9, 2, "750");
-        edited = module.Axis(0)->GetAccTime(0) == 750 && module.param->IsModified();
-        std::printf("Typed 750 into the basic view's grid at the first acceleration time of axis 1: %s.\n",
-                    edited ? "stored, document modified" : "NOT STORED");
-        module.param->RemoveView(view.get());
     }
+    ~OpenView() { doc->RemoveView(view.get()); }
+    OpenView(const OpenView&) = delete;
+    OpenView& operator=(const OpenView&) = delete;
+};
 
+// A user's edit through the basic view's grid: `text` typed into `row` of axis 1's column.
+template <class View, class Module, class Stored>
+bool EditInBasicView(Module& module, ROWCOL row, const char* text, const char* what, Stored stored) {
+    OpenView<View> open(module.param.get());
+    simuser::CGridDriver user(*open.view->GetGrid());
+    user.EnterText(row, 2, text);
+    const bool edited = stored(module) && module.param->IsModified();
+    std::printf("Typed %s into the basic view's grid at %s: %s.\n", text, what,
+                edited ? "stored, document modified" : "NOT STORED");
+    return edited;
+}
+
+// Page 1 of a module's basic parameters printed; the printed texts go to a file, one a line,
+// in the order they were drawn.
+template <class Module> bool PrintBasicPage1(Module& module, int axes, const std::string& outDir) {
     CDC printer;
     printer.SetPrinting(TRUE);
     CPrintInfo info;
     info.m_nCurPage = 1;
-    const int pages = module.param->GetPageCount(&printer, &info, 0, 0xF);
+    const int pages = module.param->GetPageCount(&printer, &info, 0, (1u << axes) - 1);
     module.param->DoPrint(&printer, &info, 0);
     module.param->EndPrint(&printer, &info);
     std::string lines;
@@ -383,11 +401,12 @@ bool EditAndPrintBasic(LumoModule& module, const std::string& outDir) {
             lines += r.text.str() + "\n";
             ++texts;
         }
-    const std::string path = outDir + "/LUMO_A-basic-page1.txt";
+    const std::string name = module.Name().str();
+    const std::string path = outDir + "/" + name + "-basic-page1.txt";
     WriteFile(path, std::vector<BYTE>(lines.begin(), lines.end()));
-    std::printf("Printed page 1 of %d of LUMO_A's basic parameters: %d texts, written to %s.\n", pages, texts,
-                path.c_str());
-    return edited && pages > 0 && texts > 0;
+    std::printf("Printed page 1 of %d of %s's basic parameters: %d texts, written to %s.\n", pages,
+                name.c_str(), texts, path.c_str());
+    return pages > 0 && texts > 0;
 }
 
 int RunLumoRoad(const std::string& outDir) {
@@ -411,7 +430,11 @@ int RunLumoRoad(const std::string& outDir) {
     edited[0].Axis(2)->SetSpeedLimit(120000);
     VerifyBasic(edited, edited[0], outDir, "a change of axis 3's speed limit");
 
-    const bool editedAndPrinted = EditAndPrintBasic(edited[0], outDir);
+    // Row 9 is the first acceleration time.
+    const bool typed = EditInBasicView<CLumoAxisBasicParamView>(
+        edited[0], 9, "750", "the first acceleration time of axis 1",
+        [](LumoModule& m) { return m.Axis(0)->GetAccTime(0) == 750; });
+    const bool editedAndPrinted = typed && PrintBasicPage1(edited[0], 4, outDir);
     const bool loadedSame = SaveAndLoad(edited, kLumoModules, outDir + "/project.tvp");
     return same && loadedSame && editedAndPrinted ? kExitDone : kExitCheckFailed;
 }
@@ -469,6 +492,25 @@ bool ImportNembo(const std::string& path, const ModuleSpec& spec) {
     return m.param->GetAxisParameterData()->GetAxisNum() == spec.axes && unmodified;
 }
 
+// The module's three windows opened as the tool opens them, an edit in the basic one, then
+// the basic grid printed.
+bool OpenRivoWindows(RivoModule& module, const std::string& outDir) {
+    bool opened = false;
+    {
+        OpenView<CRivoCommParamView> common(module.common.get());
+        OpenView<CRivoProfileDataView> profile(module.profiles[0].get());
+        opened = common.view->GetGrid()->GetRowCount() > 0 && profile.view->GetGrid()->GetRowCount() > 0;
+        std::printf("Opened the common view (%u rows) and axis 1's profile view (%u rows).\n",
+                    static_cast<unsigned>(common.view->GetGrid()->GetRowCount()),
+                    static_cast<unsigned>(profile.view->GetGrid()->GetRowCount()));
+    }
+    // Row 8 is the first acceleration and deceleration time.
+    const bool typed = EditInBasicView<CRivoBasicParamView>(
+        module, 8, "750", "the first acceleration time of axis 1",
+        [](RivoModule& m) { return m.Axis(0)->GetAccDecTime(0) == 750; });
+    return opened && typed && PrintBasicPage1(module, module.config.AxisNum, outDir);
+}
+
 int RunRivoRoad(const std::string& outDir) {
     std::printf("\n== Rivo modules ==\n");
     RivoProject edited(kRivoModules);
@@ -491,12 +533,13 @@ int RunRivoRoad(const std::string& outDir) {
     edited[0].Axis(2)->SetSpeedLimit(120000);
     VerifyBasic(edited, edited[0], outDir, "a change of axis 3's speed limit");
 
+    const bool windows = OpenRivoWindows(edited[0], outDir);
     const bool loadedSame = SaveAndLoad(edited, kRivoModules, outDir + "/rivo-project.tvp");
 
     const std::string samples = NemboSampleFolder();
     const bool trailer = ImportNembo(samples + "/with-trailer.nmb", {"NEMBO_T", 3, 6, 0x300});
     const bool plain = ImportNembo(samples + "/without-trailer.nmb", {"NEMBO_P", 2, 7, 0x300});
-    return same && loadedSame && trailer && plain ? kExitDone : kExitCheckFailed;
+    return same && windows && loadedSame && trailer && plain ? kExitDone : kExitCheckFailed;
 }
 
 // The folder the library was loaded from, where it looks for its resource data.
