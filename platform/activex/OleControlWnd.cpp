@@ -1,6 +1,5 @@
 #include "activex/OleControlWnd.h"
 
-#include <cstdarg>
 #include <memory>
 #include <utility>
 
@@ -75,34 +74,42 @@ BOOL COleControlWnd::CreateControl(REFCLSID clsid, LPCTSTR windowName, DWORD sty
 
 void COleControlWnd::InvokeHelper(DISPID dispId, WORD flags, VARTYPE vtRet, void* pvRet,
                                   const char* paramInfo, ...) {
-    if (!m_handler)
-        return;
-    std::vector<DispatchValue> args;
     va_list list;
     va_start(list, paramInfo);
-    for (const char* p = paramInfo; p != nullptr && *p != 0; ++p) {
-        DispatchValue v;
-        v.vt = static_cast<VARTYPE>(static_cast<unsigned char>(*p));
-        if (v.vt == VT_BSTR) {
-            const char* text = va_arg(list, const char*);
-            v.text = text ? text : "";
-        } else if (v.vt == VT_BOOL) {
-            v.flag = va_arg(list, BOOL);
-        }
-        args.push_back(v);
-    }
+    std::vector<DispatchValue> args = activexstandin::ReadArguments(paramInfo, list);
     va_end(list);
-    const DispatchCall call{static_cast<UINT>(GetDlgCtrlID()), dispId, flags,
-                            args.empty() ? DispatchValue() : args.front()};
+    Invoke(dispId, flags, vtRet, pvRet, std::move(args));
+}
+
+void COleControlWnd::SetProperty(DISPID dispId, VARTYPE vt, ...) {
+    const char info[2] = {static_cast<char>(vt), 0};
+    va_list list;
+    va_start(list, vt);
+    std::vector<DispatchValue> args = activexstandin::ReadArguments(info, list);
+    va_end(list);
+    Invoke(dispId, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, std::move(args));
+}
+
+void COleControlWnd::GetProperty(DISPID dispId, VARTYPE vt, void* pvProp) {
+    Invoke(dispId, DISPATCH_PROPERTYGET, vt, pvProp, {});
+}
+
+void COleControlWnd::Invoke(DISPID dispId, WORD flags, VARTYPE vtRet, void* pvRet,
+                            std::vector<DispatchValue> args) {
+    if (!m_handler)
+        return;
+    DispatchCall call{static_cast<UINT>(GetDlgCtrlID()),
+                      dispId,
+                      flags,
+                      args.empty() ? DispatchValue() : args.front(),
+                      "control",
+                      args};
+    call.arg.pdispVal = nullptr;
+    for (DispatchValue& a : call.args)
+        a.pdispVal = nullptr;
     m_calls.push_back(call);
     Log().push_back(call);
-    const DispatchValue result = m_handler(dispId, flags, args);
-    if (pvRet == nullptr)
-        return;
-    if (vtRet == VT_BOOL && result.vt == VT_BOOL)
-        *static_cast<BOOL*>(pvRet) = result.flag;
-    else if (vtRet == VT_BSTR && result.vt == VT_BSTR)
-        *static_cast<CString*>(pvRet) = result.text;
+    activexstandin::StoreResult(m_handler(dispId, flags, args), vtRet, pvRet);
 }
 
 namespace activexstandin {
@@ -117,6 +124,74 @@ const CLSID& PdfViewerClsid() {
 
 const std::vector<DispatchCall>& GetDispatchLog() {
     return Log();
+}
+
+void RecordDispatchCall(const DispatchCall& call) {
+    Log().push_back(call);
+}
+
+std::vector<DispatchValue> ReadArguments(const char* paramInfo, va_list list) {
+    std::vector<DispatchValue> args;
+    for (const char* p = paramInfo; p != nullptr && *p != 0; ++p) {
+        DispatchValue v;
+        v.vt = static_cast<VARTYPE>(static_cast<unsigned char>(*p));
+        switch (v.vt) {
+        case VT_BSTR: {
+            const char* text = va_arg(list, const char*);
+            v.text = text ? text : "";
+            break;
+        }
+        case VT_BOOL:
+            v.flag = va_arg(list, BOOL);
+            break;
+        case VT_I4:
+            v.lVal = va_arg(list, LONG);
+            break;
+        case VT_R8:
+            v.dblVal = va_arg(list, double);
+            break;
+        case VT_CY:
+            v.cyVal = va_arg(list, CY).int64;
+            break;
+        case VT_DISPATCH:
+            v.pdispVal = va_arg(list, IDispatch*);
+            break;
+        default:
+            break;
+        }
+        args.push_back(v);
+    }
+    return args;
+}
+
+void StoreResult(DispatchValue result, VARTYPE vtRet, void* pvRet) {
+    const bool stored = pvRet != nullptr && result.vt == vtRet;
+    if (stored) {
+        switch (vtRet) {
+        case VT_BOOL:
+            *static_cast<BOOL*>(pvRet) = result.flag;
+            break;
+        case VT_BSTR:
+            *static_cast<CString*>(pvRet) = result.text;
+            break;
+        case VT_I4:
+            *static_cast<LONG*>(pvRet) = result.lVal;
+            break;
+        case VT_R8:
+            *static_cast<double*>(pvRet) = result.dblVal;
+            break;
+        case VT_CY:
+            static_cast<CY*>(pvRet)->int64 = result.cyVal;
+            break;
+        case VT_DISPATCH:
+            *static_cast<IDispatch**>(pvRet) = result.pdispVal;
+            return;
+        default:
+            break;
+        }
+    }
+    if (result.pdispVal != nullptr)
+        result.pdispVal->Release();
 }
 
 void ClearDispatchLog() {

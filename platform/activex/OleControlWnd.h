@@ -4,7 +4,9 @@
 // call, in order, with its identifier and argument.
 #pragma once
 
+#include <cstdarg>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "mfc/CString.h"
@@ -39,19 +41,56 @@ typedef unsigned short VARTYPE;
 #endif
 #ifndef VT_EMPTY
 #define VT_EMPTY 0
+#define VT_I4 3
+#define VT_R8 5
+#define VT_CY 6
 #define VT_BSTR 8
+#define VT_DISPATCH 9
 #define VT_BOOL 11
 #endif
 // Argument lists of InvokeHelper, one byte per argument. A BSTR argument is passed as a
-// UTF-8 text (LPCTSTR), a BOOL as BOOL.
+// UTF-8 text (LPCTSTR), a BOOL as BOOL, an I4 as LONG, an R8 as double, a CY as CY and a
+// DISPATCH as LPDISPATCH.
+#define VTS_I4 "\x03"
+#define VTS_R8 "\x05"
+#define VTS_CY "\x06"
 #define VTS_BSTR "\x08"
+#define VTS_DISPATCH "\x09"
 #define VTS_BOOL "\x0B"
+#define VTS_COLOR VTS_I4
+#define VTS_NONE ""
+
+typedef DWORD OLE_COLOR;
+// A currency value: the amount times 10000.
+struct CY {
+    LONGLONG int64;
+};
+
+struct IDispatch;
+typedef IDispatch* LPDISPATCH;
 
 // One argument or result of a dispatch call.
 struct DispatchValue {
     VARTYPE vt = VT_EMPTY;
     CString text;
     BOOL flag = FALSE;
+    LONG lVal = 0;
+    double dblVal = 0.0;
+    LONGLONG cyVal = 0;
+    // A result holds one reference for the caller; an argument is the caller's. Recorded
+    // calls keep no object.
+    IDispatch* pdispVal = nullptr;
+};
+
+// A dispatch object of a control (an axis, a channel, a font): counted references, and one
+// entry point for every member.
+struct IDispatch {
+    virtual ULONG AddRef() = 0;
+    virtual ULONG Release() = 0;
+    virtual DispatchValue Invoke(DISPID id, WORD flags, const std::vector<DispatchValue>& args) = 0;
+
+  protected:
+    virtual ~IDispatch() = default;
 };
 
 struct DispatchCall {
@@ -59,6 +98,10 @@ struct DispatchCall {
     DISPID id;
     WORD flags;
     DispatchValue arg; // VT_EMPTY when the call had none
+    // The object called: "control" for the control itself, else the object's own name
+    // ("x axis 0", "channel 0", "label 1", "font of label 1", "toolbar 0").
+    CString target = "control";
+    std::vector<DispatchValue> args;
 };
 
 // The behaviour of a control class: answers one dispatch call.
@@ -77,8 +120,19 @@ class COleControlWnd : public CWnd {
     // Calls the control's member `dispId`; the arguments follow `paramInfo` (VTS_* bytes).
     // Without a control nothing is called and the result is left alone.
     void InvokeHelper(DISPID dispId, WORD flags, VARTYPE vtRet, void* pvRet, const char* paramInfo, ...);
+    // Property access of the control: `vt` is the property's type, the value follows.
+    void SetProperty(DISPID dispId, VARTYPE vt, ...);
+    void GetProperty(DISPID dispId, VARTYPE vt, void* pvProp);
+    // Called by DDX_Control once this object has taken over the control of a dialog template:
+    // a wrapper of a known control class makes its control here. FALSE fails the exchange.
+    virtual BOOL OnTemplateBound() { return TRUE; }
 
     const std::vector<DispatchCall>& GetDispatchCalls() const { return m_calls; }
+
+  protected:
+    // Makes the control's behaviour this handler's (for a wrapper that makes its own control).
+    void SetHandler(DispatchHandler handler) { m_handler = std::move(handler); }
+    void Invoke(DISPID dispId, WORD flags, VARTYPE vtRet, void* pvRet, std::vector<DispatchValue> args);
 
   private:
     DispatchHandler m_handler;
@@ -91,8 +145,15 @@ namespace activexstandin {
 void RegisterControlClass(REFCLSID clsid, std::function<DispatchHandler()> make);
 // The PDF viewer's class identifier, CA8A9780-280D-11CF-A24D-444553540000.
 const CLSID& PdfViewerClsid();
-// Every dispatch call of every control since the last clear, in order.
+// Every dispatch call of every control and of their objects since the last clear, in order.
 const std::vector<DispatchCall>& GetDispatchLog();
+// Adds a call of a control's object to that log.
+void RecordDispatchCall(const DispatchCall& call);
+// The arguments `paramInfo` names, read from `list`.
+std::vector<DispatchValue> ReadArguments(const char* paramInfo, va_list list);
+// Stores `result` at `pvRet` as `vtRet` asks; a result of another type leaves it alone, and
+// an object that is not stored is released.
+void StoreResult(DispatchValue result, VARTYPE vtRet, void* pvRet);
 void ClearDispatchLog();
 // What the PDF viewer made last was asked to show: the file it loaded and its named destination.
 CString GetViewerFile();

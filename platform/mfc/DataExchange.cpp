@@ -31,3 +31,10 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
     control.SetWindowText(text);
     control.EnableWindow(enabled);
 }
+
+void DDX_Text(CDataExchange*, int, UINT&) {}
+void DDX_Text(CDataExchange*, int, int&) {}
+void DDX_Text(CDataExchange*, int, CString&) {}
+void DDX_CBString(CDataExchange*, int, CString&) {}
+void DDV_MinMaxUInt(CDataExchange*, UINT, UINT, UINT) {}
+void DDV_MinMaxInt(CDataExchange*, int, int, int) {}

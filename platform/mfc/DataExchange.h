@@ -1,8 +1,9 @@
 // Dialog data exchange. A window's DoDataExchange moves values between its controls and its
-// members in the direction UpdateData asks for; here only the binding of a control object to
-// a control of the window is offered.
+// members in the direction UpdateData asks for. A value the user typed that is not of the
+// member's kind, or outside its range, is refused with MFC's message and fails the exchange.
 #pragma once
 
+#include "mfc/CString.h"
 #include "mfc/Wnd.h"
 
 #pragma GCC visibility push(default)
@@ -39,5 +40,20 @@ class CTemplateControl {
 // place, style, text and state); later exchanges leave it alone. A control that is not one
 // of the template's, or already has an object, fails the exchange.
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
+// The text of control `id` as a whole number, or as it stands. Saving: a text that is no
+// number of the kind (a UINT takes no sign) or does not fit shows "Please enter a positive
+// integer." or "Please enter an integer." and fails the exchange.
+void DDX_Text(CDataExchange* pDX, int id, UINT& value);
+void DDX_Text(CDataExchange* pDX, int id, int& value);
+void DDX_Text(CDataExchange* pDX, int id, CString& value);
+// The text of a combo box: saving, the selected entry's text of a drop-down list (empty
+// without a selection), else the edit text; loading, the first entry that begins with the
+// value is selected (a drop-down list without one keeps its selection), else the edit shows it.
+void DDX_CBString(CDataExchange* pDX, int id, CString& value);
+// Saving only: a value outside `minVal`..`maxVal` shows "Please enter an integer between
+// <min> and <max>." (MB_ICONEXCLAMATION) and fails the exchange.
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 
 #pragma GCC visibility pop

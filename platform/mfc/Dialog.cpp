@@ -60,7 +60,14 @@ CWnd* MakeControl(const CString& className) {
 
 DialogTemplate& DialogTemplate::Add(UINT id, const char* className, const RECT& itemRect, const char* text,
                                     DWORD itemStyle) {
-    items.push_back(DialogTemplateItem{id, CString(className), CRect(itemRect), CString(text), itemStyle});
+    items.push_back(
+        DialogTemplateItem{id, CString(className), CRect(itemRect), CString(text), itemStyle, {}});
+    return *this;
+}
+
+DialogTemplate& DialogTemplate::AddComboItem(const char* text) {
+    if (!items.empty())
+        items.back().comboItems.push_back(CString(text));
     return *this;
 }
 
@@ -312,3 +319,11 @@ BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resu
     }
     return CWnd::OnWndMsg(message, wParam, lParam, result);
 }
+
+UINT CDialog::GetDlgItemInt(int, BOOL* lpTrans, BOOL) const {
+    if (lpTrans != nullptr)
+        *lpTrans = FALSE;
+    return 0;
+}
+
+void CDialog::SetDlgItemInt(int, UINT, BOOL) {}

@@ -60,6 +60,8 @@ struct DialogTemplateItem {
     CRect rect;        // in the dialog's client coordinates
     CString text;
     DWORD style;
+    // The entries a combo box starts with, in order.
+    std::vector<CString> comboItems;
 };
 
 struct DialogTemplate {
@@ -71,6 +73,8 @@ struct DialogTemplate {
     // Adds a child control; items are made in the order added, which is the tab order.
     DialogTemplate& Add(UINT id, const char* className, const RECT& itemRect, const char* text = "",
                         DWORD itemStyle = WS_CHILD | WS_VISIBLE);
+    // Adds an entry to the list of the control added last.
+    DialogTemplate& AddComboItem(const char* text);
 };
 
 class CDialog : public CWnd {
@@ -90,6 +94,10 @@ class CDialog : public CWnd {
     void EndDialog(int nResult);
 
     virtual BOOL OnInitDialog();
+    // The text of control `id` as a whole number; with `bSigned` a leading minus is taken.
+    // Without such a number (or without the control) 0, and *`lpTrans` FALSE.
+    UINT GetDlgItemInt(int id, BOOL* lpTrans = nullptr, BOOL bSigned = TRUE) const;
+    void SetDlgItemInt(int id, UINT value, BOOL bSigned = TRUE);
     virtual void OnOK();
     virtual void OnCancel();
     // Closing the window is Cancel.

@@ -12,6 +12,11 @@
 // A dialog template is a block too: "dialog <identifier><TAB><caption>", then indented lines,
 // "rect <x> <y> <width> <height>" for the dialog and one line per control, in creation order:
 //   <identifier> <class> <x> <y> <width> <height> <style, hexadecimal> [<text>]
+// A line "item <text>" below a control adds an entry to that control's list (a combo box's
+// entries, in order):
+//   6037 COMBOBOX 12 12 160 120 0x50010003
+//       item Three points
+//       item Centre point
 // An icon is "icon <identifier><TAB><name>".
 #pragma once
 
@@ -39,6 +44,7 @@ struct DialogItem {
     RECT rect{};
     DWORD style = 0;
     std::string text;
+    std::vector<std::string> items;
 };
 
 struct DialogResource {

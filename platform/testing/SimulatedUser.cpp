@@ -110,3 +110,13 @@ void RunCommand(CWnd& window, UINT command) {
 }
 
 } // namespace simuser
+
+namespace simuser {
+
+SECTabWndBase* FindTabWindow(CWnd&) {
+    return nullptr;
+}
+
+void PickTab(SECTabWndBase&, int) {}
+
+} // namespace simuser

@@ -10,6 +10,7 @@
 #include "mfc/Menu.h"
 #include "mfc/MessageBox.h"
 #include "mfc/Wnd.h"
+#include "tabwnd/SECTabWndBase.h"
 #include "testing/HostStandIn.h"
 
 namespace simuser {
@@ -55,6 +56,12 @@ void RunCommand(CWnd& window, UINT command);
 inline void CancelNextPrintDialog() {
     afxstandin::CancelNextPrintDialog();
 }
+
+// Tab windows: the first tab window among the children of `window` (and theirs), nullptr when
+// there is none; a click on tab `index`, which activates it and tells the tab window's parent
+// (TCM_TABSEL). A click beside the tabs (an index that is no tab) does nothing.
+SECTabWndBase* FindTabWindow(CWnd& window);
+void PickTab(SECTabWndBase& tabWindow, int index);
 
 // Forgets what was seen and scripted: message boxes, status bar, main-window messages,
 // clipboard, long-operation aborts, menus, debug output, wait cursors.

@@ -1,0 +1,15 @@
+// The toolbar of the XY plot control: each action is a method without arguments.
+#pragma once
+
+#include "activex/OleDispatchDriver.h"
+
+#pragma GCC visibility push(default)
+
+class CiXYPlotXToolBar : public COleDispatchDriver {
+  public:
+    using COleDispatchDriver::COleDispatchDriver;
+
+    void DoAction(DISPID method);
+};
+
+#pragma GCC visibility pop

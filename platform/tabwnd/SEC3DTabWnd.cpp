@@ -1,0 +1,1 @@
+#include "tabwnd/SEC3DTabWnd.h"

@@ -1,0 +1,13 @@
+// The tab window drawn with three-dimensional tabs: the same behaviour as its base.
+#pragma once
+
+#include "tabwnd/SECTabWndBase.h"
+
+#pragma GCC visibility push(default)
+
+class SEC3DTabWnd : public SECTabWndBase {
+  public:
+    SEC3DTabWnd() = default;
+};
+
+#pragma GCC visibility pop
