@@ -1,0 +1,198 @@
+#include "rivo/dialogs/RivoCINSimTabDlg.h"
+
+#include <climits>
+
+#include "HostServices.h"
+#include "activex/OleFont.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceText.h"
+#include "mfc/DataExchange.h"
+#include "mfc/ModuleState.h"
+
+namespace {
+
+constexpr UINT kModeThreePoint = 6201;
+constexpr UINT kModeCentre = 6202;
+constexpr UINT kStartLabel = 6203;
+constexpr UINT kEndLabel = 6204;
+constexpr UINT kOtherKeyword = 6238;
+constexpr UINT kWhite = 0xFFFFFF;
+
+constexpr int kPlot = 6036, kMode = 6037, kDirection = 6038;
+constexpr int kStartX = 6033, kEndX = 6034, kThirdX = 6035, kStartY = 6039, kEndY = 6040, kThirdY = 6041;
+
+const char* const kClockwise = "CW";
+const char* const kCounterClockwise = "CCW";
+
+struct KeywordOf {
+    UINT control;
+    UINT keyword;
+};
+constexpr KeywordOf kKeywords[] = {
+    {6200, 6222},  {6037, 6223}, {15274, 6223}, {6038, 6224}, {15275, 6224}, {6205, 6227}, {6033, 6228},
+    {15276, 6228}, {6034, 6229}, {15277, 6229}, {6035, 6230}, {15278, 6230}, {6209, 6231}, {6039, 6232},
+    {15279, 6232}, {6040, 6233}, {15280, 6233}, {6041, 6234}, {15281, 6234},
+};
+
+// The toolbar method that serves each of the tool's toolbar commands 1 to 5.
+constexpr DISPID kToolbarMethods[] = {20, 26, 25, 24, 27};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CRivoCINSimTabDlg, CDialog)
+ON_WM_HELPINFO()
+END_MESSAGE_MAP()
+
+// The page's template and texts come from the resource library for as long as it lives.
+CRivoCINSimTabDlg::CRivoCINSimTabDlg(CWnd* pParent)
+    : CDialog(IDD, pParent), m_hPrevResource(AfxGetResourceHandle()) {
+    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
+}
+
+CRivoCINSimTabDlg::~CRivoCINSimTabDlg() {
+    if (GetSafeHwnd() != nullptr)
+        DestroyWindow();
+    AfxSetResourceHandle(m_hPrevResource);
+}
+
+void CRivoCINSimTabDlg::SetParentWnd(HWND hParent) {
+    m_hParent = hParent;
+    m_pParent = CWnd::FromHandle(hParent);
+}
+
+void CRivoCINSimTabDlg::SetModuleInfo(CRivoDuzozEvadModuleFactory* factory, CString moduleName) {
+    m_pFactory = factory;
+    m_strModuleName = moduleName;
+}
+
+void CRivoCINSimTabDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kPlot, m_Plot);
+    DDX_CBString(pDX, kMode, m_strMode);
+    DDX_CBString(pDX, kDirection, m_strDirection);
+    DDX_Text(pDX, kStartX, m_nStartX);
+    DDV_MinMaxInt(pDX, m_nStartX, INT_MIN, INT_MAX);
+    DDX_Text(pDX, kEndX, m_nEndX);
+    DDV_MinMaxInt(pDX, m_nEndX, INT_MIN, INT_MAX);
+    DDX_Text(pDX, kThirdX, m_nThirdX);
+    DDV_MinMaxInt(pDX, m_nThirdX, INT_MIN, INT_MAX);
+    DDX_Text(pDX, kStartY, m_nStartY);
+    DDV_MinMaxInt(pDX, m_nStartY, INT_MIN, INT_MAX);
+    DDX_Text(pDX, kEndY, m_nEndY);
+    DDV_MinMaxInt(pDX, m_nEndY, INT_MIN, INT_MAX);
+    DDX_Text(pDX, kThirdY, m_nThirdY);
+    DDV_MinMaxInt(pDX, m_nThirdY, INT_MIN, INT_MAX);
+}
+
+BOOL CRivoCINSimTabDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_Plot.CallMethod(18);
+    m_Plot.CallMethod(4);
+    m_strMode = LoadResourceText(kModeThreePoint);
+    m_strDirection = kClockwise;
+    m_nStartX = m_nStartY = m_nEndX = m_nEndY = m_nThirdX = m_nThirdY = 0;
+    // What the boxes show is what a run before any choice computes.
+    m_Arc.SetMode(0.0);
+    m_Arc.SetDirection(0.0);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CRivoCINSimTabDlg::OnOK() {}
+
+BOOL CRivoCINSimTabDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
+    const UINT id = pHelpInfo ? static_cast<UINT>(pHelpInfo->iCtrlId) : 0;
+    const POINT point = pHelpInfo ? pHelpInfo->MousePos : POINT{0, 0};
+    return CZephContextHelp::ShowContextHelp(GetHelpKeyword(id), point);
+}
+
+CString CRivoCINSimTabDlg::GetHelpKeyword(UINT id) const {
+    for (const KeywordOf& entry : kKeywords)
+        if (entry.control == id)
+            return LoadResourceText(entry.keyword);
+    return LoadResourceText(kOtherKeyword);
+}
+
+void CRivoCINSimTabDlg::SendToolBarCommand(int command) {
+    if (command < 1 || command > 5)
+        return;
+    m_Plot.GetToolBar(0).DoAction(kToolbarMethods[command - 1]);
+}
+
+void CRivoCINSimTabDlg::ShowError(UINT textId) {
+    CWinApp* app = AfxGetApp();
+    MessageBox(LoadResourceText(textId), app ? app->m_pszAppName : nullptr, MB_ICONERROR);
+}
+
+BOOL CRivoCINSimTabDlg::CalcArc() {
+    // The exchange has told the user which field it refused; stale values draw no arc.
+    if (!UpdateData(TRUE))
+        return FALSE;
+    const CRivoCircleArc::Point s{static_cast<double>(m_nStartX), static_cast<double>(m_nStartY)};
+    const CRivoCircleArc::Point e{static_cast<double>(m_nEndX), static_cast<double>(m_nEndY)};
+    const CRivoCircleArc::Point m{static_cast<double>(m_nThirdX), static_cast<double>(m_nThirdY)};
+
+    if (m_strMode == LoadResourceText(kModeThreePoint))
+        m_Arc.SetMode(0.0);
+    else if (m_strMode == LoadResourceText(kModeCentre))
+        m_Arc.SetMode(1.0);
+    if (m_strDirection == kClockwise)
+        m_Arc.SetDirection(0.0);
+    else if (m_strDirection == kCounterClockwise)
+        m_Arc.SetDirection(1.0);
+
+    int found = -1;
+    const UINT message = m_Arc.Calc(s, e, m, &found);
+    if (message != 0) {
+        ShowError(message);
+        return FALSE;
+    }
+    if (found >= 0) {
+        m_strDirection = found == 0 ? kClockwise : kCounterClockwise;
+        UpdateData(FALSE);
+    }
+    return TRUE;
+}
+
+void CRivoCINSimTabDlg::AddLabel(UINT textId, CRivoCircleArc::Point at) {
+    CiXYPlotXLabel label = m_Plot.GetLabel(m_Plot.AddLabel());
+    label.SetProperty(1, VT_I4, static_cast<LONG>(0));
+    label.SetProperty(2, VT_I4, static_cast<LONG>(1));
+    label.SetChannelName(m_Plot.GetChannel(0).GetName());
+    label.SetCaption(LoadResourceText(textId));
+    label.SetFontColor(kWhite);
+    COleFont font(label.GetFont());
+    font.SetBold(TRUE);
+    CY size{};
+    size.int64 = 20000; // 2 in the font's fixed-point size
+    font.SetSize(size);
+    label.SetFont(font.m_lpDispatch);
+    label.SetPositionX(at.x);
+    label.SetPositionY(at.y);
+}
+
+void CRivoCINSimTabDlg::RunSimulation() {
+    m_Plot.ClearAllData();
+    m_Plot.RemoveAllLabels();
+    if (!CalcArc())
+        return;
+
+    CRivoCircleArc::Plot plot;
+    UINT message = 0;
+    if (!m_Arc.MakePlot(&plot, &message)) {
+        if (message != 0)
+            ShowError(message);
+        return;
+    }
+    CiXYPlotXAxis xAxis = m_Plot.GetXAxis(0);
+    xAxis.SetSpan(plot.xSpan);
+    xAxis.SetMin(plot.xMin);
+    CiXYPlotXAxis yAxis = m_Plot.GetYAxis(0);
+    yAxis.SetSpan(plot.ySpan);
+    yAxis.SetMin(plot.yMin);
+    AddLabel(kStartLabel, plot.startLabel);
+    AddLabel(kEndLabel, plot.endLabel);
+    CiXYPlotXChannel channel = m_Plot.GetChannel(0);
+    for (const CRivoCircleArc::Point& p : plot.points)
+        channel.AddXY(p.x, p.y);
+}
