@@ -209,7 +209,8 @@ class PlotObject : public RefCounted {
     }
 
   private:
-    static DispatchValue InvokeAxis(XYPlotAxis& axis, DISPID id, WORD flags, const std::vector<DispatchValue>& args) {
+    static DispatchValue InvokeAxis(XYPlotAxis& axis, DISPID id, WORD flags,
+                                    const std::vector<DispatchValue>& args) {
         if (id != 5 && id != 6)
             return DispatchValue();
         double& value = id == 5 ? axis.min : axis.span;
@@ -479,14 +480,14 @@ BOOL XYPlotControl::WriteSvg(const char* path) const {
         svg += "<line x1=\"" + Px(px(0.0)) + "\" y1=\"" + Px(kTop) + "\" x2=\"" + Px(px(0.0)) + "\" y2=\"" +
                Px(kTop + kPlotH) + "\" stroke=\"#505050\"/>\n";
     if (ya.min < 0.0 && ya.min + ya.span > 0.0)
-        svg += "<line x1=\"" + Px(kLeft) + "\" y1=\"" + Px(py(0.0)) + "\" x2=\"" + Px(kLeft + kPlotW) + "\" y2=\"" +
-               Px(py(0.0)) + "\" stroke=\"#505050\"/>\n";
+        svg += "<line x1=\"" + Px(kLeft) + "\" y1=\"" + Px(py(0.0)) + "\" x2=\"" + Px(kLeft + kPlotW) +
+               "\" y2=\"" + Px(py(0.0)) + "\" stroke=\"#505050\"/>\n";
     // The axes with both ends written.
     svg += "<g class=\"x-axis\" font-size=\"14\" fill=\"#000000\">\n";
     svg += "<text x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop + kPlotH + 22) + "\" text-anchor=\"start\">" +
            Num(xa.min) + "</text>\n";
-    svg += "<text x=\"" + Px(kLeft + kPlotW) + "\" y=\"" + Px(kTop + kPlotH + 22) + "\" text-anchor=\"end\">" +
-           Num(xa.min + xa.span) + "</text>\n</g>\n";
+    svg += "<text x=\"" + Px(kLeft + kPlotW) + "\" y=\"" + Px(kTop + kPlotH + 22) +
+           "\" text-anchor=\"end\">" + Num(xa.min + xa.span) + "</text>\n</g>\n";
     svg += "<g class=\"y-axis\" font-size=\"14\" fill=\"#000000\" text-anchor=\"end\">\n";
     svg += "<text x=\"" + Px(kLeft - 8) + "\" y=\"" + Px(kTop + kPlotH) + "\">" + Num(ya.min) + "</text>\n";
     svg += "<text x=\"" + Px(kLeft - 8) + "\" y=\"" + Px(kTop + 12) + "\">" + Num(ya.min + ya.span) +
