@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "LoadedLibrary.h"
@@ -77,8 +78,7 @@ class CircleSimTest : public testing::Test {
     void Type(const Input& in) {
         const int ids[] = {kStartX, kStartY, kEndX, kEndY, kThirdX, kThirdY};
         const int values[] = {in.sx, in.sy, in.ex, in.ey, in.mx, in.my};
-        for (int i = 0; i < 6; ++i)
-        {
+        for (int i = 0; i < 6; ++i) {
             CString text;
             text.Format("%d", values[i]);
             page->SetDlgItemText(ids[i], text.GetString());
@@ -280,12 +280,12 @@ TEST_F(CircleSimTest, RefusedInputShowsItsMessageAndLeavesThePlotCleared) {
         UINT message;
     };
     const Case cases[] = {
-        {false, {0, 0, 0, 0, 5, 5}, 6206},      // start = end
-        {false, {0, 0, 10, 0, 10, 0}, 6206},    // end = third
-        {false, {0, 0, 0, 5, 0, 9}, 6207},      // three equal X
-        {false, {1, 3, 5, 3, 9, 3}, 6207},      // three equal Y
-        {true, {0, 0, 10, 10, 0, 0}, 6208},     // centre on the start
-        {true, {0, 0, 10, 10, 10, 10}, 6208},   // centre on the end
+        {false, {0, 0, 0, 0, 5, 5}, 6206},    // start = end
+        {false, {0, 0, 10, 0, 10, 0}, 6206},  // end = third
+        {false, {0, 0, 0, 5, 0, 9}, 6207},    // three equal X
+        {false, {1, 3, 5, 3, 9, 3}, 6207},    // three equal Y
+        {true, {0, 0, 10, 10, 0, 0}, 6208},   // centre on the start
+        {true, {0, 0, 10, 10, 10, 10}, 6208}, // centre on the end
         // r^2 = (20000 + 16200) / 2, k = sqrt(18100 / 200 - 0.25) = 9.5, centre (100, 100):
         // squared distances 20000 and 16200 differ by 3800.
         {true, {0, 0, 10, 10, 100, 100}, 6209},
@@ -307,8 +307,9 @@ TEST_F(CircleSimTest, RefusedInputShowsItsMessageAndLeavesThePlotCleared) {
         EXPECT_EQ(simuser::LastMessageBox()->type, static_cast<UINT>(MB_ICONERROR));
         EXPECT_TRUE(Points().empty());
         EXPECT_TRUE(Labels().empty());
-        if (c.message != 6205)
+        if (c.message != 6205) {
             EXPECT_EQ(Selected(kDirection), CString("CCW"));
+        }
     }
 }
 
@@ -342,18 +343,19 @@ TEST_F(CircleSimTest, AFieldThatIsNoWholeNumberStopsTheRun) {
 
 TEST_F(CircleSimTest, EnterChangesNothing) {
     Run(ThreePoint(), "CW", {0, 0, 10, 0, 5, 5});
+    page->ShowWindow(SW_SHOW);
     page->SendMessage(WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(page->IsWindowVisible());
+    EXPECT_FALSE(page->IsEnded());
     EXPECT_EQ(Field(kThirdY), CString("5"));
     EXPECT_EQ(Points().size(), 315u);
 }
 
 TEST_F(CircleSimTest, HelpNamesTheKeywordOfTheControl) {
     const std::pair<int, UINT> cases[] = {
-        {6200, 6222},  {6037, 6223},  {15274, 6223}, {6038, 6224},  {15275, 6224}, {6205, 6227},
-        {6033, 6228},  {15276, 6228}, {6034, 6229},  {15277, 6229}, {6035, 6230},  {15278, 6230},
-        {6209, 6231},  {6039, 6232},  {15279, 6232}, {6040, 6233},  {15280, 6233}, {6041, 6234},
-        {15281, 6234}, {6036, 6238},  {0, 6238},
+        {6200, 6222},  {6037, 6223}, {15274, 6223}, {6038, 6224}, {15275, 6224}, {6205, 6227}, {6033, 6228},
+        {15276, 6228}, {6034, 6229}, {15277, 6229}, {6035, 6230}, {15278, 6230}, {6209, 6231}, {6039, 6232},
+        {15279, 6232}, {6040, 6233}, {15280, 6233}, {6041, 6234}, {15281, 6234}, {6036, 6238}, {0, 6238},
     };
     for (const auto& [control, keyword] : cases) {
         hoststandin::ClearHelpRequests();
@@ -366,4 +368,95 @@ TEST_F(CircleSimTest, HelpNamesTheKeywordOfTheControl) {
         EXPECT_EQ(hoststandin::GetHelpRequests()[0].point.x, 12);
         EXPECT_FALSE(LoadResourceText(keyword).IsEmpty());
     }
+}
+
+// Commands 1 to 5 of the tool's toolbar are the plot toolbar's methods 20, 26, 25, 24 and 27.
+TEST_F(CircleSimTest, ToolbarCommandsReachThePlotsToolbar) {
+    const XYPlotControl& plot = *page->GetPlot().GetPlot();
+    for (int command = 0; command <= 6; ++command) {
+        const size_t before = plot.GetCalls().size();
+        page->SendToolBarCommand(command);
+        std::vector<DISPID> methods;
+        for (size_t i = before; i < plot.GetCalls().size(); ++i)
+            if (plot.GetCalls()[i].target == CString("toolbar 0") &&
+                plot.GetCalls()[i].flags == DISPATCH_METHOD)
+                methods.push_back(plot.GetCalls()[i].id);
+        const std::vector<DISPID> expected[] = {{}, {20}, {26}, {25}, {24}, {27}, {}};
+        EXPECT_EQ(methods, expected[command]) << command;
+    }
+}
+
+// The set-up calls of the page's opening: the control's methods 18 and 4, in that order.
+TEST_F(CircleSimTest, OpeningSetsThePlotUp) {
+    std::vector<DISPID> methods;
+    for (const DispatchCall& call : page->GetPlot().GetPlot()->GetCalls())
+        if (call.target == CString("control") && call.flags == DISPATCH_METHOD)
+            methods.push_back(call.id);
+    EXPECT_EQ(methods, (std::vector<DISPID>{18, 4}));
+}
+
+// A run in the page's order: clear the points and the labels, the axes (span before minimum),
+// each label's settings in turn, then the arc's points.
+TEST_F(CircleSimTest, ARunDrivesThePlotInItsOrder) {
+    const XYPlotControl& plot = *page->GetPlot().GetPlot();
+    const size_t before = plot.GetCalls().size();
+    Run(ThreePoint(), "CW", {0, 0, 10, 0, 5, 5});
+    std::vector<CString> calls;
+    for (size_t i = before; i < plot.GetCalls().size(); ++i) {
+        const DispatchCall& c = plot.GetCalls()[i];
+        if (c.flags == DISPATCH_PROPERTYGET)
+            continue;
+        CString line;
+        line.Format("%s %s %ld", c.target.GetString(), c.flags == DISPATCH_METHOD ? "call" : "put",
+                    static_cast<long>(c.id));
+        calls.push_back(line);
+    }
+    std::vector<CString> expected = {"control call 79", "control call 60", "x axis 0 put 6",
+                                     "x axis 0 put 5",  "y axis 0 put 6",  "y axis 0 put 5"};
+    for (const char* label : {"label 0", "label 1"}) {
+        expected.push_back("control call 62");
+        for (int id : {1, 2, 16, 14, 17})
+            expected.push_back(CString(label) + CString(" put ") + CString(std::to_string(id).c_str()));
+        expected.push_back(CString("font of ") + CString(label) + CString(" put 3"));
+        expected.push_back(CString("font of ") + CString(label) + CString(" put 2"));
+        for (int id : {15, 3, 4})
+            expected.push_back(CString(label) + CString(" put ") + CString(std::to_string(id).c_str()));
+    }
+    for (int i = 0; i < 315; ++i)
+        expected.push_back("channel 0 call 34");
+    EXPECT_EQ(calls, expected);
+
+    const std::vector<XYPlotLabel> labels = plot.GetLabels();
+    ASSERT_EQ(labels.size(), 2u);
+    for (const XYPlotLabel& label : labels) {
+        EXPECT_EQ(label.property1, 0);
+        EXPECT_EQ(label.property2, 1);
+        EXPECT_EQ(label.channelName, page->GetPlot().GetChannel(0).GetName());
+    }
+}
+
+std::vector<Pt> CircleSimTest::Points() {
+    std::vector<Pt> points;
+    const XYPlotControl* plot = page->GetPlot().GetPlot();
+    if (plot != nullptr)
+        for (const XYPlotPoint& p : plot->GetPoints(0))
+            points.push_back(Pt{p.x, p.y});
+    return points;
+}
+
+CircleSimTest::Range CircleSimTest::XAxis() {
+    const XYPlotAxis axis = page->GetPlot().GetPlot()->GetXAxis(0);
+    return Range{axis.min, axis.span};
+}
+
+CircleSimTest::Range CircleSimTest::YAxis() {
+    const XYPlotAxis axis = page->GetPlot().GetPlot()->GetYAxis(0);
+    return Range{axis.min, axis.span};
+}
+
+std::vector<CircleSimTest::Label> CircleSimTest::Labels() {
+    std::vector<Label> labels;
+    for (const XYPlotLabel& l : page->GetPlot().GetPlot()->GetLabels())
+        labels.push_back(Label{l.text, l.x, l.y, l.color, l.bold, static_cast<double>(l.size) / 10000.0});
+    return labels;
 }
