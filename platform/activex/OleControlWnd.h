@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mfc/CString.h"
+#include "mfc/DataExchange.h"
 #include "mfc/Wnd.h"
 #include "win/WinTypes.h"
 
@@ -108,7 +109,7 @@ struct DispatchCall {
 using DispatchHandler =
     std::function<DispatchValue(DISPID id, WORD flags, const std::vector<DispatchValue>& args)>;
 
-class COleControlWnd : public CWnd {
+class COleControlWnd : public CWnd, public afxdetail::CBindableControl {
   public:
     COleControlWnd() = default;
     ~COleControlWnd() override;
@@ -125,7 +126,7 @@ class COleControlWnd : public CWnd {
     void GetProperty(DISPID dispId, VARTYPE vt, void* pvProp);
     // Called by DDX_Control once this object has taken over the control of a dialog template:
     // a wrapper of a known control class makes its control here. FALSE fails the exchange.
-    virtual BOOL OnTemplateBound() { return TRUE; }
+    BOOL OnTemplateBound() override { return TRUE; }
 
     const std::vector<DispatchCall>& GetDispatchCalls() const { return m_calls; }
 

@@ -34,6 +34,13 @@ class CTemplateControl {
   public:
     virtual ~CTemplateControl() = default;
 };
+// A control object that makes its control (an ActiveX control) once it has taken over the
+// template's window; FALSE fails the exchange.
+class CBindableControl {
+  public:
+    virtual ~CBindableControl() = default;
+    virtual BOOL OnTemplateBound() = 0;
+};
 } // namespace afxdetail
 
 // Binds `control` to the window's control `id` the first time (it takes over the control's

@@ -123,8 +123,11 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
             made = DialogTemplate();
             made.caption = res->caption.c_str();
             made.rect = CRect(res->rect);
-            for (const resources::DialogItem& item : res->items)
+            for (const resources::DialogItem& item : res->items) {
                 made.Add(item.id, item.className.c_str(), item.rect, item.text.c_str(), item.style);
+                for (const std::string& entry : item.items)
+                    made.AddComboItem(entry.c_str());
+            }
             return &made;
         }
     }
@@ -170,8 +173,13 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent) {
         SetOwner(parent ? parent->GetTopLevelParent() : AfxGetMainWnd());
     for (const DialogTemplateItem& item : t.items) {
         CWnd* control = MakeControl(item.className);
-        if (!control->CreateEx(0, item.className, item.text, item.style, item.rect, this, item.nID))
+        if (!control->CreateEx(0, item.className, item.text, item.style, item.rect, this, item.nID)) {
             delete control;
+            continue;
+        }
+        if (auto* combo = dynamic_cast<CComboBox*>(control))
+            for (const CString& entry : item.comboItems)
+                combo->AddString(entry);
     }
     SendMessage(WM_INITDIALOG, 0, 0);
     return TRUE;
@@ -320,10 +328,41 @@ BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resu
     return CWnd::OnWndMsg(message, wParam, lParam, result);
 }
 
-UINT CDialog::GetDlgItemInt(int, BOOL* lpTrans, BOOL) const {
+UINT CDialog::GetDlgItemInt(int id, BOOL* lpTrans, BOOL bSigned) const {
     if (lpTrans != nullptr)
         *lpTrans = FALSE;
-    return 0;
+    CString text;
+    if (GetDlgItem(id) == nullptr)
+        return 0;
+    GetDlgItemText(id, text);
+    // Windows reads leading blanks, an optional minus, then digits up to the first other
+    // character, and refuses a number that does not fit.
+    const char* p = text.GetString();
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    bool negative = false;
+    if (bSigned && *p == '-') {
+        negative = true;
+        ++p;
+    }
+    if (*p < '0' || *p > '9')
+        return 0;
+    long long v = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        v = v * 10 + (*p - '0');
+        if (v > (bSigned ? (negative ? 2147483648LL : 2147483647LL) : 4294967295LL))
+            return 0;
+    }
+    if (lpTrans != nullptr)
+        *lpTrans = TRUE;
+    return negative ? static_cast<UINT>(-v) : static_cast<UINT>(v);
 }
 
-void CDialog::SetDlgItemInt(int, UINT, BOOL) {}
+void CDialog::SetDlgItemInt(int id, UINT value, BOOL bSigned) {
+    CString text;
+    if (bSigned)
+        text.Format("%d", static_cast<int>(value));
+    else
+        text.Format("%u", value);
+    SetDlgItemText(id, text);
+}

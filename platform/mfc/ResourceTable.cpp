@@ -151,6 +151,13 @@ bool ParseDialogLine(const std::string& line, resources::DialogResource& dialog)
         SplitWords(line, 5, words, rest);
         return rest.empty() && ParseRect(words, 1, dialog.rect);
     }
+    if (words[0] == "item") {
+        SplitWords(line, 1, words, rest);
+        if (dialog.items.empty() || rest.empty())
+            return false;
+        dialog.items.back().items.push_back(rest);
+        return true;
+    }
     resources::DialogItem item;
     if (words.size() < 7 || !ParseId(words[0], item.id) || !ParseRect(words, 2, item.rect) ||
         !ParseHex(words[6], item.style))

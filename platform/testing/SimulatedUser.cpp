@@ -113,10 +113,22 @@ void RunCommand(CWnd& window, UINT command) {
 
 namespace simuser {
 
-SECTabWndBase* FindTabWindow(CWnd&) {
+SECTabWndBase* FindTabWindow(CWnd& window) {
+    for (CWnd* child : window.GetChildren()) {
+        if (auto* tabs = dynamic_cast<SECTabWndBase*>(child))
+            return tabs;
+        if (SECTabWndBase* inner = FindTabWindow(*child))
+            return inner;
+    }
     return nullptr;
 }
 
-void PickTab(SECTabWndBase&, int) {}
+void PickTab(SECTabWndBase& tabWindow, int index) {
+    if (index < 0 || index >= tabWindow.GetTabCount())
+        return;
+    tabWindow.ActivateTab(index);
+    if (CWnd* parent = tabWindow.GetParent())
+        parent->SendMessage(TCM_TABSEL, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tabWindow));
+}
 
 } // namespace simuser
