@@ -449,6 +449,47 @@ TEST_F(ProfileSimPageTest, TwoStepRunScalesSpeedFromTheLastPassOfTheCheck) {
     EXPECT_DOUBLE_EQ(Plot().GetYAxis().span, 1500);
 }
 
+struct PageRun {
+    const char* name;
+    std::vector<Step> steps;
+    size_t count;
+    SimPoint last;
+    // A ramp down that reaches 0 moves on one ms; one that outruns its distance stops there.
+    double span;
+};
+
+TEST_F(ProfileSimPageTest, PassingAndShortStepsPlotTheirCurves) {
+    const PageRun runs[] = {
+        {"passing step, then a slower one",
+         {Step{kAbs, 1000, 1000, 2}, Step{kInc, 1000, 500, 0}},
+         156,
+         {3001, 0},
+         3002},
+        {"short step", {Step{kAbs, 40, 1000, 0}}, 120, {119, 0}, 119},
+    };
+    for (const PageRun& r : runs) {
+        SCOPED_TRACE(r.name);
+        Put(1, r.steps);
+        Run("1");
+        const std::vector<SimPoint> p = Points();
+        ASSERT_EQ(p.size(), r.count);
+        EXPECT_DOUBLE_EQ(p.back().x, r.last.x);
+        EXPECT_DOUBLE_EQ(p.back().y, r.last.y);
+        EXPECT_DOUBLE_EQ(Plot().GetXAxis().span, r.span);
+        Put(2, Step{kAbs, 0, 0, 0});
+    }
+}
+
+// The check ends at the Flag1 stop step; step 2's time 0 stops the run where it is.
+TEST_F(ProfileSimPageTest, UnexaminedStepWithoutTimeStopsTheRun) {
+    module->Axis(0)->SetAccDecTime(2, 0);
+    Put(1, {Step{kInc, 1000, 1000, 1, 0, 0, 1}, Step{kInc, 1000, 1000, 0, 2}});
+    Run("1");
+    EXPECT_EQ(Points().size(), 204u);
+    EXPECT_DOUBLE_EQ(Plot().GetXAxis().span, 1102);
+    ExpectOneBox(15194, MB_ICONERROR);
+}
+
 TEST_F(ProfileSimPageTest, ThreeRestartsLeaveTheTimeAxisAlone) {
     Put(1, {Step{kInc, 1000, 1000, 1, 0, 0, 1}, Step{kInc, 1000, 1000, 1, 0, 1, 0}});
     Run("1");
