@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LoadedLibrary.h"
@@ -578,6 +579,14 @@ TEST_F(ProfileSimPageTest, RunStoppedAtTwoMillionPointsScalesTimeAndSaysSo) {
     EXPECT_EQ(Plot().GetPoints(0).size(), 2000000u);
     EXPECT_DOUBLE_EQ(Plot().GetXAxis().span, 2000000);
     ExpectOneBox(15191, MB_ICONERROR);
+}
+
+TEST_F(ProfileSimPageTest, HelpKeywordFollowsTheControl) {
+    const std::pair<UINT, UINT> cases[] = {{15262, 15255}, {15266, 15255}, {15263, 15253},
+                                           {15265, 15253}, {15264, 15254}, {15261, 6238}};
+    for (const auto& [control, text] : cases)
+        EXPECT_EQ(page->GetHelpKeyword(control), LoadResourceText(text)) << control;
+    EXPECT_NE(page->GetHelpKeyword(15262), page->GetHelpKeyword(15263));
 }
 
 TEST_F(ProfileSimPageTest, ToolbarCommandsCallTheToolbarsMethods) {
