@@ -209,7 +209,8 @@ class PlotObject : public RefCounted {
     }
 
   private:
-    static DispatchValue InvokeAxis(XYPlotAxis& axis, DISPID id, WORD flags, const std::vector<DispatchValue>& args) {
+    static DispatchValue InvokeAxis(XYPlotAxis& axis, DISPID id, WORD flags,
+                                    const std::vector<DispatchValue>& args) {
         if (id != 5 && id != 6)
             return DispatchValue();
         double& value = id == 5 ? axis.min : axis.span;
@@ -455,8 +456,8 @@ int XYPlotControl::GetClearCount() const {
 
 BOOL XYPlotControl::WriteSvg(const char* path) const {
     static const char* const kChannelColours[] = {"#FFD700", "#00E5FF", "#FF4FD8", "#7CFC00"};
-    constexpr double kWidth = 900.0, kHeight = 560.0;
-    constexpr double kLeft = 100.0, kRight = 30.0, kTop = 30.0, kBottom = 60.0;
+    constexpr double kWidth = 960.0, kHeight = 560.0;
+    constexpr double kLeft = 100.0, kRight = 90.0, kTop = 30.0, kBottom = 60.0;
     constexpr double kPlotW = kWidth - kLeft - kRight, kPlotH = kHeight - kTop - kBottom;
     XYPlotAxis xa = m_state->xAxes[0];
     XYPlotAxis ya = m_state->yAxes[0];
@@ -469,7 +470,7 @@ BOOL XYPlotControl::WriteSvg(const char* path) const {
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Px(kWidth) + "\" height=\"" + Px(kHeight) +
            "\" viewBox=\"0 0 " + Px(kWidth) + " " + Px(kHeight) + "\" font-family=\"sans-serif\">\n";
-    svg += "<rect width=\"100%\" height=\"100%\" fill=\"#F0F0F0\"/>\n";
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"#202020\"/>\n";
     svg += "<defs><clipPath id=\"plot\"><rect x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop) + "\" width=\"" +
            Px(kPlotW) + "\" height=\"" + Px(kPlotH) + "\"/></clipPath></defs>\n";
     svg += "<rect x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop) + "\" width=\"" + Px(kPlotW) + "\" height=\"" +
@@ -479,15 +480,15 @@ BOOL XYPlotControl::WriteSvg(const char* path) const {
         svg += "<line x1=\"" + Px(px(0.0)) + "\" y1=\"" + Px(kTop) + "\" x2=\"" + Px(px(0.0)) + "\" y2=\"" +
                Px(kTop + kPlotH) + "\" stroke=\"#505050\"/>\n";
     if (ya.min < 0.0 && ya.min + ya.span > 0.0)
-        svg += "<line x1=\"" + Px(kLeft) + "\" y1=\"" + Px(py(0.0)) + "\" x2=\"" + Px(kLeft + kPlotW) + "\" y2=\"" +
-               Px(py(0.0)) + "\" stroke=\"#505050\"/>\n";
+        svg += "<line x1=\"" + Px(kLeft) + "\" y1=\"" + Px(py(0.0)) + "\" x2=\"" + Px(kLeft + kPlotW) +
+               "\" y2=\"" + Px(py(0.0)) + "\" stroke=\"#505050\"/>\n";
     // The axes with both ends written.
-    svg += "<g class=\"x-axis\" font-size=\"14\" fill=\"#000000\">\n";
+    svg += "<g class=\"x-axis\" font-size=\"14\" fill=\"#E0E0E0\">\n";
     svg += "<text x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop + kPlotH + 22) + "\" text-anchor=\"start\">" +
            Num(xa.min) + "</text>\n";
-    svg += "<text x=\"" + Px(kLeft + kPlotW) + "\" y=\"" + Px(kTop + kPlotH + 22) + "\" text-anchor=\"end\">" +
-           Num(xa.min + xa.span) + "</text>\n</g>\n";
-    svg += "<g class=\"y-axis\" font-size=\"14\" fill=\"#000000\" text-anchor=\"end\">\n";
+    svg += "<text x=\"" + Px(kLeft + kPlotW) + "\" y=\"" + Px(kTop + kPlotH + 22) +
+           "\" text-anchor=\"end\">" + Num(xa.min + xa.span) + "</text>\n</g>\n";
+    svg += "<g class=\"y-axis\" font-size=\"14\" fill=\"#E0E0E0\" text-anchor=\"end\">\n";
     svg += "<text x=\"" + Px(kLeft - 8) + "\" y=\"" + Px(kTop + kPlotH) + "\">" + Num(ya.min) + "</text>\n";
     svg += "<text x=\"" + Px(kLeft - 8) + "\" y=\"" + Px(kTop + 12) + "\">" + Num(ya.min + ya.span) +
            "</text>\n</g>\n";
@@ -517,7 +518,7 @@ BOOL XYPlotControl::WriteSvg(const char* path) const {
         if (!std::isfinite(l.x) || !std::isfinite(l.y))
             continue;
         const double points = static_cast<double>(l.size) / 10000.0;
-        const double fontSize = points > 0.0 && points < 72.0 ? std::fmax(points * 1.5, 10.0) : 12.0;
+        const double fontSize = points > 0.0 && points < 72.0 ? std::fmax(points * 1.5, 12.0) : 12.0;
         svg += "<text class=\"label\" x=\"" + Px(px(l.x)) + "\" y=\"" + Px(py(l.y)) + "\" fill=\"" +
                Colour(l.color) + "\" font-size=\"" + Px(fontSize) + "\"" +
                (l.bold ? " font-weight=\"bold\"" : "") + ">" + Escape(l.text) + "</text>\n";
