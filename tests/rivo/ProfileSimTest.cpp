@@ -4,13 +4,24 @@
 // phase, whose length is the constant distance over the distance of one ms.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "LoadedLibrary.h"
+#include "RivoModuleFixture.h"
+#include "activex/XYPlotControl.h"
+#include "foundation/ResourceText.h"
+#include "mfc/Controls.h"
+#include "mfc/ModuleState.h"
+#include "rivo/RivoDuzozEvadModuleFactory.h"
 #include "rivo/data/RivoAxisBasicParam.h"
 #include "rivo/data/RivoAxisProfileData.h"
 #include "rivo/data/RivoAxisProfileStepData.h"
 #include "rivo/dialogs/ProfileSimCalc.h"
+#include "rivo/dialogs/ProfileSimTabDlg.h"
+#include "testing/SimulatedUser.h"
 
 namespace {
 
@@ -293,6 +304,299 @@ TEST(ProfileSimCalc, NegativeConstantDistanceHoldsNoTime) {
     want.push_back({1051, 1000});
     Append(want, Ramp(1051, 1151, 1000, -10));
     ExpectPoints(o.points, want);
+}
+
+// ---- The page, worked as the user works it -------------------------------------------------
+
+constexpr int kStepField = 15262, kAxisBox = 15263;
+
+class ProfileSimPageTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureLibraryLoaded();
+        module = std::make_unique<testsupport::RivoModule>("Rivo1", 3, 7, 0x100);
+        module->Register(factory);
+        CRivoAxisBasicParam& record = *module->Axis(0);
+        record.SetUnit(0);
+        record.SetSpeedLimit(1000);
+        record.SetAccDecTime(0, 100);
+        record.SetAccDecTime(1, 200);
+        CRivoAxisProfileData& table = *module->profiles[0]->GetAxisProfileData();
+        for (int i = 0; i < table.GetStepNum(); ++i)
+            *table.GetStep(i) = CRivoAxisProfileStepData();
+        Open("Rivo1");
+    }
+    void TearDown() override { page.reset(); }
+
+    void Open(const char* moduleName) {
+        page.reset();
+        page = std::make_unique<CProfileSimTabDlg>(nullptr);
+        page->SetParentWnd(nullptr);
+        page->SetModuleInfo(&factory, moduleName);
+        ASSERT_TRUE(page->Create(CProfileSimTabDlg::IDD, nullptr));
+        // The tab window shows the active page.
+        page->ShowWindow(SW_SHOW);
+    }
+    void Put(int number, const Step& s) {
+        CRivoAxisProfileStepData& d = *module->profiles[0]->GetAxisProfileData()->GetStep(number - 1);
+        d.SetCoordinate(s.coordinate);
+        d.SetPosition(s.position);
+        d.SetSpeed(s.speed);
+        d.SetPattern(s.pattern);
+        d.SetAccDecNo(s.accDecNo);
+        d.SetFlag0(s.flag0);
+        d.SetFlag1(s.flag1);
+    }
+    void Put(int first, const std::vector<Step>& steps) {
+        for (size_t i = 0; i < steps.size(); ++i)
+            Put(first + static_cast<int>(i), steps[i]);
+    }
+    CComboBox& AxisBox() { return *static_cast<CComboBox*>(page->GetDlgItem(kAxisBox)); }
+    XYPlotControl& Plot() {
+        static XYPlotControl none;
+        XYPlotControl* plot = page->GetPlot().GetPlot();
+        if (plot == nullptr)
+            ADD_FAILURE() << "the page's plot was not made";
+        return plot != nullptr ? *plot : none;
+    }
+    // Types the start step, picks axis `axis` (-1: none) and gives the run command.
+    void Run(const char* step, int axis = 0) {
+        page->SetDlgItemText(kStepField, step);
+        if (axis >= 0) {
+            EXPECT_TRUE(afxstandin::ChooseComboItem(AxisBox(), axis));
+        }
+        afxstandin::ClearMessageBoxes();
+        page->RunSimulation();
+    }
+    std::vector<SimPoint> Points() {
+        std::vector<SimPoint> r;
+        for (const XYPlotPoint& p : Plot().GetPoints(0))
+            r.push_back({p.x, p.y});
+        return r;
+    }
+    // Whether the run put the time axis's minimum or span.
+    bool TimeAxisPut() {
+        for (const DispatchCall& c : Plot().GetCalls())
+            if (c.target == "x axis 0" && c.flags == DISPATCH_PROPERTYPUT)
+                return true;
+        return false;
+    }
+    void ExpectOneBox(UINT text, UINT type) {
+        const auto& boxes = simuser::MessageBoxesShown();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, LoadResourceText(text));
+        EXPECT_EQ(boxes[0].type, type);
+    }
+
+    CRivoDuzozEvadModuleFactory factory;
+    std::unique_ptr<testsupport::RivoModule> module;
+    std::unique_ptr<CProfileSimTabDlg> page;
+};
+
+TEST_F(ProfileSimPageTest, OpensWithTheModulesAxesStepOneAndThePlotSetUp) {
+    EXPECT_EQ(AxisBox().GetCount(), 3);
+    CString name;
+    AxisBox().GetLBText(2, name);
+    EXPECT_EQ(name, "Axis 3");
+    EXPECT_EQ(page->GetStepNumber(), 1u);
+    CString step;
+    page->GetDlgItemText(kStepField, step);
+    EXPECT_EQ(step, "1");
+    EXPECT_EQ(page->GetInfoText(), LoadResourceText(15192));
+    std::vector<std::string> calls;
+    for (const DispatchCall& c : Plot().GetCalls())
+        calls.push_back(std::string(c.target.GetString()) + " " + std::to_string(c.id) + " " +
+                        std::to_string(c.flags));
+    const std::vector<std::string> want = {"control 18 1", "control 4 1", "control 500 2", "channel 0 5 4",
+                                           "control 68 4"};
+    EXPECT_EQ(calls, want);
+}
+
+TEST_F(ProfileSimPageTest, ModuleWithoutConfigurationOffersNoAxis) {
+    Open("Other");
+    EXPECT_EQ(AxisBox().GetCount(), 0);
+    Run("1", -1);
+    ExpectOneBox(15193, MB_ICONERROR);
+}
+
+TEST_F(ProfileSimPageTest, OneStepRunPlotsItsCurveAndScalesBothAxes) {
+    for (int first : {1, 400}) {
+        SCOPED_TRACE(first);
+        Put(first, Step{kAbs, 1000, 1000, 0});
+        Run(std::to_string(first).c_str());
+        for (const auto& b : simuser::MessageBoxesShown())
+            ADD_FAILURE() << b.text.GetString();
+        ExpectPoints(Points(), OneThousandFrom(0));
+        EXPECT_DOUBLE_EQ(Plot().GetXAxis().min, 0.0);
+        EXPECT_DOUBLE_EQ(Plot().GetXAxis().span, 1102);
+        EXPECT_DOUBLE_EQ(Plot().GetYAxis().min, -1500);
+        EXPECT_DOUBLE_EQ(Plot().GetYAxis().span, 3000);
+        EXPECT_EQ(page->GetInfoText(), LoadResourceText(15192));
+        Put(first, Step{kAbs, 0, 0, 0});
+    }
+}
+
+TEST_F(ProfileSimPageTest, TwoStepRunScalesSpeedFromTheLastPassOfTheCheck) {
+    Put(1, {Step{kAbs, 1000, 1000, 1}, Step{kAbs, 3000, 500, 0, 1}});
+    Run("1");
+    const std::vector<SimPoint> p = Points();
+    ASSERT_EQ(p.size(), 408u);
+    EXPECT_DOUBLE_EQ(p[204].x, 1102);
+    EXPECT_DOUBLE_EQ(p[204].y, 0);
+    EXPECT_DOUBLE_EQ(p[305].x, 1203);
+    EXPECT_DOUBLE_EQ(p[306].x, 5103);
+    EXPECT_DOUBLE_EQ(Plot().GetXAxis().span, 5204);
+    EXPECT_DOUBLE_EQ(Plot().GetYAxis().min, -750);
+    EXPECT_DOUBLE_EQ(Plot().GetYAxis().span, 1500);
+}
+
+struct PageRun {
+    const char* name;
+    std::vector<Step> steps;
+    size_t count;
+    SimPoint last;
+    // A ramp down that reaches 0 moves on one ms; one that outruns its distance stops there.
+    double span;
+};
+
+TEST_F(ProfileSimPageTest, PassingAndShortStepsPlotTheirCurves) {
+    const PageRun runs[] = {
+        {"passing step, then a slower one",
+         {Step{kAbs, 1000, 1000, 2}, Step{kInc, 1000, 500, 0}},
+         156,
+         {3001, 0},
+         3002},
+        {"short step", {Step{kAbs, 40, 1000, 0}}, 120, {119, 0}, 119},
+    };
+    for (const PageRun& r : runs) {
+        SCOPED_TRACE(r.name);
+        Put(1, r.steps);
+        Run("1");
+        const std::vector<SimPoint> p = Points();
+        ASSERT_EQ(p.size(), r.count);
+        EXPECT_DOUBLE_EQ(p.back().x, r.last.x);
+        EXPECT_DOUBLE_EQ(p.back().y, r.last.y);
+        EXPECT_DOUBLE_EQ(Plot().GetXAxis().span, r.span);
+        Put(2, Step{kAbs, 0, 0, 0});
+    }
+}
+
+// The check ends at the Flag1 stop step; step 2's time 0 stops the run where it is.
+TEST_F(ProfileSimPageTest, UnexaminedStepWithoutTimeStopsTheRun) {
+    module->Axis(0)->SetAccDecTime(2, 0);
+    Put(1, {Step{kInc, 1000, 1000, 1, 0, 0, 1}, Step{kInc, 1000, 1000, 0, 2}});
+    Run("1");
+    EXPECT_EQ(Points().size(), 204u);
+    EXPECT_DOUBLE_EQ(Plot().GetXAxis().span, 1102);
+    ExpectOneBox(15194, MB_ICONERROR);
+}
+
+TEST_F(ProfileSimPageTest, ThreeRestartsLeaveTheTimeAxisAlone) {
+    Put(1, {Step{kInc, 1000, 1000, 1, 0, 0, 1}, Step{kInc, 1000, 1000, 1, 0, 1, 0}});
+    Run("1");
+    EXPECT_EQ(Points().size(), 1224u);
+    EXPECT_FALSE(TimeAxisPut());
+    EXPECT_TRUE(simuser::MessageBoxesShown().empty());
+}
+
+TEST_F(ProfileSimPageTest, StepFieldOutsideOneTo400IsRefusedBeforeAnything) {
+    Put(1, Step{kAbs, 1000, 1000, 0});
+    for (const char* text : {"0", "401", "-3", "x"}) {
+        SCOPED_TRACE(text);
+        const size_t calls = Plot().GetCalls().size();
+        Run(text);
+        ExpectOneBox(15210, MB_ICONEXCLAMATION);
+        EXPECT_EQ(Plot().GetCalls().size(), calls);
+    }
+}
+
+struct PageRefusal {
+    const char* name;
+    std::vector<Step> steps;
+    UINT text;
+    DWORD limit = 1000;
+    int axis = 0;
+};
+
+TEST_F(ProfileSimPageTest, RefusedProfileShowsItsMessageAndPlotsNothing) {
+    const PageRefusal cases[] = {
+        {"no axis picked", {Step{kAbs, 1000, 1000, 0}}, 15193, 1000, -1},
+        {"Flag0", {Step{kAbs, 1000, 1000, 0, 0, 1}}, 15196},
+        {"speed 0", {Step{kAbs, 1000, 0, 0}}, 15197},
+        {"passing step goes back",
+         {Step{kAbs, 1000, 1000, 2}, Step{kAbs, 500, 1000, 2}, Step{kAbs, 0, 1, 0}},
+         15198},
+        {"speed limit 0", {Step{kAbs, 1000, 1000, 0}}, 15194, 0},
+    };
+    for (const PageRefusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open("Rivo1");
+        module->Axis(0)->SetSpeedLimit(c.limit);
+        Put(1, c.steps);
+        const size_t calls = Plot().GetCalls().size();
+        Run("1", c.axis);
+        ExpectOneBox(c.text, MB_ICONERROR);
+        EXPECT_EQ(simuser::MessageBoxesShown()[0].caption, AfxGetAppName());
+        EXPECT_EQ(Plot().GetClearCount(), 0);
+        EXPECT_EQ(Plot().GetCalls().size(), calls);
+        EXPECT_EQ(page->GetInfoText(), LoadResourceText(15192));
+        for (size_t i = 0; i < c.steps.size(); ++i)
+            Put(1 + static_cast<int>(i), Step{kAbs, 0, 0, 0});
+    }
+}
+
+TEST_F(ProfileSimPageTest, NoPatternZeroUpToStep400IsRefused) {
+    for (int s = 1; s <= 400; ++s)
+        Put(s, Step{kAbs, s, 1000, 1});
+    Run("1");
+    ExpectOneBox(15195, MB_ICONERROR);
+    EXPECT_EQ(Plot().GetClearCount(), 0);
+}
+
+// A module of two axes whose second profile the tool never registered.
+TEST_F(ProfileSimPageTest, AxisWithoutProfileDocumentIsRefused) {
+    CRivoDuzozEvadModuleFactory other;
+    testsupport::RivoModule two("Rivo2", 2, 7, 0x100);
+    other.SetModuleConfig(&two.config, 0);
+    other.SetDLLDocPointer(two.param.get(), &two.config, 0, PARAM_KIND_BASIC);
+    other.SetDLLDocPointer(two.profiles[0].get(), &two.config, 0, PARAM_KIND_PROFILE);
+    page.reset();
+    page = std::make_unique<CProfileSimTabDlg>(nullptr);
+    page->SetModuleInfo(&other, "Rivo2");
+    ASSERT_TRUE(page->Create(CProfileSimTabDlg::IDD, nullptr));
+    page->ShowWindow(SW_SHOW);
+    EXPECT_EQ(AxisBox().GetCount(), 2);
+    Run("1", 1);
+    ExpectOneBox(15193, MB_ICONERROR);
+    page.reset();
+}
+
+TEST_F(ProfileSimPageTest, RunStoppedAtTwoMillionPointsScalesTimeAndSaysSo) {
+    module->Axis(0)->SetSpeedLimit(1);
+    module->Axis(0)->SetAccDecTime(0, 60000);
+    Put(1, Step{kAbs, 2000000000, 1000, 0});
+    Run("1");
+    EXPECT_EQ(Plot().GetPoints(0).size(), 2000000u);
+    EXPECT_DOUBLE_EQ(Plot().GetXAxis().span, 2000000);
+    ExpectOneBox(15191, MB_ICONERROR);
+}
+
+TEST_F(ProfileSimPageTest, HelpKeywordFollowsTheControl) {
+    const std::pair<UINT, UINT> cases[] = {{15262, 15255}, {15266, 15255}, {15263, 15253},
+                                           {15265, 15253}, {15264, 15254}, {15261, 6238}};
+    for (const auto& [control, text] : cases)
+        EXPECT_EQ(page->GetHelpKeyword(control), LoadResourceText(text)) << control;
+    EXPECT_NE(page->GetHelpKeyword(15262), page->GetHelpKeyword(15263));
+}
+
+TEST_F(ProfileSimPageTest, ToolbarCommandsCallTheToolbarsMethods) {
+    for (int command : {0, 1, 2, 3, 4, 5, 6})
+        page->SendToolBarCommand(command);
+    std::vector<DISPID> methods;
+    for (const DispatchCall& c : Plot().GetCalls())
+        if (c.target == "toolbar 0" && c.flags == DISPATCH_METHOD)
+            methods.push_back(c.id);
+    EXPECT_EQ(methods, (std::vector<DISPID>{20, 26, 25, 24, 27}));
 }
 
 } // namespace
