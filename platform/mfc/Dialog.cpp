@@ -123,6 +123,8 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
             made = DialogTemplate();
             made.caption = res->caption.c_str();
             made.rect = CRect(res->rect);
+            if (res->style != 0)
+                made.style = res->style;
             for (const resources::DialogItem& item : res->items) {
                 made.Add(item.id, item.className.c_str(), item.rect, item.text.c_str(), item.style);
                 for (const std::string& entry : item.items)

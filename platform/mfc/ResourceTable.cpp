@@ -151,6 +151,10 @@ bool ParseDialogLine(const std::string& line, resources::DialogResource& dialog)
         SplitWords(line, 5, words, rest);
         return rest.empty() && ParseRect(words, 1, dialog.rect);
     }
+    if (words[0] == "style") {
+        SplitWords(line, 2, words, rest);
+        return rest.empty() && words.size() == 2 && ParseHex(words[1], dialog.style) && dialog.style != 0;
+    }
     if (words[0] == "item") {
         SplitWords(line, 1, words, rest);
         if (dialog.items.empty() || rest.empty())

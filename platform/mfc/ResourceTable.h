@@ -10,7 +10,8 @@
 //           separator
 // An item line is "<command identifier> <text>", "separator", or "popup <text>".
 // A dialog template is a block too: "dialog <identifier><TAB><caption>", then indented lines,
-// "rect <x> <y> <width> <height>" for the dialog and one line per control, in creation order:
+// "rect <x> <y> <width> <height>" for the dialog, an optional "style <hexadecimal>" (the
+// window style; a popup with a caption when absent) and one line per control, in creation order:
 //   <identifier> <class> <x> <y> <width> <height> <style, hexadecimal> [<text>]
 // A line "item <text>" below a control adds an entry to that control's list (a combo box's
 // entries, in order):
@@ -50,6 +51,7 @@ struct DialogItem {
 struct DialogResource {
     std::string caption;
     RECT rect{0, 0, 400, 300};
+    DWORD style = 0; // 0: the dialog's default style
     std::vector<DialogItem> items;
 };
 

@@ -264,3 +264,28 @@ TEST(DialogTemplateItems, ComboEntriesComeFromTheResourceData) {
 }
 
 } // namespace
+
+TEST(DialogTemplateItems, AStyleLineGivesTheDialogsWindowStyle) {
+    const HINSTANCE module = resources::CreateModule("dialog-style");
+    ASSERT_EQ(resources::ParseInto(module, "dialog 7203\tChild page\n"
+                                           "    rect 0 0 200 100\n"
+                                           "    style 0x40000000\n"
+                                           "dialog 7204\tShown\n"
+                                           "    style 0x90C80000\n"),
+              2);
+    EXPECT_EQ(resources::FindDialog(module, 7203)->style, static_cast<DWORD>(WS_CHILD));
+    EXPECT_EQ(resources::ParseInto(resources::CreateModule("no-style"), "dialog 7205\tX\n    style 0\n"), -1)
+        << "a style of 0 is no style";
+
+    const HINSTANCE saved = AfxGetResourceHandle();
+    AfxSetResourceHandle(module);
+    CDialog parent(7204);
+    ASSERT_TRUE(parent.Create(7204, nullptr));
+    EXPECT_TRUE(parent.IsWindowVisible()) << "a modeless dialog whose template says visible shows";
+    CDialog page(7203);
+    ASSERT_TRUE(page.Create(7203, &parent));
+    EXPECT_EQ(page.GetParent(), &parent) << "a child page lives in its parent";
+    page.DestroyWindow();
+    parent.DestroyWindow();
+    AfxSetResourceHandle(saved);
+}

@@ -345,7 +345,7 @@ TEST_F(CircleSimTest, EnterChangesNothing) {
     Run(ThreePoint(), "CW", {0, 0, 10, 0, 5, 5});
     page->ShowWindow(SW_SHOW);
     page->SendMessage(WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(page->IsWindowVisible());
+    EXPECT_NE(page->GetStyle() & WS_VISIBLE, 0u) << "the page stays shown";
     EXPECT_FALSE(page->IsEnded());
     EXPECT_EQ(Field(kThirdY), CString("5"));
     EXPECT_EQ(Points().size(), 315u);

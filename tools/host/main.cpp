@@ -15,6 +15,7 @@
 #include "LumoModuleFixture.h"
 #include "RivoModuleFixture.h"
 #include "TovanDuzozEvad.h"
+#include "activex/XYPlotControl.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/data/LumoAxisProfileData.h"
@@ -25,13 +26,18 @@
 #include "rivo/data/RivoAxisProfileData.h"
 #include "rivo/data/RivoAxisProfileStepData.h"
 #include "rivo/data/RivoCommonParam.h"
+#include "rivo/dialogs/ProfileSimTabDlg.h"
+#include "rivo/dialogs/RivoCINSimTabDlg.h"
+#include "rivo/dialogs/RivoSimulationDlg.h"
 #include "rivo/grids/RivoBasicParamGridWnd.h"
 #include "rivo/grids/RivoCommParamGridWnd.h"
 #include "rivo/grids/RivoProfileDataGridWnd.h"
 #include "rivo/views/RivoBasicParamView.h"
 #include "rivo/views/RivoCommParamView.h"
 #include "rivo/views/RivoProfileDataView.h"
+#include "tabwnd/SECTabWndBase.h"
 #include "testing/GridDriver.h"
+#include "testing/SimulatedUser.h"
 #include "win/WinApi.h"
 
 namespace {
@@ -67,9 +73,10 @@ project of its own:
         report, types into the basic view's grid and prints a page, then saves the project
         as FOLDER/project.tvp and loads it back.
   Rivo  a three-axis and a two-axis module: the same transfers and verify, opens the three
-        windows, types into the basic view's grid and prints a page, saves and loads (as
-        FOLDER/rivo-project.tvp), then imports each Nembo sample parameter file into a fresh
-        module and prints what it received.
+        windows, types into the basic view's grid and prints a page, runs a profile and an
+        arc in the simulation dialog (FOLDER/profile.svg, FOLDER/circle.svg), saves and
+        loads (as FOLDER/rivo-project.tvp), then imports each Nembo sample parameter file
+        into a fresh module and prints what it received.
 
 FOLDER  where the block files and the project go; created with its parents when missing.
         It must be a writable folder; nothing is written when it is refused.
@@ -511,6 +518,94 @@ bool OpenRivoWindows(RivoModule& module, const std::string& outDir) {
     return opened && typed && PrintBasicPage1(module, module.config.AxisNum, outDir);
 }
 
+// A field of a page as the user fills it: its text set and the page told, as the edit or drop-down
+// list would tell it.
+void TypeInto(CWnd& page, UINT id, const char* text) {
+    page.SetDlgItemText(static_cast<int>(id), text);
+}
+void ChooseIn(CWnd& page, UINT id, int index) {
+    if (auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(static_cast<int>(id)))) {
+        box->SetCurSel(index);
+        page.SendMessage(WM_COMMAND, MAKELONG(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+    }
+}
+
+void WritePicture(const CiXYPlotX& plot, const std::string& path) {
+    if (!plot.WriteSvg(path.c_str()))
+        throw FileFailure{"cannot write picture '" + path + "': " + std::strerror(errno)};
+}
+
+// The run button of the simulation dialog, clicked.
+void ClickRun(CRivoSimulationDlg& dlg) {
+    dlg.SendMessage(WM_COMMAND, MAKELONG(CRivoSimulationDlg::kRunButton, BN_CLICKED), 0);
+}
+
+// The simulation dialog as the tool opens it for a module: a profile of three steps on axis 1
+// run, then the circular tab picked and a three-point arc run; each plot written as a picture.
+bool RunSimulations(CRivoDuzozEvadModuleFactory& factory, RivoModule& module, const std::string& outDir) {
+    // Three steps: to 10000 at 1000, on to 30000 at 500 without stopping, back to 0 at 2000.
+    CRivoAxisProfileData* steps = module.profiles[0]->GetAxisProfileData();
+    const struct {
+        LONG position;
+        DWORD speed;
+        int pattern;
+    } program[] = {{10000, 1000, 2}, {30000, 500, 1}, {0, 2000, 0}};
+    for (int i = 0; i < 3; ++i) {
+        CRivoAxisProfileStepData* step = steps->GetStep(i);
+        step->SetPosition(program[i].position);
+        step->SetSpeed(program[i].speed);
+        step->SetPattern(program[i].pattern);
+        step->SetCoordinate(0);
+        step->SetAccDecNo(i);
+    }
+    module.Axis(0)->SetUnit(0);
+    module.Axis(0)->SetSpeedLimit(5000);
+
+    CAbstractParamInterface& tool = factory;
+    tool.ShowDialog(module.Name(), 0, 0);
+    CRivoSimulationDlg* dlg = factory.GetSimulationDlg();
+    if (dlg == nullptr || dlg->GetProfilePage() == nullptr || dlg->GetCircularPage() == nullptr) {
+        std::printf("The simulation dialog did not open.\n");
+        return false;
+    }
+    afxstandin::ClearMessageBoxes();
+    CProfileSimTabDlg& profile = *dlg->GetProfilePage();
+    TypeInto(profile, 15262, "1");
+    ChooseIn(profile, 15263, 0);
+    ClickRun(*dlg);
+    const size_t profilePoints = profile.GetPlot().GetPlot()->GetPoints(0).size();
+    const std::string profilePath = outDir + "/profile.svg";
+    WritePicture(profile.GetPlot(), profilePath);
+    std::printf("Simulated axis 1 of %s through three steps: %zu points, drawn in %s.\n",
+                module.Name().GetString(), profilePoints, profilePath.c_str());
+
+    if (SECTabWndBase* tabs = simuser::FindTabWindow(*dlg))
+        simuser::PickTab(*tabs, 1);
+    CRivoCINSimTabDlg& circle = *dlg->GetCircularPage();
+    ChooseIn(circle, 6037, 0);
+    for (const auto& [id, text] : {std::pair<UINT, const char*>{6033, "0"},
+                                   {6039, "0"},
+                                   {6034, "10"},
+                                   {6040, "0"},
+                                   {6035, "5"},
+                                   {6041, "5"}})
+        TypeInto(circle, id, text);
+    ClickRun(*dlg);
+    const size_t circlePoints = circle.GetPlot().GetPlot()->GetPoints(0).size();
+    const std::string circlePath = outDir + "/circle.svg";
+    WritePicture(circle.GetPlot(), circlePath);
+    std::printf(
+        "Drew the arc from (0, 0) to (10, 0) through (5, 5) on the circular tab: %zu points, drawn in "
+        "%s.\n",
+        circlePoints, circlePath.c_str());
+    const bool refused = !afxstandin::GetShownMessageBoxes().empty();
+    if (refused)
+        std::printf("A simulation refused its input: %s\n",
+                    afxstandin::GetShownMessageBoxes().front().text.GetString());
+    dlg->OnCancel();
+    return profilePoints > 0 && circlePoints > 0 && !refused;
+}
+
 int RunRivoRoad(const std::string& outDir) {
     std::printf("\n== Rivo modules ==\n");
     RivoProject edited(kRivoModules);
@@ -534,12 +629,13 @@ int RunRivoRoad(const std::string& outDir) {
     VerifyBasic(edited, edited[0], outDir, "a change of axis 3's speed limit");
 
     const bool windows = OpenRivoWindows(edited[0], outDir);
+    const bool simulated = RunSimulations(edited.factory, edited[1], outDir);
     const bool loadedSame = SaveAndLoad(edited, kRivoModules, outDir + "/rivo-project.tvp");
 
     const std::string samples = NemboSampleFolder();
     const bool trailer = ImportNembo(samples + "/with-trailer.nmb", {"NEMBO_T", 3, 6, 0x300});
     const bool plain = ImportNembo(samples + "/without-trailer.nmb", {"NEMBO_P", 2, 7, 0x300});
-    return same && windows && loadedSame && trailer && plain ? kExitDone : kExitCheckFailed;
+    return same && windows && simulated && loadedSame && trailer && plain ? kExitDone : kExitCheckFailed;
 }
 
 // The folder the library was loaded from, where it looks for its resource data.
