@@ -103,6 +103,79 @@ template <class ParamDoc, class CommDoc, class ProfileDoc> class CFamilyDocument
         }
     }
 
+    enum class Registration { Done, WrongClass };
+
+    // The tool registers a document it made under `kind`: a new one is appended and bound to
+    // the factory and its module; one already registered is left as it is. A profile document
+    // is then handed, on every registration, to `takeUnits` with the working axis record of its
+    // axis in the module's first basic document bound to the same configuration (when there
+    // is one). A document not of the kind's class registers nothing; another kind neither.
+    template <class Factory, class TakeUnits>
+    Registration Register(CDocument* doc, CModuleConfig* config, int axis, UINT kind, Factory* factory,
+                          TakeUnits takeUnits) {
+        const CString name = config ? config->GetModuleBasicInfo()->GetName() : CString();
+        if (kind == PARAM_KIND_BASIC) {
+            auto* d = dynamic_cast<ParamDoc*>(doc);
+            if (d == nullptr)
+                return Registration::WrongClass;
+            if (!Contains(paramDocs, d)) {
+                paramDocs.push_back(d);
+                d->SetInterfacePtr(factory, config);
+                d->SetModuleName(name);
+            }
+        } else if (kind == PARAM_KIND_COMMON) {
+            auto* d = dynamic_cast<CommDoc*>(doc);
+            if (d == nullptr)
+                return Registration::WrongClass;
+            if (!Contains(commDocs, d)) {
+                commDocs.push_back(d);
+                d->SetInterfacePtr(factory, config);
+                d->SetModuleName(name);
+            }
+        } else if (kind == PARAM_KIND_PROFILE) {
+            auto* d = dynamic_cast<ProfileDoc*>(doc);
+            if (d == nullptr)
+                return Registration::WrongClass;
+            if (!Contains(profileDocs, d)) {
+                profileDocs.push_back(d);
+                d->SetInterfacePtr(factory, config);
+                int profileAxis = axis;
+                d->SetProfileAxis(profileAxis);
+                d->SetModuelName(name);
+            }
+            for (ParamDoc* p : paramDocs) {
+                if (p->GetModuleName() != name || p->GetConfig() != config)
+                    continue;
+                auto* data = p->GetAxisParameterData();
+                if (auto* record = data ? data->GetAxis(axis) : nullptr)
+                    takeUnits(d, *record);
+                break;
+            }
+        }
+        return Registration::Done;
+    }
+
+    // SetModuleConfig: update 0 announces a configuration; any other value rebinds the
+    // documents of renamed modules and redraws them through the factory's own interface.
+    template <class Factory> BOOL SetConfig(Factory* factory, CModuleConfig* config, int update) {
+        if (update == 0) {
+            AddConfig(config);
+            return TRUE;
+        }
+        factory->UpdateConfigInfo();
+        factory->ReDrawUpdatedViews(REDRAW_PARAM_DOCS | REDRAW_PROFILE_DOCS | REDRAW_PROFILE_GRIDS);
+        return TRUE;
+    }
+
+    // ClearModuleConfig: `all` 1 releases everything through the factory's own interface.
+    template <class Factory> BOOL ClearConfig(Factory* factory, CModuleConfig* config, int all) {
+        if (all == 1) {
+            factory->DeInitialize();
+            return Empty();
+        }
+        return RemoveConfig(config);
+    }
+
     CModuleConfig* FindConfig(const CString& name) const {
         for (CModuleConfig* c : configs)
             if (c->GetModuleBasicInfo()->GetName() == name)

@@ -30,7 +30,6 @@ constexpr UINT IDS_VERIFY_HEADER_COMMON = 13153;
 constexpr UINT IDS_VERIFY_HEADER_BASIC = 13154;
 constexpr UINT IDS_VERIFY_HEADER_PROFILE = 13155;
 
-using registry::Contains;
 using registry::CopyBlockOut;
 using registry::FindRegistered;
 
@@ -76,55 +75,18 @@ BOOL CLumoDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig
                                                    int kind) {
     if (doc == nullptr || kind == 4)
         return FALSE;
-    const CString name = config ? config->GetModuleBasicInfo()->GetName() : CString();
-    if (kind == PARAM_KIND_BASIC) {
-        auto* d = dynamic_cast<CLumoAxisParameterDoc*>(doc);
-        if (d && !Contains(m_docs.paramDocs, d)) {
-            m_docs.paramDocs.push_back(d);
-            d->SetInterfacePtr(this, config);
-            d->SetModuleName(name);
-        }
-    } else if (kind == PARAM_KIND_COMMON) {
-        auto* d = dynamic_cast<CLumoAxisCommParamDoc*>(doc);
-        if (d && !Contains(m_docs.commDocs, d)) {
-            m_docs.commDocs.push_back(d);
-            d->SetInterfacePtr(this, config);
-            d->SetModuleName(name);
-        }
-    } else if (kind == PARAM_KIND_PROFILE) {
-        auto* d = dynamic_cast<CLumoAxisProfileDataDoc*>(doc);
-        if (d) {
-            if (!Contains(m_docs.profileDocs, d)) {
-                m_docs.profileDocs.push_back(d);
-                d->SetInterfacePtr(this, config);
-                int profileAxis = axis;
-                d->SetProfileAxis(profileAxis);
-                d->SetModuelName(name);
-            }
-            for (CLumoAxisParameterDoc* p : m_docs.paramDocs) {
-                if (p->GetModuleName() != name || p->GetConfig() != config)
-                    continue;
-                CLumoMultiAxisBasicParam* data = p->GetAxisParameterData();
-                if (CLumoAxisBasicParam* rec = data ? data->GetAxis(axis) : nullptr) {
-                    d->SetAxisUnit(static_cast<UINT>(rec->GetUnit()) & 0xFFFF);
-                    d->SetAxisSpeedUnit(static_cast<UINT>(rec->GetSpeedUnit()) & 0xFFFF);
-                }
-                break;
-            }
-        }
-    }
+    // A document of another class registers nothing; the tool is still told TRUE.
+    m_docs.Register(doc, config, axis, static_cast<UINT>(kind), this,
+                    [](CLumoAxisProfileDataDoc* d, const CLumoAxisBasicParam& record) {
+                        d->SetAxisUnit(static_cast<UINT>(record.GetUnit()) & 0xFFFF);
+                        d->SetAxisSpeedUnit(static_cast<UINT>(record.GetSpeedUnit()) & 0xFFFF);
+                    });
     m_nLastKind = kind;
     return TRUE;
 }
 
 BOOL CLumoDuzozEvadModuleFactory::SetModuleConfig(CModuleConfig* config, int bUpdate) {
-    if (bUpdate == 0) {
-        m_docs.AddConfig(config);
-        return TRUE;
-    }
-    UpdateConfigInfo();
-    ReDrawUpdatedViews(REDRAW_PARAM_DOCS | REDRAW_PROFILE_DOCS | REDRAW_PROFILE_GRIDS);
-    return TRUE;
+    return m_docs.SetConfig(this, config, bUpdate);
 }
 
 void CLumoDuzozEvadModuleFactory::UpdateConfigInfo() {
@@ -132,11 +94,7 @@ void CLumoDuzozEvadModuleFactory::UpdateConfigInfo() {
 }
 
 BOOL CLumoDuzozEvadModuleFactory::ClearModuleConfig(CModuleConfig* config, int bAll) {
-    if (bAll == 1) {
-        DeInitialize();
-        return m_docs.Empty();
-    }
-    return m_docs.RemoveConfig(config);
+    return m_docs.ClearConfig(this, config, bAll);
 }
 
 CModuleConfig* CLumoDuzozEvadModuleFactory::FindConfigPtr(CString moduleName) {

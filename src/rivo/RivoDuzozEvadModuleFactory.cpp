@@ -37,7 +37,6 @@ constexpr UINT IDS_VERIFY_HEADER_BASIC = 15291;
 constexpr UINT IDS_VERIFY_HEADER_PROFILE = 15292;
 constexpr UINT IDS_NOT_NEMBO_FILE = 15293;
 
-using registry::Contains;
 using registry::CopyBlockOut;
 using registry::FindRegistered;
 
@@ -95,57 +94,18 @@ BOOL CRivoDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig
                                                    int kind) {
     if (doc == nullptr || kind == 4)
         return FALSE;
-    const CString name = config ? config->GetModuleBasicInfo()->GetName() : CString();
-    if (kind == PARAM_KIND_BASIC) {
-        auto* d = dynamic_cast<CRivoBasicParamDoc*>(doc);
-        if (d == nullptr)
-            return FALSE;
-        if (!Contains(m_docs.paramDocs, d)) {
-            m_docs.paramDocs.push_back(d);
-            d->SetInterfacePtr(this, config);
-            d->SetModuleName(name);
-        }
-    } else if (kind == PARAM_KIND_COMMON) {
-        auto* d = dynamic_cast<CRivoCommParamDoc*>(doc);
-        if (d == nullptr)
-            return FALSE;
-        if (!Contains(m_docs.commDocs, d)) {
-            m_docs.commDocs.push_back(d);
-            d->SetInterfacePtr(this, config);
-            d->SetModuleName(name);
-        }
-    } else if (kind == PARAM_KIND_PROFILE) {
-        auto* d = dynamic_cast<CRivoProfileDataDoc*>(doc);
-        if (d == nullptr)
-            return FALSE;
-        if (!Contains(m_docs.profileDocs, d)) {
-            m_docs.profileDocs.push_back(d);
-            d->SetInterfacePtr(this, config);
-            int profileAxis = axis;
-            d->SetProfileAxis(profileAxis);
-            d->SetModuelName(name);
-        }
-        for (CRivoBasicParamDoc* p : m_docs.paramDocs) {
-            if (p->GetModuleName() != name || p->GetConfig() != config)
-                continue;
-            CRivoMultiAxisBasicParam* data = p->GetAxisParameterData();
-            if (CRivoAxisBasicParam* rec = data ? data->GetAxis(axis) : nullptr)
-                d->SetAxisUnit(rec->GetUnit());
-            break;
-        }
-    }
+    using Registration = decltype(m_docs)::Registration;
+    if (m_docs.Register(doc, config, axis, static_cast<UINT>(kind), this,
+                        [](CRivoProfileDataDoc* d, const CRivoAxisBasicParam& record) {
+                            d->SetAxisUnit(record.GetUnit());
+                        }) == Registration::WrongClass)
+        return FALSE;
     m_nLastKind = kind;
     return TRUE;
 }
 
 BOOL CRivoDuzozEvadModuleFactory::SetModuleConfig(CModuleConfig* config, int bUpdate) {
-    if (bUpdate == 0) {
-        m_docs.AddConfig(config);
-        return TRUE;
-    }
-    UpdateConfigInfo();
-    ReDrawUpdatedViews(REDRAW_PARAM_DOCS | REDRAW_PROFILE_DOCS | REDRAW_PROFILE_GRIDS);
-    return TRUE;
+    return m_docs.SetConfig(this, config, bUpdate);
 }
 
 void CRivoDuzozEvadModuleFactory::UpdateConfigInfo() {
@@ -153,11 +113,7 @@ void CRivoDuzozEvadModuleFactory::UpdateConfigInfo() {
 }
 
 BOOL CRivoDuzozEvadModuleFactory::ClearModuleConfig(CModuleConfig* config, int bAll) {
-    if (bAll == 1) {
-        DeInitialize();
-        return m_docs.Empty();
-    }
-    return m_docs.RemoveConfig(config);
+    return m_docs.ClearConfig(this, config, bAll);
 }
 
 CModuleConfig* CRivoDuzozEvadModuleFactory::FindConfigPtr(CString moduleName) {
