@@ -316,6 +316,51 @@ TEST_F(AxisGroupParam, RecordFrom0x417HoldsMembersAndEnable) {
     EXPECT_EQ(back.GetAxisSetting(3), 40u);
 }
 
+TEST_F(AxisGroupParam, RecordFrom0x454IsTheGroupThenItsCoordinates) {
+    CAxisGroupParam g;
+    Fill(g);
+    Bytes expected = {
+        0x05, 0, 0, 0,                      // 0 GroupIndex 5
+        1,    2, 3, 4,                      // 4 members
+        0x02, 0, 0, 0,                      // 8 GroupUnit 2
+        0,    0, 0, 0, 0, 0x4A, 0x93, 0x40, // 12 SpeedLimit 1234.5
+        0x03, 0, 0, 0,                      // 20 InpSel 3
+        0x01, 0, 0, 0,                      // 24 GroupSpdUnit 1
+        0x01, 0, 0, 0,                      // 28 GroupEnable 1
+    };
+    const auto zeros = [&](size_t n) { expected.insert(expected.end(), n, 0); };
+    const auto real = [&](std::initializer_list<BYTE> highBytes) {
+        zeros(8 - highBytes.size());
+        expected.insert(expected.end(), highBytes);
+    };
+    zeros(16);                // 32 KinType, KinExtParam, WorkSpaceType, WorkSpaceError
+    zeros(24);                // 48 PCSTrans
+    zeros(24);                // 72 PCSRot
+    real({0x80, 0x66, 0x40}); // 96 KinParam 180
+    real({0x40, 0x7F, 0x40}); // 104 500
+    real({0x5E, 0x40});       // 112 120
+    real({0x44, 0x40});       // 120 40
+    zeros(64);                // 128 KinParam[4..11]
+    zeros(24);                // 192 ToolOffset
+    real({0x40, 0x65, 0x40}); // 216 WorkSpaceParam 170
+    real({0x40, 0x65, 0xC0}); // 224 -170
+    real({0x40, 0x65, 0x40}); // 232 170
+    real({0x40, 0x65, 0xC0}); // 240 -170
+    real({0xC0, 0x77, 0xC0}); // 248 -380
+    real({0x20, 0x82, 0xC0}); // 256 -580
+    zeros(16);                // 264 WorkSpaceParam[6..7]
+    expected.insert(expected.end(), {0xFF, 0xFE, 0xFF, 0x00}); // 280 Name, empty
+    expected.insert(expected.end(), {0x05, 0, 0, 0});          // 284 GroupIndex 5, given by SetGroupIndex
+    zeros(4);                                                  // 288 GroupUnit 0
+    ASSERT_EQ(expected.size(), 292u);
+    EXPECT_EQ(StoreRecord(g, 0x454), expected);
+
+    CAxisGroupParam back;
+    testsupport::Load(expected, [&](CArchive& ar) { back.Serialize(ar, 0x454); });
+    EXPECT_EQ(StoreRecord(back, 0x454), expected);
+    EXPECT_EQ(back.GetAxisGroupCoordiParam()->GetGroupIndex(), 5);
+}
+
 TEST_F(AxisGroupParam, RecordFrom0x454CarriesTheCoordinates) {
     CAxisGroupParam g;
     Fill(g);
