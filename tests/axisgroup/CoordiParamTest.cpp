@@ -462,3 +462,12 @@ TEST(AxisGroupCoordiCompare, ValueTextFollowsSelectorAndKind) {
     const CString none = LoadResourceText(19408);
     EXPECT_EQ(p.MakeCompareMsgFormat(0x55AA, 0, 1, 2, 1), none + " vs. 2");
 }
+
+TEST(AxisGroupCoordiName, TheLargestArchivedNumberIsNamedWithoutOverflow) {
+    testsupport::EnsureLibraryLoaded();
+    CAxisGroupCoordiParam coordi;
+    coordi.SetGroupIndex(0);
+    EXPECT_NE(coordi.GetName().Find(" 1"), -1);
+    coordi.SetGroupIndex(2147483647);
+    EXPECT_NE(coordi.GetName().Find("2147483648"), -1);
+}

@@ -171,7 +171,7 @@ void CAxisGroupCoordiParam::SetToDefaultParam(int which, int type) {
 
 CString CAxisGroupCoordiParam::GetName() {
     CString number;
-    number.Format("%2d", m_GroupIndex + 1);
+    number.Format("%2lld", static_cast<long long>(m_GroupIndex) + 1); // an archived number is unchecked
     m_Name = formatcheck::Format(LoadResourceText(axiscoordi::kNameFormat), number);
     return m_Name;
 }
