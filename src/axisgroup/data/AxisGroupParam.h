@@ -97,6 +97,9 @@ class CAxisGroupParam : public IAxisGroup {
                                  int kind) const;
 
   private:
+    // Takes what a load read aside: the copied values and the coordinate parameters.
+    void Take(CAxisGroupParam& read);
+
     int m_AxisCount = axisgroup::kAxisCountDefault;
     int m_GroupIndex = 0;
     DWORD m_GroupUnit = 0;
