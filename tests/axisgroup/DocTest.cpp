@@ -62,6 +62,19 @@ TEST_F(AxisGroupDocTest, RegistrationTitlesTheDocumentAfterTheModule) {
     EXPECT_EQ(m.config.GetAxisUnitEditFlag(), 1);
 }
 
+TEST_F(AxisGroupDocTest, AddingAGroupTakesTheLowestFreeNumberUntilNoneIsLeft) {
+    AxisGroupModule m("MOTION_A", 0x454);
+    for (int n = 0; n < 16; ++n) {
+        CAxisGroupParam* g = m.AddGroup();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->GetGroupIndex(), n);
+        EXPECT_TRUE(g->IsValidAxisGroup());
+    }
+    EXPECT_EQ(m.Groups().GetPasteGroupNo(), AXIS_GROUP_NONE);
+    EXPECT_EQ(m.AddGroup(), nullptr);
+    EXPECT_EQ(m.Groups().GetGroupCount(), 16);
+}
+
 TEST_F(AxisGroupDocTest, ProjectRecordWithoutModuleIsVersion0x402) {
     std::unique_ptr<CAxisGroupParameterDoc> doc(new CAxisGroupParameterDoc);
     auto* g = new CAxisGroupParam;
