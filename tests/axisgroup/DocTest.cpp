@@ -75,6 +75,46 @@ TEST_F(AxisGroupDocTest, AddingAGroupTakesTheLowestFreeNumberUntilNoneIsLeft) {
     EXPECT_EQ(m.Groups().GetGroupCount(), 16);
 }
 
+TEST_F(AxisGroupDocTest, BlocksComeBackIntoAFreshDocumentAndVerifyFindsAChange) {
+    AxisGroupModule project("MOTION_A", 0x454);
+    for (int i = 0; i < 3; ++i) {
+        CAxisGroupParam* g = project.AddGroup();
+        ASSERT_NE(g, nullptr);
+        g->SetAxisSetting(1, static_cast<BYTE>(33 + i));
+        g->GetAxisGroupCoordiParam()->SetToolOffset(1, 2.5 * i);
+    }
+    const auto blocks = project.Download();
+    ASSERT_EQ(blocks.size(), 3u);
+
+    AxisGroupModule module("MOTION_A", 0x454);
+    for (const auto& b : blocks)
+        EXPECT_TRUE(module.Upload(b));
+    // A group sent again replaces the one of its name.
+    EXPECT_TRUE(module.Upload(blocks[1]));
+    ASSERT_EQ(module.Groups().GetGroupCount(), 3);
+    const auto back = module.Download();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(module.Groups().GetGroupData(i)->GetGroupIndex(), (std::vector<int>{0, 2, 1})[i]);
+    }
+    EXPECT_EQ(module.Groups().GetGroupDataFromGroupCount(2)->GetAxisGroupCoordiParam()->GetToolOffset(1),
+              5.0);
+    EXPECT_EQ(back[2].group, blocks[1].group);
+    EXPECT_EQ(back[2].coordi, blocks[1].coordi);
+
+    // A block the module rejects (first member byte above 40) is not taken.
+    auto bad = blocks[0];
+    bad.group[4] = 41;
+    EXPECT_FALSE(module.Upload(bad));
+    EXPECT_FALSE(module.Upload({std::vector<BYTE>(47), blocks[0].coordi}));
+    EXPECT_EQ(module.Groups().GetGroupCount(), 3);
+
+    project.Groups().GetGroupData(1)->SetSpeedLimit(1e7);
+    int differing = 0;
+    for (const CString& line : project.Verify(blocks))
+        differing += line.Find("\t") == 0 ? 1 : 0;
+    EXPECT_EQ(differing, 1);
+}
+
 TEST_F(AxisGroupDocTest, ProjectRecordWithoutModuleIsVersion0x402) {
     std::unique_ptr<CAxisGroupParameterDoc> doc(new CAxisGroupParameterDoc);
     auto* g = new CAxisGroupParam;

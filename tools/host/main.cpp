@@ -716,8 +716,11 @@ int RunAxisGroupRoad(const std::string& outDir) {
     edited.Groups().GetGroupData(1)->SetSpeedLimit(1500000.0);
     const std::vector<CString> report = edited.Verify(ReadGroupBlocks(outDir, GroupNumbers(edited)));
     std::printf("Verify of %s after a change of group 2's speed limit:\n", kGroupModule);
-    for (const CString& line : report)
+    int differing = 0;
+    for (const CString& line : report) {
         std::printf("  | %s\n", line.GetString());
+        differing += line.Find("\t") == 0 ? 1 : 0;
+    }
 
     const std::string path = outDir + "/axisgroup-project.tvp";
     OnFile("save project", path, [&] {
@@ -739,7 +742,7 @@ int RunAxisGroupRoad(const std::string& outDir) {
     std::printf("Saved %s and loaded it back: %s, %s.\n", path.c_str(),
                 loadedSame ? "nothing changed" : "DATA CHANGED",
                 modified ? "SOME DOCUMENT MODIFIED" : "no document modified");
-    return same && !report.empty() && loadedSame && !modified ? kExitDone : kExitCheckFailed;
+    return same && differing == 1 && loadedSame && !modified ? kExitDone : kExitCheckFailed;
 }
 
 // The folder the library was loaded from, where it looks for its resource data.
