@@ -265,6 +265,22 @@ TEST_F(AxisGroupDocTest, ReleasedDocumentAnswersAsEmpty) {
     EXPECT_TRUE(none.empty());
 }
 
+TEST_F(AxisGroupDocTest, ActiveGroupRedrawsEveryViewWithHint0) {
+    CAxisGroupParameterDoc doc;
+    CView first, second;
+    doc.AddView(&first);
+    doc.AddView(&second);
+    int number = 5;
+    doc.SetActiveGroupNum(number);
+    EXPECT_EQ(doc.GetActiveGroupNum(), 5);
+    for (CView* v : {&first, &second}) {
+        EXPECT_EQ(v->GetUpdateCount(), 1);
+        EXPECT_EQ(v->GetLastHint(), 0);
+    }
+    doc.RemoveView(&first);
+    doc.RemoveView(&second);
+}
+
 TEST_F(AxisGroupDocTest, PrintingLaysOutNoPageYet) {
     CAxisGroupParameterDoc doc;
     EXPECT_EQ(doc.GetPageCount(nullptr, nullptr, 0, 0xFFFF), 0);
