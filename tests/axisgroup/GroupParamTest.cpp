@@ -87,11 +87,13 @@ TEST_F(AxisGroupParam, DefaultGroupIsInvalidUntilItGetsANumber) {
     EXPECT_EQ(g.GetGroupEnable(), 1u);
     EXPECT_EQ(g.GetAxisGroupCoordiParam()->GetGroupIndex(), 7);
 
-    // ClearData sets the axis count 0 and so leaves the group invalid; the flag stays.
+    // ClearData sets the number and the axis count 0 and so leaves the group invalid; the flag stays.
     EXPECT_TRUE(g.ClearData());
     EXPECT_EQ(g.GetGroupEnable(), 1u);
     EXPECT_FALSE(g.IsValidAxisGroup());
     EXPECT_EQ(g.GetAxisCount(), 4);
+    // An old record holds as many zero words as the axis count: none here.
+    EXPECT_EQ(StoreRecord(g, 0x401), (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(AxisGroupParam, DefaultGroupPacksToItsBlock) {
