@@ -90,6 +90,10 @@ TEST_F(AxisGroupRangesTest, GroupValidityFollowsTheSpeedLimit) {
 
     group->SetSpeedLimit(std::numeric_limits<double>::infinity());
     EXPECT_EQ(module.doc->GetValidDataFlag(0), 0);
+    group->SetSpeedLimit(std::nan(""));
+    EXPECT_EQ(module.doc->GetValidDataFlag(0), 0);
+    group->SetSpeedLimit(-5.0);
+    EXPECT_EQ(module.doc->GetValidDataFlag(0), 1);
 
     // A number without a group keeps the flag it had.
     EXPECT_EQ(module.doc->GetValidDataFlag(5), 1);

@@ -221,7 +221,8 @@ void CAxisGroupParameterDoc::CheckSpeedLimitIfViewDisable() {
             continue;
         double min = 0.0, max = 0.0;
         GetMinMaxRange(kSpeedLimitItem, static_cast<UINT>(n), min, max);
-        m_nValidItem[n][kSpeedLimitItem - 1] = group->GetSpeedLimit() > max ? 0 : 1;
+        // A limit that is no number is in no range.
+        m_nValidItem[n][kSpeedLimitItem - 1] = group->GetSpeedLimit() <= max ? 1 : 0;
     }
 }
 
