@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to every Lumo record reader and to CString's archive reader: a load
-// either succeeds or throws CArchiveException; it never reads outside the data.
+// Feeds arbitrary bytes to every Lumo record reader, to the axis-group and container readers
+// and to CString's archive reader: a load either succeeds or throws CArchiveException; it
+// never reads outside the data.
 //
 // Flags byte (after the header bits of FuzzInput.h): bits 1..2 pick the profile's legacy
 // form, bits 3..4 the module class a profile or legacy record is read for. A CString input
@@ -10,6 +11,8 @@
 
 #include "FuzzInput.h"
 #include "TovanDuzozEvad.h"
+#include "axisgroup/data/AxisGroupManager.h"
+#include "axisgroup/data/AxisGroupParam.h"
 #include "lumo/data/LegacyBasicRecord0.h"
 #include "lumo/data/LegacyBasicRecord1.h"
 #include "lumo/data/LumoAxisBasicParam.h"
@@ -69,6 +72,12 @@ const Reader kReaders[] = {
     {"legacy step 0", [](const Input&, CArchive& ar) { CLumoAxisProfileStepData::LegacyRecord0().Load(ar); }},
     {"legacy step 1", [](const Input&, CArchive& ar) { CLumoAxisProfileStepData::LegacyRecord1().Load(ar); }},
     {"texts", ReadTexts},
+    {"axis group versioned",
+     [](const Input& in, CArchive& ar) { CAxisGroupParam().Serialize(ar, static_cast<int>(in.version)); }},
+    {"axis group import",
+     [](const Input& in, CArchive& ar) { CAxisGroupParam().Import(ar, static_cast<int>(in.version)); }},
+    {"axis-group container versioned",
+     [](const Input& in, CArchive& ar) { CAxisGroupManager().Serialize(ar, static_cast<int>(in.version)); }},
 };
 
 // A text whose length field the input names outright, so that the 16- and 32-bit forms and

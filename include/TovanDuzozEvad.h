@@ -5,6 +5,8 @@
 #include "HostServices.h"
 #include "ModuleConfig.h"
 #include "SlaveManager.h"
+#include "axisgroup/data/AxisGroupManager.h"
+#include "axisgroup/docs/AxisGroupParameterDoc.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/QuarnCode.h"
 #include "foundation/QuarnCommandType.h"

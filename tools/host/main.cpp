@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "AxisGroupModuleFixture.h"
 #include "LumoModuleFixture.h"
 #include "RivoModuleFixture.h"
 #include "TovanDuzozEvad.h"
@@ -638,6 +639,112 @@ int RunRivoRoad(const std::string& outDir) {
     return same && windows && simulated && loadedSame && trailer && plain ? kExitDone : kExitCheckFailed;
 }
 
+// The axis groups of one motion module, as the Axis and Motion families move them.
+using testsupport::AxisGroupBlocks;
+using testsupport::AxisGroupModule;
+
+constexpr const char* kGroupModule = "MOTION_G";
+constexpr int kGroupModuleVersion = 0x454;
+
+std::string GroupBlockPath(const std::string& outDir, int number, const char* kind) {
+    return outDir + "/" + kGroupModule + "-group-" + std::to_string(number + 1) + "-" + kind + ".blk";
+}
+
+// Every group's two blocks into files, named by group number.
+void DownloadGroups(const AxisGroupModule& m, const std::string& outDir) {
+    for (const AxisGroupBlocks& b : m.Download()) {
+        StructAxisGroupParam block;
+        std::memcpy(block.bytes, b.group.data(), sizeof block.bytes);
+        const int number = CAxisGroupParam(&block).GetGroupIndex();
+        WriteFile(GroupBlockPath(outDir, number, "group"), b.group);
+        WriteFile(GroupBlockPath(outDir, number, "coordi"), b.coordi);
+    }
+}
+
+std::vector<AxisGroupBlocks> ReadGroupBlocks(const std::string& outDir, const std::vector<int>& numbers) {
+    std::vector<AxisGroupBlocks> blocks;
+    for (int n : numbers)
+        blocks.push_back(
+            {ReadFile(GroupBlockPath(outDir, n, "group")), ReadFile(GroupBlockPath(outDir, n, "coordi"))});
+    return blocks;
+}
+
+std::vector<int> GroupNumbers(const AxisGroupModule& m) {
+    std::vector<int> numbers;
+    for (int i = 0; i < m.Groups().GetGroupCount(); ++i)
+        numbers.push_back(m.Groups().GetGroupData(i)->GetGroupIndex());
+    return numbers;
+}
+
+bool SameGroups(const AxisGroupModule& a, const AxisGroupModule& b) {
+    const auto x = a.Download();
+    const auto y = b.Download();
+    if (x.size() != y.size())
+        return false;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (x[i].group != y[i].group || x[i].coordi != y[i].coordi)
+            return false;
+    return true;
+}
+
+int RunAxisGroupRoad(const std::string& outDir) {
+    std::printf("\n== Axis groups ==\n");
+    AxisGroupModule edited(kGroupModule, kGroupModuleVersion);
+    for (int i = 0; i < 3; ++i) {
+        CAxisGroupParam* g = edited.AddGroup();
+        if (g == nullptr)
+            return kExitCheckFailed;
+        for (int a = 0; a < 2 + i; ++a)
+            g->SetAxisSetting(a, static_cast<BYTE>(1 + a + 4 * i));
+        g->SetSpeedLimit(1000000.0 * (i + 1));
+        g->GetAxisGroupCoordiParam()->SetKinType(2);
+        g->GetAxisGroupCoordiParam()->SetToolOffset(2, 12.5 * (i + 1));
+    }
+    edited.doc->SetUpdateFlag(1, 0);
+    std::printf("Registered %s (data version 0x%X) with %d axis groups.\n", kGroupModule, kGroupModuleVersion,
+                edited.Groups().GetGroupCount());
+
+    DownloadGroups(edited, outDir);
+    AxisGroupModule uploaded(kGroupModule, kGroupModuleVersion);
+    int taken = 0;
+    for (const AxisGroupBlocks& b : ReadGroupBlocks(outDir, GroupNumbers(edited)))
+        taken += uploaded.Upload(b) ? 1 : 0;
+    const bool same = taken == 3 && SameGroups(edited, uploaded);
+    std::printf("Uploaded %d groups into a fresh document: %s.\n", taken,
+                same ? "every block equal" : "BLOCKS DIFFER");
+
+    edited.Groups().GetGroupData(1)->SetSpeedLimit(1500000.0);
+    const std::vector<CString> report = edited.Verify(ReadGroupBlocks(outDir, GroupNumbers(edited)));
+    std::printf("Verify of %s after a change of group 2's speed limit:\n", kGroupModule);
+    int differing = 0;
+    for (const CString& line : report) {
+        std::printf("  | %s\n", line.GetString());
+        differing += line.Find("\t") == 0 ? 1 : 0;
+    }
+
+    const std::string path = outDir + "/axisgroup-project.tvp";
+    OnFile("save project", path, [&] {
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        edited.doc->Serialize(ar);
+        ar.Close();
+        file.Close();
+    });
+    edited.doc->SetModifiedFlag(FALSE);
+    AxisGroupModule loaded(kGroupModule, kGroupModuleVersion);
+    OnFile("load project", path, [&] {
+        CFile file(path.c_str(), CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        loaded.doc->Serialize(ar);
+    });
+    const bool loadedSame = SameGroups(edited, loaded);
+    const bool modified = loaded.doc->IsModified();
+    std::printf("Saved %s and loaded it back: %s, %s.\n", path.c_str(),
+                loadedSame ? "nothing changed" : "DATA CHANGED",
+                modified ? "SOME DOCUMENT MODIFIED" : "no document modified");
+    return same && differing == 1 && loadedSame && !modified ? kExitDone : kExitCheckFailed;
+}
+
 // The folder the library was loaded from, where it looks for its resource data.
 std::string LibraryFolder() {
     Dl_info info{};
@@ -720,7 +827,8 @@ int Run(const std::string& outDir) {
         try {
             const int lumo = RunLumoRoad(outDir);
             const int rivo = RunRivoRoad(outDir);
-            result = lumo != kExitDone ? lumo : rivo;
+            const int groups = RunAxisGroupRoad(outDir);
+            result = lumo != kExitDone ? lumo : rivo != kExitDone ? rivo : groups;
         } catch (const FileFailure& e) {
             std::fprintf(stderr, "%s: %s\n", kProgram, e.text.c_str());
             result = kExitFileError;

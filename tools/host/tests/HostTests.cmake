@@ -27,4 +27,5 @@ host_test(BlockToFullDisk 5 stderr "out/LUMO_A-common.blk': disk full"
           dir=out full=out/LUMO_A-common.blk writes -- out)
 host_test(MainRoad 0 stdout "Saved out/sub/project.tvp and loaded it back: nothing changed, no document modified" writes -- out/sub)
 host_test(RivoRoad 0 stdout "Saved out/rivo-project.tvp and loaded it back: nothing changed, no document modified" writes -- out)
+host_test(AxisGroupRoad 0 stdout "Saved out/axisgroup-project.tvp and loaded it back: nothing changed, no document modified" writes -- out)
 host_test(Simulations 0 stdout "Drew the arc from \\(0, 0\\) to \\(10, 0\\) through \\(5, 5\\) on the circular tab: 315 points, drawn in out/circle.svg" writes -- out)
