@@ -24,7 +24,7 @@ mkdir "$work/host"
 # host file. Selectors past a target's table wrap; the flags alternate memory and real files.
 seeds=$work/seeds
 mkdir "$seeds"
-for s in $(seq 0 17); do
+for s in $(seq 0 20); do
   for v in 0x317 0x307 0x455; do
     header=$work/header
     printf "\\x$(printf %02x "$s")\\x$(printf %02x $((v & 255)))\\x$(printf %02x $((v >> 8 & 255)))\\x00\\x00\\x$(printf %02x $((s & 1)))" > "$header"
