@@ -18,6 +18,12 @@ BOOL CCmdTarget::DispatchMessageMap(UINT message, WPARAM wParam, LPARAM lParam, 
                 continue;
             if (message == WM_COMMAND && (e->nCode != code || id < e->nID || id > e->nLastID))
                 continue;
+            if (message == WM_NOTIFY) {
+                const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+                if (header == nullptr || e->nCode != header->code || header->idFrom < e->nID ||
+                    header->idFrom > e->nLastID)
+                    continue;
+            }
             const LRESULT r = e->pfn(this, message, wParam, lParam);
             if (result)
                 *result = r;

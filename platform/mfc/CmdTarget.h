@@ -9,6 +9,18 @@
 
 class CCmdTarget;
 
+#ifndef WM_NOTIFY
+#define WM_NOTIFY 0x004E
+#endif
+
+// What every WM_NOTIFY carries in lParam: the control that speaks and its notification code.
+struct NMHDR {
+    HWND hwndFrom;
+    UINT_PTR idFrom;
+    UINT code;
+};
+typedef NMHDR* LPNMHDR;
+
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;
     UINT nCode; // notification code for WM_COMMAND / WM_NOTIFY
@@ -105,6 +117,13 @@ class CCmdUI {
     { WM_COMMAND, (UINT)(code), (UINT)(id), (UINT)(id), AFX_MSG_ADAPTER(self_->memberFxn(); return 0;) }     \
     ,
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(0, id, memberFxn)
+// The handler's *pResult (0 unless it sets one) is what the control hears back.
+#define ON_NOTIFY(code, id, memberFxn)                                                                       \
+    {                                                                                                        \
+        WM_NOTIFY, (UINT)(code), (UINT)(id), (UINT)(id),                                                     \
+            AFX_MSG_ADAPTER(LRESULT r_ = 0; self_->memberFxn(reinterpret_cast<NMHDR*>(l_), &r_); return r_;) \
+    }                                                                                                        \
+    ,
 #define ON_MESSAGE(message, memberFxn)                                                                       \
     { (UINT)(message), 0, 0, 0, AFX_MSG_ADAPTER(return (LRESULT)self_->memberFxn(w_, l_);) }                 \
     ,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mfc/Clipboard.h"
+#include "mfc/Dialog.h"
 #include "win/Utf.h"
 
 IMPLEMENT_DYNAMIC(CControlWnd, CWnd)
@@ -12,6 +13,7 @@ IMPLEMENT_DYNAMIC(CButton, CControlWnd)
 IMPLEMENT_DYNAMIC(CEdit, CControlWnd)
 IMPLEMENT_DYNAMIC(CStatic, CControlWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CControlWnd)
+IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CControlWnd)
 
 // ---------------------------------------------------------------- system bitmaps
 
@@ -605,6 +607,166 @@ BOOL CComboBox::ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 
 // ---------------------------------------------------------------- the user
 
+// ---------------------------------------------------------------- spin controls
+
+namespace {
+// The buddy's text as a whole number: blanks around an optional sign and digits.
+bool ParseBuddyInt(const CString& text, int& value) {
+    const std::string s = text.GetString();
+    size_t i = s.find_first_not_of(' ');
+    if (i == std::string::npos)
+        return false;
+    bool negative = false;
+    if (s[i] == '-' || s[i] == '+')
+        negative = s[i++] == '-';
+    long long v = 0;
+    size_t digits = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
+        if ((v = v * 10 + (s[i] - '0')) > 0x7fffffffLL)
+            return false;
+    if (digits == 0 || s.find_first_not_of(' ', i) != std::string::npos)
+        return false;
+    value = static_cast<int>(negative ? -v : v);
+    return true;
+}
+} // namespace
+
+BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CreateEx(0, "msctls_updown32", "", style, rect, parent, id);
+}
+
+void CSpinButtonCtrl::SetRange32(int lower, int upper) {
+    m_nLower = lower;
+    m_nUpper = upper;
+}
+
+void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
+    lower = m_nLower;
+    upper = m_nUpper;
+}
+
+int CSpinButtonCtrl::Clamp(int pos) const {
+    return std::clamp(pos, std::min(m_nLower, m_nUpper), std::max(m_nLower, m_nUpper));
+}
+
+int CSpinButtonCtrl::SetPos(int pos) {
+    const int before = GetPos32();
+    m_nPos = Clamp(pos);
+    ShowInBuddy();
+    return before;
+}
+
+int CSpinButtonCtrl::GetPos32(BOOL* error) const {
+    BOOL failed = FALSE;
+    CWnd* buddy = GetBuddy();
+    if (buddy != nullptr && (GetStyle() & UDS_SETBUDDYINT) != 0) {
+        CString text;
+        buddy->GetWindowText(text);
+        int value = 0;
+        if (ParseBuddyInt(text, value) && Clamp(value) == value)
+            m_nPos = value;
+        else
+            failed = TRUE;
+    }
+    if (error != nullptr)
+        *error = failed;
+    return m_nPos;
+}
+
+int CSpinButtonCtrl::GetPos() const {
+    BOOL error = FALSE;
+    const int pos = GetPos32(&error);
+    return static_cast<int>(MAKELONG(static_cast<WORD>(pos), error ? 1 : 0));
+}
+
+CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
+    CWnd* before = GetBuddy();
+    m_nBuddyId = buddy != nullptr && buddy->GetParent() == GetParent() ? buddy->GetDlgCtrlID() : 0;
+    return before;
+}
+
+CWnd* CSpinButtonCtrl::GetBuddy() const {
+    return m_nBuddyId != 0 && GetParent() != nullptr ? GetParent()->GetDlgItem(m_nBuddyId) : nullptr;
+}
+
+void CSpinButtonCtrl::ShowInBuddy() {
+    CWnd* buddy = GetBuddy();
+    if (buddy == nullptr || (GetStyle() & UDS_SETBUDDYINT) == 0)
+        return;
+    CString text;
+    text.Format("%d", m_nPos);
+    // As the control does it, through WM_SETTEXT: an edit then tells its parent of the change.
+    buddy->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.GetString()));
+}
+
+void CSpinButtonCtrl::Step(int delta) {
+    const int pos = GetPos32();
+    NMUPDOWN change{{m_hWnd, static_cast<UINT_PTR>(GetDlgCtrlID()), UDN_DELTAPOS},
+                    pos,
+                    m_nLower <= m_nUpper ? delta : -delta};
+    if (CWnd* parent = GetParent())
+        if (parent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()),
+                                reinterpret_cast<LPARAM>(&change)) != 0)
+            return;
+    const long long wanted = static_cast<long long>(pos) + change.iDelta;
+    const int low = std::min(m_nLower, m_nUpper), high = std::max(m_nLower, m_nUpper);
+    int next = 0;
+    if (wanted >= low && wanted <= high)
+        next = static_cast<int>(wanted);
+    else if ((GetStyle() & UDS_WRAP) != 0)
+        next = wanted > high ? low : high;
+    else
+        next = wanted > high ? high : low;
+    m_nPos = next;
+    ShowInBuddy();
+}
+
+BOOL CSpinButtonCtrl::OnTemplateBound() {
+    if ((GetStyle() & UDS_AUTOBUDDY) == 0 || m_nBuddyId != 0)
+        return TRUE;
+    const auto* dialog = dynamic_cast<const CDialog*>(GetParent());
+    const DialogTemplate* tmpl =
+        dialog != nullptr ? afxstandin::FindDialogTemplate(dialog->GetTemplateID()) : nullptr;
+    if (tmpl == nullptr)
+        return TRUE;
+    for (size_t i = 1; i < tmpl->items.size(); ++i)
+        if (tmpl->items[i].nID == static_cast<UINT>(GetDlgCtrlID()))
+            m_nBuddyId = static_cast<int>(tmpl->items[i - 1].nID);
+    return TRUE;
+}
+
+BOOL CSpinButtonCtrl::ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    switch (message) {
+    case UDM_SETRANGE:
+        SetRange32(static_cast<short>(HIWORD(lParam)), static_cast<short>(LOWORD(lParam)));
+        return TRUE;
+    case UDM_SETRANGE32:
+        SetRange32(static_cast<int>(wParam), static_cast<int>(lParam));
+        return TRUE;
+    case UDM_GETRANGE:
+        *result = MAKELONG(static_cast<WORD>(m_nUpper), static_cast<WORD>(m_nLower));
+        return TRUE;
+    case UDM_SETPOS:
+    case UDM_SETPOS32:
+        *result = SetPos(static_cast<int>(lParam));
+        return TRUE;
+    case UDM_GETPOS:
+        *result = GetPos();
+        return TRUE;
+    case UDM_GETPOS32:
+        *result = GetPos32(reinterpret_cast<BOOL*>(lParam));
+        return TRUE;
+    case UDM_SETBUDDY:
+        *result = reinterpret_cast<LRESULT>(SetBuddy(FromHandle(reinterpret_cast<HWND>(wParam))));
+        return TRUE;
+    case UDM_GETBUDDY:
+        *result = reinterpret_cast<LRESULT>(GetBuddy());
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 namespace afxstandin {
 
 namespace {
@@ -637,6 +799,14 @@ BOOL TypeText(CWnd& target, const char* text) {
     const CString all(text);
     for (int i = 0; i < all.GetLength(); ++i)
         target.SendMessage(WM_CHAR, static_cast<WPARAM>(all.GetAt(i)), 1);
+    return TRUE;
+}
+
+BOOL ClickSpin(CSpinButtonCtrl& spin, int count) {
+    if (!CanUse(&spin))
+        return FALSE;
+    for (int i = 0; i < (count < 0 ? -count : count); ++i)
+        spin.Step(count < 0 ? -1 : 1);
     return TRUE;
 }
 

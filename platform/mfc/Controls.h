@@ -8,6 +8,7 @@
 
 #include "mfc/CString.h"
 #include "mfc/CmdTarget.h"
+#include "mfc/DataExchange.h"
 #include "mfc/Gdi.h"
 #include "mfc/Wnd.h"
 
@@ -195,6 +196,42 @@ UINT GetBitmapResourceId(HBITMAP bitmap);
 #define CBN_SELENDCANCEL 10
 #endif
 
+// Up-down (spin) controls
+#ifndef UDS_WRAP
+#define UDS_WRAP 0x0001
+#define UDS_SETBUDDYINT 0x0002
+#define UDS_ALIGNRIGHT 0x0004
+#define UDS_ALIGNLEFT 0x0008
+#define UDS_AUTOBUDDY 0x0010
+#define UDS_ARROWKEYS 0x0020
+#define UDS_HORZ 0x0040
+#define UDS_NOTHOUSANDS 0x0080
+#endif
+#ifndef UDM_SETRANGE
+#define UDM_SETRANGE (WM_USER + 101)
+#define UDM_GETRANGE (WM_USER + 102)
+#define UDM_SETPOS (WM_USER + 103)
+#define UDM_GETPOS (WM_USER + 104)
+#define UDM_SETBUDDY (WM_USER + 105)
+#define UDM_GETBUDDY (WM_USER + 106)
+#define UDM_SETRANGE32 (WM_USER + 111)
+#define UDM_GETRANGE32 (WM_USER + 112)
+#define UDM_SETPOS32 (WM_USER + 113)
+#define UDM_GETPOS32 (WM_USER + 114)
+#endif
+#ifndef UDN_DELTAPOS
+#define UDN_FIRST (0U - 721U)
+#define UDN_DELTAPOS (UDN_FIRST - 1)
+#endif
+
+// UDN_DELTAPOS: the position before the move and the step; a nonzero answer cancels the move.
+struct NMUPDOWN {
+    NMHDR hdr;
+    int iPos;
+    int iDelta;
+};
+typedef NMUPDOWN* LPNMUPDOWN;
+
 // Notifications in message maps
 #define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 #define ON_EN_KILLFOCUS(id, memberFxn) ON_CONTROL(EN_KILLFOCUS, id, memberFxn)
@@ -350,6 +387,51 @@ class CComboBox : public CControlWnd {
     BOOL m_bDropped = FALSE;
 };
 
+// An up-down control. Its buddy is a sibling found by identifier each time (the control
+// object behind an identifier changes when a dialog binds it); with UDS_AUTOBUDDY it is the
+// control before it in its dialog's template. With UDS_SETBUDDYINT the buddy's text is the
+// position: setting the position writes it, reading the position reads it.
+class CSpinButtonCtrl : public CControlWnd, public afxdetail::CBindableControl {
+    DECLARE_DYNAMIC(CSpinButtonCtrl)
+  public:
+    using CWnd::Create;
+    virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+    // A range may run downwards (lower above upper): the up arrow then lowers the position.
+    void SetRange(short lower, short upper) { SetRange32(lower, upper); }
+    void SetRange32(int lower, int upper);
+    void GetRange(int& lower, int& upper) const { GetRange32(lower, upper); }
+    void GetRange32(int& lower, int& upper) const;
+    // Clamped to the range; answers the position before.
+    int SetPos(int pos);
+    int SetPos32(int pos) { return SetPos(pos); }
+    // As UDM_GETPOS: the position in the low word, nonzero in the high word when the buddy's
+    // text is no number within the range (the low word is then the last good position).
+    int GetPos() const;
+    int GetPos32(BOOL* error = nullptr) const;
+    CWnd* SetBuddy(CWnd* buddy);
+    CWnd* GetBuddy() const;
+
+    // One press of an arrow: +1 for up, -1 for down. The parent hears UDN_DELTAPOS before
+    // the control moves and may cancel the move; the new position is clamped to the range
+    // (wrapped with UDS_WRAP).
+    void Step(int delta);
+
+    BOOL OnTemplateBound() override;
+
+  protected:
+    BOOL ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+  private:
+    int Clamp(int pos) const;
+    void ShowInBuddy();
+
+    int m_nLower = 0;
+    int m_nUpper = 100;
+    mutable int m_nPos = 0;
+    int m_nBuddyId = 0;
+};
+
 namespace afxstandin {
 
 // What a user does with the mouse and keyboard. Each returns FALSE when the user could not
@@ -361,6 +443,8 @@ BOOL ClickDlgItem(CWnd& parent, int id);
 BOOL ChooseComboItem(CComboBox& combo, int index);
 // Types the characters of `text` (UTF-8) into the window as WM_CHAR messages.
 BOOL TypeText(CWnd& target, const char* text);
+// Presses the up (positive) or down (negative) arrow of a spin control `count` times.
+BOOL ClickSpin(CSpinButtonCtrl& spin, int count);
 
 } // namespace afxstandin
 
