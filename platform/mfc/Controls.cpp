@@ -68,6 +68,11 @@ UINT GetBitmapResourceId(HBITMAP bitmap) {
 
 LRESULT CControlWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+        // The framework's focus handlers end in the class's own, which tells the parent.
+        OnWndMsg(message, wParam, lParam, &result);
+        return DefWindowProc(message, wParam, lParam);
+    }
     if (OnWndMsg(message, wParam, lParam, &result))
         return result;
     return DefWindowProc(message, wParam, lParam);
