@@ -150,6 +150,24 @@ TEST_F(AxisGroupSetDlgTest, TheSpinStepsOverUsedNumbersAndNeverLeavesOneToSixtee
     EXPECT_EQ(simuser::MessageBoxCount(), 0);
 }
 
+TEST_F(AxisGroupSetDlgTest, AStepOfZeroOrOneThatJumpsOutOfTheRangeKeepsTheNumber) {
+    struct Case {
+        int pos, delta;
+    };
+    const Case cases[] = {{4, 0}, {4, 13}, {4, -4}, {4, 0x7fffffff}, {4, -0x7fffffff}};
+    Run({5}, 4, IDCANCEL, [&](CAxisGroupSetDlg& d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.delta);
+            NMUPDOWN change{{Spin(d).m_hWnd, static_cast<UINT_PTR>(kSpin), UDN_DELTAPOS}, c.pos, c.delta};
+            LRESULT result = 0;
+            d.OnDeltaposGroupSpin(&change.hdr, &result);
+            EXPECT_NE(result, 0);
+            EXPECT_EQ(d.GetGroupNumber(), 4);
+            EXPECT_EQ(Text(d, kEdit), "4");
+        }
+    });
+}
+
 TEST_F(AxisGroupSetDlgTest, ATypedNumberOutsideTheRangeIsRefusedOnLeavingTheEdit) {
     const Outcome out = Run({1, 2, 3}, 0, IDOK, [](CAxisGroupSetDlg& d) {
         TypeAndLeave(d, "17");
