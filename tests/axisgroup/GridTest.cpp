@@ -206,6 +206,20 @@ TEST_F(AxisGroupGridTest, RangeHints) {
     EXPECT_TRUE(grid->GetRangeHintText(29, 2).Find(r) == 0);
     user->Click(11, 2);
     EXPECT_EQ(simuser::StatusBarText(0), r + fixed);
+    // An arrow key shows the hint of the cell current when the key arrives.
+    ASSERT_TRUE(grid->SetCurrentCell(28, 2, 10));
+    user->PressKey(VK_DOWN);
+    EXPECT_EQ(simuser::StatusBarText(0), "0 or " + r + fixed);
+}
+
+TEST_F(AxisGroupGridTest, RotaryWorkspaceShowsDegreesButResetsInMillimetres) {
+    CAxisGroupParam* group = module->AddGroup();
+    Open();
+    EXPECT_TRUE(grid->StoreCellText(18, 2, Choice(19423, 3)));
+    EXPECT_EQ(group->GetAxisGroupCoordiParam()->GetWorkSpaceType(), 3u);
+    EXPECT_EQ(user->ShownText(24, 2).Right(4), CString(" deg"));
+    EXPECT_EQ(grid->GetDefaultCellText(24, 2).Right(3), CString(" mm"));
+    EXPECT_EQ(user->ShownText(23, 2).Right(3), CString(" mm"));
 }
 
 TEST_F(AxisGroupGridTest, KeysResetAndClipboard) {
