@@ -193,6 +193,26 @@ TEST_F(AxisGroupGridTest, EditingStoresIntoTheGroup) {
     EXPECT_EQ(coordi->GetKinParam(0), 180.0);
 }
 
+TEST_F(AxisGroupGridTest, StoredValuesOutOfRangeAreMarkedAndFlagged) {
+    CAxisGroupParam* group = module->AddGroup();
+    Open();
+    CAxisGroupCoordiParam* coordi = group->GetAxisGroupCoordiParam();
+    EXPECT_EQ(user->Interior(29, 2), kWhite);
+    EXPECT_EQ(module->doc->GetValidItemDataFlag(0, 29), 1);
+    coordi->SetPCSRot(0, 400);
+    EXPECT_EQ(user->Interior(29, 2), COLORREF(0x0000FF));
+    EXPECT_EQ(user->TextColor(29, 2), kWhite);
+    EXPECT_EQ(module->doc->GetValidItemDataFlag(0, 29), 0);
+    // A stored 0 in row 11 lies below its range once kinematics type 2 opens the row.
+    coordi->SetKinType(2);
+    coordi->SetKinParam(0, 0);
+    EXPECT_EQ(user->Interior(11, 2), COLORREF(0x0000FF));
+    EXPECT_EQ(module->doc->GetValidItemDataFlag(0, 11), 0);
+    coordi->SetKinParam(0, 180);
+    EXPECT_EQ(user->Interior(11, 2), kWhite);
+    EXPECT_EQ(module->doc->GetValidItemDataFlag(0, 11), 1);
+}
+
 TEST_F(AxisGroupGridTest, RangeHints) {
     module->AddGroup();
     Open();
