@@ -256,6 +256,11 @@ TEST_F(AxisGroupGridTest, KeysResetAndClipboard) {
     user->PressKey(VK_RETURN);
     EXPECT_EQ(CurrentRow(), 8u);
     EXPECT_FALSE(grid->SetCurrentCell(9, 2, 10));
+    // Enter inside the editor steps over the hidden row 9.
+    grid->OnStartEditing(8, 2);
+    EXPECT_TRUE(grid->ProcessKeys(grid.get(), WM_KEYDOWN, VK_RETURN, 1, 0));
+    EXPECT_EQ(CurrentRow(), 10u);
+    grid->OnEndEditing(10, 2);
 
     group->SetSpeedLimit(1500);
     ASSERT_TRUE(grid->SetCurrentCell(8, 2, 10));
