@@ -33,7 +33,7 @@ TEST_F(AxisGroupDocPrintTest, PageCountMapsTheDisplayOntoThePrinter) {
     CAxisGroupParameterDoc& doc = *module.doc;
     CPrintInfo info;
 
-    doc.GetPageCount(&printer, &info, 0, 0x0005);
+    const int count = doc.GetPageCount(&printer, &info, 0, 0x0005);
     CAxisGroupParamGridWnd* grid = doc.GetPrintGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetHostMode(), 2);
@@ -47,6 +47,10 @@ TEST_F(AxisGroupDocPrintTest, PageCountMapsTheDisplayOntoThePrinter) {
     EXPECT_EQ(left, 0);
     EXPECT_EQ(bottom, 90);
     EXPECT_EQ(right, 0);
+    // Column = group number + 2; bits 0 and 2 of the mask keep columns 2 and 4.
+    for (ROWCOL col = 2; col <= 17; ++col)
+        EXPECT_EQ(grid->IsColHidden(col), col != 2 && col != 4) << "column " << col;
+    EXPECT_GE(count, 1);
     doc.EndPrint(&printer, &info);
     EXPECT_EQ(doc.GetPrintGrid(), nullptr);
     printer.ClearRecords();

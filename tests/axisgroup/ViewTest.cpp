@@ -9,8 +9,10 @@
 #include "LoadedLibrary.h"
 #include "axisgroup/grids/AxisGroupParamGridWnd.h"
 #include "axisgroup/views/AxisGroupParamView.h"
+#include "grid/GridKit.h"
 #include "gridkit/ViewCommands.h"
 #include "mfc/Controls.h"
+#include "mfc/Gdi.h"
 #include "testing/SimulatedUser.h"
 
 namespace {
@@ -114,6 +116,74 @@ TEST_F(AxisGroupViewTest, EditCommandsGoToAFocusedControlOfTheViewOnly) {
     simuser::PutClipboardText("");
     simuser::RunCommand(*view, ID_PARAM_EDIT_COPY);
     EXPECT_EQ(simuser::ClipboardText(), "") << "a window outside the view gets nothing";
+}
+
+TEST_F(AxisGroupViewTest, TheCurrentCellFollowsTheActiveGroup) {
+    for (int n = 2; n <= 7; ++n)
+        module->AddGroup();
+    int three = 3;
+    module->doc->SetActiveGroupNum(three);
+    Open();
+    ROWCOL row = 0, col = 0;
+    ASSERT_TRUE(view->GetGrid()->GetCurrentCell(row, col));
+    EXPECT_EQ(row, 4u);
+    EXPECT_EQ(col, 5u);
+    LONG highlighted = 0;
+    view->GetGrid()->GetHighlightCol(highlighted);
+    EXPECT_EQ(highlighted, 5);
+
+    int seven = 7;
+    module->doc->SetActiveGroupNum(seven);
+    ASSERT_TRUE(view->GetGrid()->GetCurrentCell(row, col));
+    EXPECT_EQ(row, 4u);
+    EXPECT_EQ(col, 9u);
+    view->GetGrid()->GetHighlightCol(highlighted);
+    EXPECT_EQ(highlighted, 9);
+
+    module->doc->UpdateAllViews(nullptr, 1, nullptr);
+    ASSERT_TRUE(view->GetGrid()->GetCurrentCell(row, col));
+    EXPECT_EQ(col, 9u) << "a redraw keeps the cell";
+
+    for (int outside : {16, -1, -3}) {
+        module->doc->SetActiveGroupNum(outside);
+        ASSERT_TRUE(view->GetGrid()->GetCurrentCell(row, col));
+        EXPECT_EQ(row, 4u) << outside;
+        EXPECT_EQ(col, 9u) << outside;
+    }
+}
+
+TEST_F(AxisGroupViewTest, AnActiveGroupOutsideTheColumnsOpensWithoutMovingTheCell) {
+    for (int outside : {16, -1}) {
+        module->doc->SetActiveGroupNum(outside);
+        Open();
+        ROWCOL row = 0, col = 0;
+        EXPECT_FALSE(view->GetGrid()->GetCurrentCell(row, col) && col >= 18) << outside;
+        LONG highlighted = -5;
+        view->GetGrid()->GetHighlightCol(highlighted);
+        EXPECT_NE(highlighted, outside + 2) << outside;
+        module->doc->RemoveView(view.get());
+        view.reset();
+    }
+}
+
+TEST_F(AxisGroupViewTest, PrintingRunsOnAGridOfItsOwnAndEndsWithIt) {
+    Open();
+    CPrintInfo info;
+    view->OnPreparePrinting(&info);
+    ASSERT_NE(view->GetPrintGrid(), nullptr);
+    EXPECT_EQ(view->GetPrintGrid()->GetHostMode(), 2);
+    EXPECT_EQ(info.m_pPD->m_pd.Flags & PD_NOSELECTION, 0u);
+    CDC printer;
+    printer.SetPrinting(TRUE);
+    view->OnBeginPrinting(&printer, &info);
+    int top = -1, left = -1, bottom = -1, right = -1;
+    view->GetPrintGrid()->GetParam()->GetProperties()->GetMargins(top, left, bottom, right);
+    EXPECT_EQ(top, 30);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(bottom, 30);
+    EXPECT_EQ(right, 0);
+    view->OnEndPrinting(&printer, &info);
+    EXPECT_EQ(view->GetPrintGrid(), nullptr);
 }
 
 } // namespace
