@@ -53,6 +53,7 @@ TEST_F(AxisGroupViewTest, OpeningTakesTheDocumentsGroupsAndAGridInViewMode) {
     ASSERT_NE(view->GetGrid(), nullptr);
     EXPECT_EQ(view->GetGrid()->GetHostMode(), 0);
     EXPECT_EQ(view->GetGrid()->GetOwnerWnd(), view.get());
+    EXPECT_EQ(view->GetDlgItem(19150), view->GetGrid()) << "the grid took over the form's control";
 }
 
 TEST_F(AxisGroupViewTest, TheRowSetCommandsDisableThemselves) {

@@ -5,6 +5,7 @@
 #include "axisgroup/grids/AxisGroupParamGridWnd.h"
 #include "foundation/LibraryStartup.h"
 #include "gridkit/ViewCommands.h"
+#include "mfc/Dialog.h"
 #include "mfc/ModuleState.h"
 
 IMPLEMENT_DYNCREATE(CAxisGroupParamView, CView)
@@ -38,6 +39,20 @@ constexpr ROWCOL kFirstItemRow = 4;
 constexpr UINT kInactive = 0;
 constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
+// The form's place for the grid, as its template lays it out, for the grid to take over.
+void PlaceGridControl(CWnd& view) {
+    const DialogTemplate* form = afxstandin::FindDialogTemplate(CAxisGroupParamView::kFormTemplate);
+    if (form == nullptr)
+        return;
+    for (const DialogTemplateItem& item : form->items) {
+        if (item.nID != CAxisGroupParamView::kGridControl || view.GetDlgItem(static_cast<int>(item.nID)))
+            continue;
+        auto* place = new CWnd();
+        if (!place->CreateEx(0, item.className, item.text, item.style, item.rect, &view, item.nID))
+            delete place;
+    }
+}
+
 } // namespace
 
 CAxisGroupParamView::CAxisGroupParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
@@ -62,6 +77,8 @@ void CAxisGroupParamView::OnInitialUpdate() {
 
     delete m_pGrid;
     m_pGrid = new CAxisGroupParamGridWnd();
+    PlaceGridControl(*this);
+    m_pGrid->SubclassDlgItem(kGridControl, this);
     m_pGrid->SetOwner(this);
     m_pGrid->SetParamData(m_pGroupData, doc);
     m_pGrid->InitializeGrid(this, FALSE);
