@@ -193,6 +193,26 @@ TEST_F(AxisGroupGridTest, EditingStoresIntoTheGroup) {
     EXPECT_EQ(coordi->GetKinParam(0), 180.0);
 }
 
+TEST_F(AxisGroupGridTest, StoredValuesOutOfRangeAreMarkedAndFlagged) {
+    CAxisGroupParam* group = module->AddGroup();
+    Open();
+    CAxisGroupCoordiParam* coordi = group->GetAxisGroupCoordiParam();
+    EXPECT_EQ(user->Interior(29, 2), kWhite);
+    EXPECT_EQ(module->doc->GetValidItemDataFlag(0, 29), 1);
+    coordi->SetPCSRot(0, 400);
+    EXPECT_EQ(user->Interior(29, 2), COLORREF(0x0000FF));
+    EXPECT_EQ(user->TextColor(29, 2), kWhite);
+    EXPECT_EQ(module->doc->GetValidItemDataFlag(0, 29), 0);
+    // A stored 0 in row 11 lies below its range once kinematics type 2 opens the row.
+    coordi->SetKinType(2);
+    coordi->SetKinParam(0, 0);
+    EXPECT_EQ(user->Interior(11, 2), COLORREF(0x0000FF));
+    EXPECT_EQ(module->doc->GetValidItemDataFlag(0, 11), 0);
+    coordi->SetKinParam(0, 180);
+    EXPECT_EQ(user->Interior(11, 2), kWhite);
+    EXPECT_EQ(module->doc->GetValidItemDataFlag(0, 11), 1);
+}
+
 TEST_F(AxisGroupGridTest, RangeHints) {
     module->AddGroup();
     Open();
@@ -206,6 +226,20 @@ TEST_F(AxisGroupGridTest, RangeHints) {
     EXPECT_TRUE(grid->GetRangeHintText(29, 2).Find(r) == 0);
     user->Click(11, 2);
     EXPECT_EQ(simuser::StatusBarText(0), r + fixed);
+    // An arrow key shows the hint of the cell current when the key arrives.
+    ASSERT_TRUE(grid->SetCurrentCell(28, 2, 10));
+    user->PressKey(VK_DOWN);
+    EXPECT_EQ(simuser::StatusBarText(0), "0 or " + r + fixed);
+}
+
+TEST_F(AxisGroupGridTest, RotaryWorkspaceShowsDegreesButResetsInMillimetres) {
+    CAxisGroupParam* group = module->AddGroup();
+    Open();
+    EXPECT_TRUE(grid->StoreCellText(18, 2, Choice(19423, 3)));
+    EXPECT_EQ(group->GetAxisGroupCoordiParam()->GetWorkSpaceType(), 3u);
+    EXPECT_EQ(user->ShownText(24, 2).Right(4), CString(" deg"));
+    EXPECT_EQ(grid->GetDefaultCellText(24, 2).Right(3), CString(" mm"));
+    EXPECT_EQ(user->ShownText(23, 2).Right(3), CString(" mm"));
 }
 
 TEST_F(AxisGroupGridTest, KeysResetAndClipboard) {
@@ -222,6 +256,11 @@ TEST_F(AxisGroupGridTest, KeysResetAndClipboard) {
     user->PressKey(VK_RETURN);
     EXPECT_EQ(CurrentRow(), 8u);
     EXPECT_FALSE(grid->SetCurrentCell(9, 2, 10));
+    // Enter inside the editor steps over the hidden row 9.
+    grid->OnStartEditing(8, 2);
+    EXPECT_TRUE(grid->ProcessKeys(grid.get(), WM_KEYDOWN, VK_RETURN, 1, 0));
+    EXPECT_EQ(CurrentRow(), 10u);
+    grid->OnEndEditing(10, 2);
 
     group->SetSpeedLimit(1500);
     ASSERT_TRUE(grid->SetCurrentCell(8, 2, 10));
