@@ -154,14 +154,14 @@ TEST_F(AxisGroupViewTest, TheCurrentCellFollowsTheActiveGroup) {
 }
 
 TEST_F(AxisGroupViewTest, AnActiveGroupOutsideTheColumnsOpensWithoutMovingTheCell) {
-    for (int outside : {16, -1}) {
+    for (int outside : {16, -1, -2}) {
         module->doc->SetActiveGroupNum(outside);
         Open();
         ROWCOL row = 0, col = 0;
-        EXPECT_FALSE(view->GetGrid()->GetCurrentCell(row, col) && col >= 18) << outside;
+        EXPECT_FALSE(view->GetGrid()->GetCurrentCell(row, col)) << outside;
         LONG highlighted = -5;
         view->GetGrid()->GetHighlightCol(highlighted);
-        EXPECT_NE(highlighted, outside + 2) << outside;
+        EXPECT_EQ(highlighted, 0) << "the highlight stays where a new grid has it: " << outside;
         module->doc->RemoveView(view.get());
         view.reset();
     }
