@@ -175,7 +175,7 @@ void CAxisGroupParamView::OnEditCopy() {
 }
 
 void CAxisGroupParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(gridviews::HasWindow(m_pGrid) && m_pGrid->HasCopyRange());
+    gridviews::EnableCopy(pCmdUI, m_pGrid);
 }
 
 void CAxisGroupParamView::OnEditPaste() {
