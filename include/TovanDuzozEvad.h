@@ -7,6 +7,7 @@
 #include "SlaveManager.h"
 #include "axisgroup/data/AxisGroupManager.h"
 #include "axisgroup/docs/AxisGroupParameterDoc.h"
+#include "axisgroup/views/AxisGroupParamView.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/QuarnCode.h"
 #include "foundation/QuarnCommandType.h"

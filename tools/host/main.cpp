@@ -17,6 +17,7 @@
 #include "RivoModuleFixture.h"
 #include "TovanDuzozEvad.h"
 #include "activex/XYPlotControl.h"
+#include "axisgroup/grids/AxisGroupParamGridWnd.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/data/LumoAxisProfileData.h"
@@ -690,6 +691,47 @@ bool SameGroups(const AxisGroupModule& a, const AxisGroupModule& b) {
     return true;
 }
 
+// The groups' view opened on the module, its grid's rows read as the user sees them; then the
+// groups printed through the document, the printed texts one a line in a file.
+bool ViewAndPrintGroups(AxisGroupModule& module, const std::string& outDir) {
+    DWORD mask = 0;
+    for (int i = 0; i < module.Groups().GetGroupCount(); ++i)
+        mask |= DWORD{1} << module.Groups().GetGroupData(i)->GetGroupIndex();
+    bool shown = false;
+    {
+        OpenView<CAxisGroupParamView> open(module.doc.get());
+        CAxisGroupParamGridWnd* grid = open.view->GetGrid();
+        shown = grid != nullptr && grid->GetSafeHwnd() != nullptr;
+        std::printf("Opened the axis-group view: %s.\n", shown ? "its grid fills the view" : "NO GRID");
+        if (shown)
+            for (ROWCOL row : {ROWCOL{4}, ROWCOL{8}})
+                std::printf("  | %s: %s, %s, %s\n", grid->GetValueRowCol(row, 0).GetString(),
+                            grid->GetValueRowCol(row, 2).GetString(),
+                            grid->GetValueRowCol(row, 3).GetString(),
+                            grid->GetValueRowCol(row, 4).GetString());
+    }
+
+    CDC printer;
+    printer.SetPrinting(TRUE);
+    CPrintInfo info;
+    info.m_nCurPage = 1;
+    const int pages = module.doc->GetPageCount(&printer, &info, 0, mask);
+    module.doc->DoPrint(&printer, &info, 0);
+    module.doc->EndPrint(&printer, &info);
+    std::string lines;
+    int texts = 0;
+    for (const DrawRecord& r : printer.GetRecords())
+        if (r.kind == DrawRecord::Text && !r.text.IsEmpty()) {
+            lines += r.text.str() + "\n";
+            ++texts;
+        }
+    const std::string path = outDir + "/" + kGroupModule + "-groups-page1.txt";
+    WriteFile(path, std::vector<BYTE>(lines.begin(), lines.end()));
+    std::printf("Printed page 1 of %d of %s's axis groups (mask 0x%04X): %d texts, written to %s.\n", pages,
+                kGroupModule, static_cast<unsigned>(mask), texts, path.c_str());
+    return shown && pages > 0 && texts > 0;
+}
+
 int RunAxisGroupRoad(const std::string& outDir) {
     std::printf("\n== Axis groups ==\n");
     AxisGroupModule edited(kGroupModule, kGroupModuleVersion);
@@ -725,6 +767,8 @@ int RunAxisGroupRoad(const std::string& outDir) {
         differing += line.Find("\t") == 0 ? 1 : 0;
     }
 
+    const bool viewed = ViewAndPrintGroups(edited, outDir);
+
     const std::string path = outDir + "/axisgroup-project.tvp";
     OnFile("save project", path, [&] {
         CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
@@ -745,7 +789,7 @@ int RunAxisGroupRoad(const std::string& outDir) {
     std::printf("Saved %s and loaded it back: %s, %s.\n", path.c_str(),
                 loadedSame ? "nothing changed" : "DATA CHANGED",
                 modified ? "SOME DOCUMENT MODIFIED" : "no document modified");
-    return same && differing == 1 && loadedSame && !modified ? kExitDone : kExitCheckFailed;
+    return same && differing == 1 && viewed && loadedSame && !modified ? kExitDone : kExitCheckFailed;
 }
 
 // The folder the library was loaded from, where it looks for its resource data.

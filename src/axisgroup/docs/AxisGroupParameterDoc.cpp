@@ -5,9 +5,11 @@
 
 #include "ModuleConfig.h"
 #include "axisgroup/data/AxisGroupCoordiParam.h"
+#include "axisgroup/grids/AxisGroupParamGridWnd.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/StoredUnits.h"
+#include "gridkit/GridPrintPages.h"
 #include "gridkit/ScaleClasses.h"
 #include "mfc/ModuleState.h"
 
@@ -74,6 +76,8 @@ int CAxisGroupParameterDoc::GetModuleType() {
 
 void CAxisGroupParameterDoc::ReleaseParamMemory() {
     m_copies.Release();
+    delete m_pPrintGrid;
+    m_pPrintGrid = nullptr;
 }
 
 void CAxisGroupParameterDoc::SetAxisGroupData(CAxisGroupManager* source) {
@@ -252,4 +256,46 @@ double CAxisGroupParameterDoc::GetMinMax(int kind, LONG& min, LONG& max, DWORD u
         scaleclass::ClassBRange(static_cast<double>(min), static_cast<double>(max), LOWORD(unitCode), lo, hi);
     }
     return which == 1 ? lo : hi;
+}
+
+// ---- Printing ----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr gridprint::Margins kPrintMargins{30, 0, 90, 0};
+
+} // namespace
+
+void CAxisGroupParameterDoc::InitializePrinting() {
+    delete m_pPrintGrid;
+    m_pPrintGrid = nullptr;
+    if (!m_copies.Has())
+        return;
+    m_pPrintGrid = new CAxisGroupParamGridWnd;
+    m_pPrintGrid->SetOwner(nullptr);
+    m_pPrintGrid->SetParamData(m_copies.Working(), this);
+    m_pPrintGrid->InitializeGrid(nullptr, TRUE);
+    m_pPrintGrid->SetShowAll(m_nParamView);
+}
+
+int CAxisGroupParameterDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD groupMask) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    InitializePrinting();
+    if (m_pPrintGrid == nullptr)
+        return 0;
+    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
+    for (int i = 0; i < kGroupCount; ++i)
+        if ((groupMask & (DWORD{1} << i)) == 0)
+            m_pPrintGrid->HideCols(static_cast<ROWCOL>(i + 2), static_cast<ROWCOL>(i + 2), TRUE, nullptr,
+                                   GX_INVALIDATE);
+    return gridprint::CountPages(*m_pPrintGrid, dc);
+}
+
+void CAxisGroupParameterDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
+    if (m_pPrintGrid != nullptr)
+        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
+}
+
+void CAxisGroupParameterDoc::EndPrint(CDC* dc, CPrintInfo* info) {
+    gridprint::EndPrinting(m_pPrintGrid, dc, info);
 }

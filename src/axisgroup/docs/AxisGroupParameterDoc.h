@@ -12,6 +12,7 @@ class CModuleConfig;
 class CMotionDuzozEvadModuleFactory;
 class CDC;
 class CPrintInfo;
+class CAxisGroupParamGridWnd;
 
 class CAxisGroupParameterDoc : public CDocument {
     DECLARE_DYNCREATE(CAxisGroupParameterDoc)
@@ -52,11 +53,14 @@ class CAxisGroupParameterDoc : public CDocument {
     void SerializeFileExportImport(CArchive& ar, int position, int unused, int version);
     BOOL SaveModified() override;
 
-    // Printing comes with the grid: no page is laid out yet.
-    void InitializePrinting() {}
-    int GetPageCount(CDC*, CPrintInfo*, int, DWORD) { return 0; }
-    void DoPrint(CDC*, CPrintInfo*, int) {}
-    void EndPrint(CDC*, CPrintInfo*) {}
+    // Printing through a hidden grid of its own, from GetPageCount until EndPrint. Only the
+    // columns of the groups whose bit is set in the mask are printed.
+    void InitializePrinting();
+    int GetPageCount(CDC* dc, CPrintInfo* info, int unused, DWORD groupMask);
+    void DoPrint(CDC* dc, CPrintInfo* info, int unused);
+    void EndPrint(CDC* dc, CPrintInfo* info);
+    CAxisGroupParamGridWnd* GetPrintGrid() const { return m_pPrintGrid; }
+    int GetPrintScale() const { return m_nPrintScale; }
 
     // Ranges and validity. Group numbers outside 0 to 15 and items outside 1 to 31 change
     // nothing and read as not valid.
@@ -78,10 +82,12 @@ class CAxisGroupParameterDoc : public CDocument {
     int m_nParamView = 1;
     int m_nActiveGroup = 0;
     int m_nTotalGroupNum = kGroupCount;
+    int m_nPrintScale = 0;
     CString m_strModuleName;
     CModuleConfig* m_pConfig = nullptr;
     CDocumentCopies<CAxisGroupManager, &CAxisGroupManager::Copy> m_copies;
     CMotionDuzozEvadModuleFactory* m_pFactory = nullptr;
+    CAxisGroupParamGridWnd* m_pPrintGrid = nullptr;
     HINSTANCE m_hPrevResource;
 };
 

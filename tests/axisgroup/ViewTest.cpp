@@ -1,0 +1,190 @@
+// The axis-group view as the host opens it on a registered motion module: its row-set commands,
+// the focus it keeps across frame activation, the edit commands' routing and its following of
+// the document's active group.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AxisGroupModuleFixture.h"
+#include "LoadedLibrary.h"
+#include "axisgroup/grids/AxisGroupParamGridWnd.h"
+#include "axisgroup/views/AxisGroupParamView.h"
+#include "grid/GridKit.h"
+#include "gridkit/ViewCommands.h"
+#include "mfc/Controls.h"
+#include "mfc/Gdi.h"
+#include "testing/SimulatedUser.h"
+
+namespace {
+
+using testsupport::AxisGroupModule;
+
+class AxisGroupViewTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::EnsureLibraryLoaded();
+        simuser::Reset();
+        module = std::make_unique<AxisGroupModule>("Motion1", 0x402);
+        module->AddGroup();
+        module->AddGroup();
+    }
+    void TearDown() override {
+        if (view)
+            module->doc->RemoveView(view.get());
+        view.reset();
+        module.reset();
+        simuser::Reset();
+    }
+    void Open() {
+        view.reset(static_cast<CAxisGroupParamView*>(RUNTIME_CLASS(CAxisGroupParamView)->CreateObject()));
+        ASSERT_TRUE(view->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1));
+        module->doc->AddView(view.get());
+        view->OnInitialUpdate();
+    }
+
+    std::unique_ptr<AxisGroupModule> module;
+    std::unique_ptr<CAxisGroupParamView> view;
+};
+
+TEST_F(AxisGroupViewTest, OpeningTakesTheDocumentsGroupsAndAGridInViewMode) {
+    Open();
+    EXPECT_EQ(view->GetGroupNum(), 16);
+    EXPECT_EQ(view->GetAxisGroupManager(), module->doc->GetAxisGroupData());
+    ASSERT_NE(view->GetGrid(), nullptr);
+    EXPECT_EQ(view->GetGrid()->GetHostMode(), 0);
+    EXPECT_EQ(view->GetGrid()->GetOwnerWnd(), view.get());
+    EXPECT_EQ(view->GetDlgItem(19150), view->GetGrid()) << "the grid took over the form's control";
+}
+
+TEST_F(AxisGroupViewTest, TheRowSetCommandsDisableThemselves) {
+    Open();
+    EXPECT_FALSE(simuser::IsCommandEnabled(*view, ID_DETAIL_PARAM_VIEW));
+    ASSERT_TRUE(simuser::IsCommandEnabled(*view, ID_SIMPLE_PARAM_VIEW));
+    simuser::RunCommand(*view, ID_SIMPLE_PARAM_VIEW);
+    EXPECT_EQ(module->doc->GetParamView(), 0);
+    EXPECT_FALSE(view->GetGrid()->GetShowAll());
+    EXPECT_FALSE(simuser::IsCommandEnabled(*view, ID_SIMPLE_PARAM_VIEW));
+    EXPECT_TRUE(simuser::IsCommandEnabled(*view, ID_DETAIL_PARAM_VIEW));
+    simuser::RunCommand(*view, ID_DETAIL_PARAM_VIEW);
+    EXPECT_EQ(module->doc->GetParamView(), 1);
+    EXPECT_TRUE(view->GetGrid()->GetShowAll());
+    EXPECT_TRUE(simuser::IsCommandEnabled(*view, ID_PARAM_EDIT_DEL));
+}
+
+TEST_F(AxisGroupViewTest, LeavingTheFrameRemembersTheFocusInsideTheViewOnly) {
+    Open();
+    CEdit inside;
+    ASSERT_TRUE(inside.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), view.get(), 7001));
+    CEdit outside;
+    ASSERT_TRUE(outside.Create(WS_VISIBLE, CRect(0, 0, 80, 20), nullptr, 7002));
+
+    outside.SetFocus();
+    EXPECT_FALSE(view->SaveFocusControl());
+    EXPECT_EQ(view->GetFocusControl(), nullptr);
+
+    inside.SetFocus();
+    view->OnActivateFrame(1, nullptr);
+    EXPECT_EQ(view->GetFocusControl(), nullptr) << "only leaving the frame remembers";
+    view->OnActivateFrame(0, nullptr);
+    EXPECT_EQ(view->GetFocusControl(), &inside);
+
+    outside.SetFocus();
+    view->OnSetFocus(nullptr);
+    EXPECT_EQ(CWnd::GetFocus(), &inside) << "the view hands the focus back";
+}
+
+TEST_F(AxisGroupViewTest, EditCommandsGoToAFocusedControlOfTheViewOnly) {
+    Open();
+    CEdit inside;
+    ASSERT_TRUE(inside.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), view.get(), 7001));
+    inside.SetWindowText("12345");
+    inside.SetSel(0, 3);
+    inside.SetFocus();
+    simuser::RunCommand(*view, ID_PARAM_EDIT_COPY);
+    EXPECT_EQ(simuser::ClipboardText(), "123");
+    inside.SetSel(5, 5);
+    simuser::RunCommand(*view, ID_PARAM_EDIT_REDO);
+    simuser::RunCommand(*view, ID_PARAM_EDIT_DEL);
+    CString text;
+    inside.GetWindowText(text);
+    EXPECT_EQ(text, "12345") << "redo and delete go to a grid only";
+
+    CEdit outside;
+    ASSERT_TRUE(outside.Create(WS_VISIBLE, CRect(0, 0, 80, 20), nullptr, 7002));
+    outside.SetWindowText("abc");
+    outside.SetSel(0, 3);
+    outside.SetFocus();
+    simuser::PutClipboardText("");
+    simuser::RunCommand(*view, ID_PARAM_EDIT_COPY);
+    EXPECT_EQ(simuser::ClipboardText(), "") << "a window outside the view gets nothing";
+}
+
+TEST_F(AxisGroupViewTest, TheCurrentCellFollowsTheActiveGroup) {
+    for (int n = 2; n <= 7; ++n)
+        module->AddGroup();
+    int three = 3;
+    module->doc->SetActiveGroupNum(three);
+    Open();
+    ROWCOL row = 0, col = 0;
+    ASSERT_TRUE(view->GetGrid()->GetCurrentCell(row, col));
+    EXPECT_EQ(row, 4u);
+    EXPECT_EQ(col, 5u);
+    LONG highlighted = 0;
+    view->GetGrid()->GetHighlightCol(highlighted);
+    EXPECT_EQ(highlighted, 5);
+
+    int seven = 7;
+    module->doc->SetActiveGroupNum(seven);
+    ASSERT_TRUE(view->GetGrid()->GetCurrentCell(row, col));
+    EXPECT_EQ(row, 4u);
+    EXPECT_EQ(col, 9u);
+    view->GetGrid()->GetHighlightCol(highlighted);
+    EXPECT_EQ(highlighted, 9);
+
+    module->doc->UpdateAllViews(nullptr, 1, nullptr);
+    ASSERT_TRUE(view->GetGrid()->GetCurrentCell(row, col));
+    EXPECT_EQ(col, 9u) << "a redraw keeps the cell";
+
+    for (int outside : {16, -1, -3}) {
+        module->doc->SetActiveGroupNum(outside);
+        ASSERT_TRUE(view->GetGrid()->GetCurrentCell(row, col));
+        EXPECT_EQ(row, 4u) << outside;
+        EXPECT_EQ(col, 9u) << outside;
+    }
+}
+
+TEST_F(AxisGroupViewTest, AnActiveGroupOutsideTheColumnsOpensWithoutMovingTheCell) {
+    for (int outside : {16, -1, -2}) {
+        module->doc->SetActiveGroupNum(outside);
+        Open();
+        ROWCOL row = 0, col = 0;
+        EXPECT_FALSE(view->GetGrid()->GetCurrentCell(row, col)) << outside;
+        LONG highlighted = -5;
+        view->GetGrid()->GetHighlightCol(highlighted);
+        EXPECT_EQ(highlighted, 0) << "the highlight stays where a new grid has it: " << outside;
+        module->doc->RemoveView(view.get());
+        view.reset();
+    }
+}
+
+TEST_F(AxisGroupViewTest, PrintingRunsOnAGridOfItsOwnAndEndsWithIt) {
+    Open();
+    CPrintInfo info;
+    view->OnPreparePrinting(&info);
+    ASSERT_NE(view->GetPrintGrid(), nullptr);
+    EXPECT_EQ(view->GetPrintGrid()->GetHostMode(), 2);
+    EXPECT_EQ(info.m_pPD->m_pd.Flags & PD_NOSELECTION, 0u);
+    CDC printer;
+    printer.SetPrinting(TRUE);
+    view->OnBeginPrinting(&printer, &info);
+    int top = -1, left = -1, bottom = -1, right = -1;
+    view->GetPrintGrid()->GetParam()->GetProperties()->GetMargins(top, left, bottom, right);
+    EXPECT_EQ(top, 30);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(bottom, 30);
+    EXPECT_EQ(right, 0);
+    view->OnEndPrinting(&printer, &info);
+    EXPECT_EQ(view->GetPrintGrid(), nullptr);
+}
+
+} // namespace
