@@ -80,8 +80,8 @@ project of its own:
         loads (as FOLDER/rivo-project.tvp), then imports each Nembo sample parameter file
         into a fresh module and prints what it received.
   Axis groups  a module of three groups at data version 0x454: their blocks down and up
-        into a fresh document, a changed group verified, stored and loaded (as
-        FOLDER/axisgroup-project.tvp).
+        into a fresh document, a changed group verified, the group view opened and a page
+        printed, stored and loaded (as FOLDER/axisgroup-project.tvp).
 
 FOLDER  where the block files and the project go; created with its parents when missing.
         It must be a writable folder; nothing is written when it is refused.
