@@ -623,16 +623,25 @@ BOOL CGridWndHandler::CopyNarrowingColumnSelection() {
     return CopyRange(list);
 }
 
-BOOL CGridWndHandler::PasteTextWithinRange(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                                           const CGXStyle* pOldStyle) {
+BOOL CGridWndHandler::PastedNumberFits(ROWCOL nRow, ROWCOL nCol, const CString& text) {
     double min = 0.0, max = 0.0;
     BOOL reject = FALSE;
-    if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
-        const double d = _wtof(str.GetString());
-        if (d < min || d > max)
-            return FALSE;
-    }
+    if (!GetCellRange(nRow, nCol, &min, &max, &reject))
+        return TRUE;
+    const double d = _wtof(text.GetString());
+    return !(d < min || d > max);
+}
+
+BOOL CGridWndHandler::PasteTextWithinRange(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                                           const CGXStyle* pOldStyle) {
+    if (!PastedNumberFits(nRow, nCol, str))
+        return FALSE;
     return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+}
+
+BOOL CGridWndHandler::HasCopyRange() {
+    CGXRangeList list;
+    return CopyRangeList(list, TRUE);
 }
 
 BOOL CGridWndHandler::ClearSelectionOrCurrentCell(BOOL bStyleOrValue) {

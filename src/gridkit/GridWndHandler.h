@@ -14,6 +14,9 @@
 
 class CGridWndHandler : public CGXGridWnd {
   public:
+    // TRUE when the kit finds something to copy: the selection, or the current cell when
+    // nothing is selected; the views enable their copy command with it.
+    BOOL HasCopyRange();
     ~CGridWndHandler() override;
 
     // ---- the cell contract and the shared helpers, in slot order
@@ -145,6 +148,8 @@ class CGridWndHandler : public CGXGridWnd {
     BOOL ClearSelectionOrCurrentCell(BOOL bStyleOrValue);
     // Pastes a clipboard block under a wait cursor when it fits the grid (PasteBlockFits).
     BOOL PasteFittingBlock(LPCTSTR psz, DWORD size, const CGXRange& range);
+    // FALSE when the cell has a range and the pasted number lies outside it.
+    BOOL PastedNumberFits(ROWCOL nRow, ROWCOL nCol, const CString& text);
     // Skips, silently, a pasted number outside the cell's range; else the kit pastes the cell.
     BOOL PasteTextWithinRange(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                               const CGXStyle* pOldStyle);

@@ -45,20 +45,4 @@ BOOL FilterKeyDown(CGXGridCore& grid, MSG* pMsg, BOOL editing, ROWCOL lastRow,
     return TRUE;
 }
 
-BOOL ClearSelection(CGXGridCore& grid, BOOL bStyleOrValue) {
-    CGXLongOperation operation;
-    CGXRangeList list;
-    grid.CopyRangeList(list, TRUE);
-    return grid.ClearCells(list, bStyleOrValue);
-}
-
-BOOL PastedNumberFits(CGridWndHandler& grid, ROWCOL nRow, ROWCOL nCol, const CString& text) {
-    double min = 0.0, max = 0.0;
-    BOOL reject = FALSE;
-    if (!grid.GetCellRange(nRow, nCol, &min, &max, &reject))
-        return TRUE;
-    const double d = _wtof(text.GetString());
-    return !(d < min || d > max);
-}
-
 } // namespace itemgridkeys

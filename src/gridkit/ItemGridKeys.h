@@ -1,6 +1,5 @@
 // What the item grids (one row per item, the values in the columns from 1 or 2 on) share of
-// their keys and edit commands: Return, Home, End and Delete before the kit sees them, Delete
-// resetting the selection, and a pasted number kept within the cell's range.
+// their keys: Return, Home, End and Delete before the kit sees them.
 #pragma once
 
 #include <functional>
@@ -19,13 +18,6 @@ namespace itemgridkeys {
 // selection. FALSE for any other key or message, which then goes its usual way.
 BOOL FilterKeyDown(CGXGridCore& grid, MSG* pMsg, BOOL editing, ROWCOL lastRow,
                    const std::function<BOOL(ROWCOL, ROWCOL)>& onReturn, BOOL& handled);
-
-// Delete's reset: the grid's ClearCells over the selection (the current cell included),
-// inside the kit's long-operation frame.
-BOOL ClearSelection(CGXGridCore& grid, BOOL bStyleOrValue);
-
-// FALSE when the cell has a range and the pasted number lies outside it.
-BOOL PastedNumberFits(CGridWndHandler& grid, ROWCOL nRow, ROWCOL nCol, const CString& text);
 
 } // namespace itemgridkeys
 

@@ -188,18 +188,6 @@ void CStepGridEditing::AutoFill(CGridWndHandler& grid, const CGXRange& rgFinal, 
     }
 }
 
-BOOL CStepGridEditing::PastedTextInRange(CGridWndHandler& grid, ROWCOL nRow, ROWCOL nCol,
-                                         const CString& text) {
-    double lo = 0.0, hi = 0.0;
-    BOOL reject = 0;
-    if (grid.GetCellRange(nRow, nCol, &lo, &hi, &reject) != 0) {
-        const double d = _wtof(text.GetString());
-        if (d < lo || d > hi)
-            return FALSE;
-    }
-    return TRUE;
-}
-
 void CStepGridEditing::TrackContextMenu(UINT menuId, CPoint screen) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     CMenu menu;

@@ -41,8 +41,6 @@ class CStepGridEditing {
                          const std::function<bool(ROWCOL)>& isNumericCol,
                          const std::function<CString(const double*, ROWCOL)>& formatValue,
                          const std::function<bool(ROWCOL)>& canFill);
-    // FALSE for a pasted text whose number lies outside the cell's range.
-    static BOOL PastedTextInRange(CGridWndHandler& grid, ROWCOL nRow, ROWCOL nCol, const CString& text);
     // The first popup of a context menu at a screen point; its commands go to the main window,
     // which routes them to the active view.
     static void TrackContextMenu(UINT menuId, CPoint screen);

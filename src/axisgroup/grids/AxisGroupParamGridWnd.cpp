@@ -216,11 +216,6 @@ void CAxisGroupParamGridWnd::SetShowAll(BOOL bShowAll) {
     Redraw(GX_INVALIDATE, TRUE);
 }
 
-BOOL CAxisGroupParamGridWnd::HasCopyRange() {
-    CGXRangeList list;
-    return CopyRangeList(list, TRUE);
-}
-
 CAxisGroupParam* CAxisGroupParamGridWnd::GetColumnGroup(ROWCOL nCol) const {
     if (nCol < 2 || nCol > static_cast<ROWCOL>(m_nGroupColumnCount + 1) || m_pData == nullptr)
         return nullptr;

@@ -43,8 +43,6 @@ class CAxisGroupParamGridWnd : public CGridWndHandler {
     BOOL SetHighlightCol(LONG col);
     void SetShowAll(BOOL bShowAll);
     BOOL GetShowAll() const { return m_bShowAll; }
-    // Whether there is something to copy: the selection, or else the current cell.
-    BOOL HasCopyRange();
 
     // The group a column shows; NULL for a label column or a number no group carries.
     CAxisGroupParam* GetColumnGroup(ROWCOL nCol) const;

@@ -409,11 +409,6 @@ void CLumoBasicParamGridWnd::SelectCell(ROWCOL row, ROWCOL col) {
     OnStartSelection(row, col, 0, CPoint(0, 0));
 }
 
-BOOL CLumoBasicParamGridWnd::HasCopyRange() {
-    CGXRangeList list;
-    return CopyRangeList(list, TRUE);
-}
-
 int CLumoBasicParamGridWnd::GetRangeScaleKind(ROWCOL row) const {
     const Row* r = row >= 1 && row <= kRowCount256 ? &kRows[row - 1] : nullptr;
     if (r && r->kind == Kind::Speed)

@@ -59,8 +59,6 @@ class CLumoBasicParamGridWnd : public CGridWndHandler {
     void ShowParamGroup(int axis, ROWCOL firstRow, ROWCOL lastRow);
     // Makes the cell current and shows its range as a selection started there would.
     void SelectCell(ROWCOL row, ROWCOL col);
-    // Whether there is something to copy: the selection, or else the current cell.
-    BOOL HasCopyRange();
 
     BOOL IsCornerDisabled() const override { return TRUE; }
     BOOL HasCol1HeaderControl() const override { return TRUE; }

@@ -156,11 +156,6 @@ BOOL CLumoComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     return TRUE;
 }
 
-BOOL CLumoComParamGridWnd::HasCopyRange() {
-    CGXRangeList list;
-    return CopyRangeList(list, TRUE);
-}
-
 CString CLumoComParamGridWnd::GetValueText(CLumoAxisCommonParam* data, ROWCOL nRow, ROWCOL) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     Row row{};
@@ -362,7 +357,7 @@ CString CLumoComParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
 }
 
 BOOL CLumoComParamGridWnd::Clear(BOOL bStyleOrValue) {
-    return itemgridkeys::ClearSelection(*this, bStyleOrValue);
+    return ClearSelectionOrCurrentCell(bStyleOrValue);
 }
 
 BOOL CLumoComParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
@@ -372,16 +367,12 @@ BOOL CLumoComParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
 }
 
 BOOL CLumoComParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    CWaitCursor wait;
-    if (!PasteBlockFits(psz, size, range))
-        return FALSE;
-    return CGXGridCore::PasteTextFromBuffer(psz, size, range);
+    return PasteFittingBlock(psz, size, range);
 }
 
 BOOL CLumoComParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                            const CGXStyle* pOldStyle) {
-    if ((nRow == kUpperLimitRow || nRow == kLowerLimitRow) &&
-        !itemgridkeys::PastedNumberFits(*this, nRow, nCol, str))
+    if ((nRow == kUpperLimitRow || nRow == kLowerLimitRow) && !PastedNumberFits(nRow, nCol, str))
         return FALSE;
     return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
 }

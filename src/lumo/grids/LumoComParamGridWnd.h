@@ -26,8 +26,6 @@ class CLumoComParamGridWnd : public CGridWndHandler {
     // On screen a child of pParent filling it; for printing a hidden child of the desktop.
     BOOL InitGrid(CWnd* pParent, BOOL bPrint);
 
-    // Whether there is something to copy: the selection, or else the current cell.
-    BOOL HasCopyRange();
     // The text of a row's parameter of `data` (the column is not used).
     CString GetValueText(CLumoAxisCommonParam* data, ROWCOL nRow, ROWCOL nCol);
     // Stores a cell text into a row's parameter of `data`, marking the document first.

@@ -696,15 +696,7 @@ BOOL CLumoProfileGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
 }
 
 BOOL CLumoProfileGridWnd::Clear(BOOL bStyleOrValue) {
-    CGXLongOperation operation;
-    CGXRangeList list;
-    CopyRangeList(list, TRUE);
-    return ClearCells(list, bStyleOrValue);
-}
-
-BOOL CLumoProfileGridWnd::HasCopyRange() {
-    CGXRangeList list;
-    return CopyRangeList(list, TRUE);
+    return ClearSelectionOrCurrentCell(bStyleOrValue);
 }
 
 CString CLumoProfileGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
@@ -716,17 +708,12 @@ CString CLumoProfileGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
 }
 
 BOOL CLumoProfileGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    CWaitCursor wait;
-    if (!PasteBlockFits(psz, size, range))
-        return FALSE;
-    return CGXGridWnd::PasteTextFromBuffer(psz, size, range);
+    return PasteFittingBlock(psz, size, range);
 }
 
 BOOL CLumoProfileGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                           const CGXStyle* pOldStyle) {
-    if (!CStepGridEditing::PastedTextInRange(*this, nRow, nCol, str))
-        return FALSE;
-    return CGXGridWnd::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+    return PasteTextWithinRange(nRow, nCol, str, nFlags, pOldStyle);
 }
 
 // ---------------------------------------------------------------- auto-fill

@@ -61,7 +61,6 @@ class CLumoProfileGridWnd : public CGridWndHandler {
     int GetRangeScaleKind(ROWCOL nCol);
     // An auto-filled number as the column's cell text; empty for a column that is no number.
     CString FormatFillValue(const double* pValue, ROWCOL nCol);
-    BOOL HasCopyRange();
 
     // ---- grid-kit operations
     void OnInitialUpdate() override;

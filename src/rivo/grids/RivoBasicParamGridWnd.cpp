@@ -349,11 +349,6 @@ void CRivoBasicParamGridWnd::SelectParamCell(ROWCOL row, ROWCOL col) {
     OnStartSelection(row, col, 0, CPoint(0, 0));
 }
 
-BOOL CRivoBasicParamGridWnd::HasCopyRange() {
-    CGXRangeList list;
-    return CopyRangeList(list, TRUE);
-}
-
 int CRivoBasicParamGridWnd::GetRangeFormatKind(ROWCOL row) const {
     switch (row) {
     case 3:

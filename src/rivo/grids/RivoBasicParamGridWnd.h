@@ -53,8 +53,6 @@ class CRivoBasicParamGridWnd : public CGridWndHandler {
     void ShowParamSection(int axisNo, ROWCOL firstRow, ROWCOL lastRow);
     // Makes the cell current and shows its range as a selection started there would.
     void SelectParamCell(ROWCOL row, ROWCOL col);
-    // Whether there is something to copy: the selection, or else the current cell.
-    BOOL HasCopyRange();
     // The FormatRangeText kind of a row: 0 speed decimals, 1 position decimals, 2 none.
     int GetRangeFormatKind(ROWCOL row) const;
     // The grid's own all-axes flags, used while it has no document; rows 0 to 52.

@@ -229,11 +229,6 @@ BOOL CRivoCommParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrinting) {
     return TRUE;
 }
 
-BOOL CRivoCommParamGridWnd::HasCopyRange() {
-    CGXRangeList list;
-    return CopyRangeList(list, TRUE);
-}
-
 CString CRivoCommParamGridWnd::GetAxisUnitText(int quantity, UINT unit) {
     static const char* const kUnits[] = {"pls", "um", "inch", "deg"};
     if (quantity != 2 || unit > 3)
@@ -532,7 +527,7 @@ CString CRivoCommParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
 }
 
 BOOL CRivoCommParamGridWnd::Clear(BOOL bStyleOrValue) {
-    return itemgridkeys::ClearSelection(*this, bStyleOrValue);
+    return ClearSelectionOrCurrentCell(bStyleOrValue);
 }
 
 BOOL CRivoCommParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
@@ -542,16 +537,12 @@ BOOL CRivoCommParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
 }
 
 BOOL CRivoCommParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    CWaitCursor wait;
-    if (!PasteBlockFits(psz, size, range))
-        return FALSE;
-    return CGXGridCore::PasteTextFromBuffer(psz, size, range);
+    return PasteFittingBlock(psz, size, range);
 }
 
 BOOL CRivoCommParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                             const CGXStyle* pOldStyle) {
-    if (nRow >= kFirstPositionRow && nRow <= kRowCount &&
-        !itemgridkeys::PastedNumberFits(*this, nRow, nCol, str))
+    if (nRow >= kFirstPositionRow && nRow <= kRowCount && !PastedNumberFits(nRow, nCol, str))
         return FALSE;
     return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
 }

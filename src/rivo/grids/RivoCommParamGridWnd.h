@@ -28,8 +28,6 @@ class CRivoCommParamGridWnd : public CGridWndHandler {
     // On screen a child of pParent filling it; for printing a hidden child of the desktop.
     BOOL InitializeGrid(CWnd* pParent, BOOL bPrinting);
 
-    // Whether there is something to copy: the selection, or else the current cell.
-    BOOL HasCopyRange();
     // The unit text of a position (quantity 2) in `unit`; empty for anything else.
     CString GetAxisUnitText(int quantity, UINT unit);
     // The value text of a row's item of `data` (the column is not used).

@@ -161,11 +161,6 @@ BOOL CRivoProfileDataGridWnd::UpdateRowCount() {
     return TRUE;
 }
 
-BOOL CRivoProfileDataGridWnd::HasCopyRange() {
-    CGXRangeList list;
-    return CopyRangeList(list, TRUE);
-}
-
 void CRivoProfileDataGridWnd::OnInitialUpdate() {
     CGXGridWnd::OnInitialUpdate();
 }
@@ -536,24 +531,16 @@ BOOL CRivoProfileDataGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
 }
 
 BOOL CRivoProfileDataGridWnd::Clear(BOOL bStyleOrValue) {
-    CGXLongOperation operation;
-    CGXRangeList list;
-    CopyRangeList(list, TRUE);
-    return ClearCells(list, bStyleOrValue);
+    return ClearSelectionOrCurrentCell(bStyleOrValue);
 }
 
 BOOL CRivoProfileDataGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    CWaitCursor wait;
-    if (!PasteBlockFits(psz, size, range))
-        return FALSE;
-    return CGXGridWnd::PasteTextFromBuffer(psz, size, range);
+    return PasteFittingBlock(psz, size, range);
 }
 
 BOOL CRivoProfileDataGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                               const CGXStyle* pOldStyle) {
-    if (!CStepGridEditing::PastedTextInRange(*this, nRow, nCol, str))
-        return FALSE;
-    return CGXGridWnd::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+    return PasteTextWithinRange(nRow, nCol, str, nFlags, pOldStyle);
 }
 
 // ---------------------------------------------------------------- auto-fill

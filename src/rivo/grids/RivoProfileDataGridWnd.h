@@ -34,7 +34,6 @@ class CRivoProfileDataGridWnd : public CGridWndHandler {
     int IsShowAll() const { return m_bShowAll; }
     // Takes the document's step count as the row count; FALSE when it is the one applied.
     BOOL UpdateRowCount();
-    BOOL HasCopyRange();
 
     // ---- the cell contract
     CString GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) override;
