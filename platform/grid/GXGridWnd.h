@@ -9,16 +9,6 @@
 
 #pragma GCC visibility push(default)
 
-#ifndef ON_WM_MOUSEWHEEL
-#define ON_WM_MOUSEWHEEL()                                                                                   \
-    {                                                                                                        \
-        WM_MOUSEWHEEL, 0, 0, 0,                                                                              \
-            AFX_MSG_ADAPTER(return (LRESULT)self_->OnMouseWheel(                                             \
-                (UINT)LOWORD(w_), (short)HIWORD(w_),                                                         \
-                CPoint((int)(short)LOWORD(l_), (int)(short)HIWORD(l_)));)                                    \
-    }                                                                                                        \
-    ,
-#endif
 #ifndef ON_WM_RBUTTONUP
 #define ON_WM_RBUTTONUP()                                                                                    \
     {                                                                                                        \

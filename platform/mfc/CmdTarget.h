@@ -151,6 +151,14 @@ class CCmdUI {
             AFX_MSG_ADAPTER(self_->OnSetFocus(CWnd::FromHandle(reinterpret_cast<HWND>(w_))); return 0;)      \
     }                                                                                                        \
     ,
+#define ON_WM_MOUSEWHEEL()                                                                                   \
+    {                                                                                                        \
+        WM_MOUSEWHEEL, 0, 0, 0,                                                                              \
+            AFX_MSG_ADAPTER(return (LRESULT)self_->OnMouseWheel(                                             \
+                (UINT)LOWORD(w_), (short)HIWORD(w_),                                                         \
+                CPoint((int)(short)LOWORD(l_), (int)(short)HIWORD(l_)));)                                    \
+    }                                                                                                        \
+    ,
 #define ON_WM_KILLFOCUS()                                                                                    \
     {                                                                                                        \
         WM_KILLFOCUS, 0, 0, 0,                                                                               \

@@ -112,6 +112,27 @@ void UnregisterDialogTemplate(UINT id, HINSTANCE module) {
     Templates().erase({module, id});
 }
 
+void CreateTemplateControls(CWnd& parent, const DialogTemplate& tmpl) {
+    for (const DialogTemplateItem& item : tmpl.items) {
+        CWnd* control = MakeControl(item.className);
+        if (!control->CreateEx(0, item.className, item.text, item.style, item.rect, &parent, item.nID)) {
+            delete control;
+            continue;
+        }
+        if (auto* combo = dynamic_cast<CComboBox*>(control))
+            for (const CString& entry : item.comboItems)
+                combo->AddString(entry);
+    }
+}
+
+std::vector<CWnd*> TemplateControlsOf(const CWnd& parent) {
+    std::vector<CWnd*> owned;
+    for (CWnd* c : parent.GetChildren())
+        if (dynamic_cast<afxdetail::CTemplateControl*>(c) != nullptr)
+            owned.push_back(c);
+    return owned;
+}
+
 const DialogTemplate* FindDialogTemplate(UINT id) {
     const HINSTANCE current = AfxGetResourceHandle();
     if (current != nullptr) {
@@ -173,16 +194,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent) {
         return FALSE;
     if (!child)
         SetOwner(parent ? parent->GetTopLevelParent() : AfxGetMainWnd());
-    for (const DialogTemplateItem& item : t.items) {
-        CWnd* control = MakeControl(item.className);
-        if (!control->CreateEx(0, item.className, item.text, item.style, item.rect, this, item.nID)) {
-            delete control;
-            continue;
-        }
-        if (auto* combo = dynamic_cast<CComboBox*>(control))
-            for (const CString& entry : item.comboItems)
-                combo->AddString(entry);
-    }
+    afxstandin::CreateTemplateControls(*this, t);
     SendMessage(WM_INITDIALOG, 0, 0);
     return TRUE;
 }
@@ -262,10 +274,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
 BOOL CDialog::DestroyWindow() {
     if (m_hWnd == nullptr)
         return FALSE;
-    std::vector<CWnd*> owned;
-    for (CWnd* c : GetChildren())
-        if (dynamic_cast<afxdetail::CTemplateControl*>(c) != nullptr)
-            owned.push_back(c);
+    const std::vector<CWnd*> owned = afxstandin::TemplateControlsOf(*this);
     CWnd::DestroyWindow();
     for (CWnd* c : owned)
         delete c;

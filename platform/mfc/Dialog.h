@@ -144,6 +144,11 @@ namespace afxstandin {
 
 // Registers a dialog template. With a module the template belongs to that resource module and
 // is found only while it is MFC's current resource handle; without one it is found always.
+// Makes the controls of `tmpl` as children of `parent`, in the template's order; they belong to
+// `parent` until a control object takes one over (SubclassDlgItem).
+void CreateTemplateControls(CWnd& parent, const DialogTemplate& tmpl);
+// The controls of `parent` that came from a template and were not taken over.
+std::vector<CWnd*> TemplateControlsOf(const CWnd& parent);
 void RegisterDialogTemplate(UINT id, const DialogTemplate& tmpl, HINSTANCE module = nullptr);
 void UnregisterDialogTemplate(UINT id, HINSTANCE module = nullptr);
 // The template a dialog made now would use: the one registered for the current resource

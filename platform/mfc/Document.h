@@ -10,6 +10,7 @@
 
 #pragma GCC visibility push(default)
 
+class CFrameWnd;
 class CView;
 typedef void* POSITION;
 
@@ -68,6 +69,8 @@ class CView : public CWnd {
     virtual void OnEndPrinting(CDC*, CPrintInfo*) {}
     virtual void OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
     virtual void OnActivateView(BOOL, CView*, CView*) {}
+    // The frame of the view is activated or, with WA_INACTIVE, left.
+    virtual void OnActivateFrame(UINT, CFrameWnd*) {}
     // Called before each page; it ends a job of unknown length after its first page.
     virtual void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr);
     int GetUpdateCount() const { return m_nUpdates; }

@@ -21,6 +21,9 @@ std::map<HWND, CWnd*>& Handles() {
 }
 
 CWnd* g_focus = nullptr;
+// The window losing the focus, while it hears so, and the window it asked to have the focus.
+CWnd* g_losingFocus = nullptr;
+CWnd* g_focusAskedWhileLosing = nullptr;
 std::vector<afxstandin::LoggedMessage> g_log;
 std::deque<afxstandin::LoggedMessage> g_posted;
 
@@ -108,6 +111,8 @@ void CWnd::Unregister() {
     }
     if (g_focus == this)
         g_focus = nullptr;
+    if (g_focusAskedWhileLosing == this)
+        g_focusAskedWhileLosing = nullptr;
     Handles().erase(m_hWnd);
     delete reinterpret_cast<HWND__*>(m_hWnd);
     m_hWnd = nullptr;
@@ -275,12 +280,30 @@ BOOL CWnd::EnableWindow(BOOL enable) {
 
 CWnd* CWnd::SetFocus() {
     CWnd* old = g_focus;
+    if (g_losingFocus != nullptr) {
+        // A window that refuses to let the focus go (it validates and takes it back) wins,
+        // as on Windows, where the message box it shows first has the focus in between.
+        g_focusAskedWhileLosing = this;
+        return old;
+    }
     if (old == this)
         return old;
-    if (old)
+    CWnd* target = this;
+    if (old) {
+        g_losingFocus = old;
+        g_focusAskedWhileLosing = nullptr;
         old->WindowProc(WM_KILLFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
-    g_focus = this;
-    WindowProc(WM_SETFOCUS, reinterpret_cast<WPARAM>(old ? old->m_hWnd : nullptr), 0);
+        g_losingFocus = nullptr;
+        if (g_focusAskedWhileLosing != nullptr)
+            target = g_focusAskedWhileLosing;
+        g_focusAskedWhileLosing = nullptr;
+        if (target == old && g_focus == old)
+            return old;
+        if (target == old)
+            target = this; // it was destroyed while it lost the focus
+    }
+    g_focus = target;
+    target->WindowProc(WM_SETFOCUS, reinterpret_cast<WPARAM>(old ? old->m_hWnd : nullptr), 0);
     return old;
 }
 

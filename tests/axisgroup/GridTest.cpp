@@ -278,6 +278,41 @@ TEST_F(AxisGroupGridTest, KeysResetAndClipboard) {
     EXPECT_FALSE(grid->PasteTextRowCol(20, 2, "-100000", 0, nullptr));
 }
 
+TEST_F(AxisGroupGridTest, ACopyFromAColumnHeaderLeavesTheFarColumnOut) {
+    for (int n = 0; n < 4; ++n)
+        module->AddGroup()->SetSpeedLimit(1000.0 * n);
+    Open();
+    struct Case {
+        ROWCOL header;
+        const char* kept[2];
+        const char* left;
+    };
+    for (const Case& c :
+         {Case{3, {"1000 u/s", "2000 u/s"}, "3000 u/s"}, Case{5, {"2000 u/s", "3000 u/s"}, "1000 u/s"}}) {
+        ASSERT_TRUE(user->DragSelect(8, 3, 8, 5));
+        ASSERT_TRUE(user->Click(0, c.header, MK_CONTROL));
+        ROWCOL row = 9, col = 0;
+        ASSERT_TRUE(user->GetCurrentCell(row, col));
+        ASSERT_EQ(row, 0u) << "the header is current";
+        ASSERT_EQ(col, c.header);
+        ASSERT_TRUE(user->Copy());
+        const CString copied = simuser::ClipboardText();
+        EXPECT_GE(copied.Find(CString(c.kept[0]) + "\t" + c.kept[1]), 0) << copied.GetString();
+        EXPECT_LT(copied.Find(c.left), 0) << copied.GetString();
+    }
+}
+
+TEST_F(AxisGroupGridTest, APasteLongerThanTheGridIsRefused) {
+    module->AddGroup();
+    Open();
+    EXPECT_FALSE(user->PasteText(30, 2, "1\r\n2\r\n3"));
+    ASSERT_NE(simuser::LastMessageBox(), nullptr);
+    EXPECT_EQ(simuser::LastMessageBox()->text, LoadResourceText(6241));
+    EXPECT_EQ(simuser::LastMessageBox()->type & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_EQ(user->ShownText(30, 2), "0 deg") << "nothing pasted";
+    EXPECT_FALSE(module->doc->IsModified());
+}
+
 TEST_F(AxisGroupGridTest, RightClickMenus) {
     module->AddGroup();
     Open();
@@ -289,6 +324,12 @@ TEST_F(AxisGroupGridTest, RightClickMenus) {
     simuser::Reset();
     user->RightClick(0, 2);
     EXPECT_EQ(simuser::LastMenuTracked(), nullptr);
+
+    Open(true);
+    for (const ROWCOL col : {1u, 2u}) {
+        user->RightClick(4, col);
+        EXPECT_EQ(simuser::LastMenuTracked(), nullptr) << "no menu in a print grid, column " << col;
+    }
 }
 
 } // namespace

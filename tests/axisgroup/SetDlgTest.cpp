@@ -181,6 +181,7 @@ TEST_F(AxisGroupSetDlgTest, ATypedNumberOutsideTheRangeIsRefusedOnLeavingTheEdit
         Edit(d).GetSel(start, end);
         EXPECT_EQ(start, 0);
         EXPECT_EQ(end, 1);
+        EXPECT_EQ(CWnd::GetFocus(), &Edit(d)) << "the edit keeps the focus";
     });
     EXPECT_EQ(out.result, IDOK);
     EXPECT_EQ(out.number, 4);
@@ -190,6 +191,7 @@ TEST_F(AxisGroupSetDlgTest, ATypedUsedNumberIsRefusedAndNeverHandedOut) {
     const Outcome out = Run({1, 2, 3}, 0, IDOK, [](CAxisGroupSetDlg& d) {
         TypeAndLeave(d, "2");
         EXPECT_EQ(MessageTexts(), (std::vector<CString>{LoadResourceText(19315)}));
+        EXPECT_EQ(CWnd::GetFocus(), &Edit(d));
         EXPECT_EQ(Text(d, kEdit), "4");
         EXPECT_EQ(d.GetGroupNumber(), 4);
     });
@@ -197,7 +199,10 @@ TEST_F(AxisGroupSetDlgTest, ATypedUsedNumberIsRefusedAndNeverHandedOut) {
     EXPECT_FALSE(LoadResourceText(19315).IsEmpty());
 
     simuser::Reset();
-    const Outcome free = Run({1, 2, 3}, 0, IDOK, [](CAxisGroupSetDlg& d) { TypeAndLeave(d, "12"); });
+    const Outcome free = Run({1, 2, 3}, 0, IDOK, [](CAxisGroupSetDlg& d) {
+        TypeAndLeave(d, "12");
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(kOther)) << "a good number lets the focus go";
+    });
     EXPECT_EQ(simuser::MessageBoxCount(), 0);
     EXPECT_EQ(free.result, IDOK);
     EXPECT_EQ(free.number, 12);

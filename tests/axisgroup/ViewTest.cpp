@@ -80,17 +80,63 @@ TEST_F(AxisGroupViewTest, LeavingTheFrameRemembersTheFocusInsideTheViewOnly) {
 
     outside.SetFocus();
     EXPECT_FALSE(view->SaveFocusControl());
-    EXPECT_EQ(view->GetFocusControl(), nullptr);
+    EXPECT_EQ(view->GetRememberedFocus(), nullptr);
 
     inside.SetFocus();
     view->OnActivateFrame(1, nullptr);
-    EXPECT_EQ(view->GetFocusControl(), nullptr) << "only leaving the frame remembers";
+    EXPECT_EQ(view->GetRememberedFocus(), nullptr) << "only leaving the frame remembers";
     view->OnActivateFrame(0, nullptr);
-    EXPECT_EQ(view->GetFocusControl(), &inside);
+    EXPECT_EQ(view->GetRememberedFocus(), &inside);
 
     outside.SetFocus();
     view->OnSetFocus(nullptr);
     EXPECT_EQ(CWnd::GetFocus(), &inside) << "the view hands the focus back";
+}
+
+TEST_F(AxisGroupViewTest, TheFormNeverScrollsAndTheGridFillsIt) {
+    Open();
+    EXPECT_EQ(view->GetTemplateId(), 19154u);
+    EXPECT_EQ(view->GetMapMode(), MM_TEXT);
+    EXPECT_EQ(view->GetTotalSize(), CSize(0, 0));
+    view->MoveWindow(0, 0, 300, 200);
+    view->SendMessage(WM_SIZE, 0, MAKELONG(300, 200));
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        int minPos = -1, maxPos = -1;
+        view->GetScrollRange(bar, &minPos, &maxPos);
+        EXPECT_EQ(minPos, 0);
+        EXPECT_EQ(maxPos, 0) << "bar " << bar;
+    }
+    CRect grid;
+    view->GetGrid()->GetWindowRect(&grid);
+    view->ScreenToClient(&grid);
+    EXPECT_EQ(grid, CRect(0, 0, 300, 200));
+    EXPECT_FALSE(view->SendMessage(WM_MOUSEWHEEL, MAKELONG(0, -120), 0)) << "nothing to scroll";
+}
+
+TEST_F(AxisGroupViewTest, TheCellEditorsFocusComesBackAsTheGrids) {
+    Open();
+    CAxisGroupParamGridWnd& grid = *view->GetGrid();
+    ASSERT_TRUE(grid.SetCurrentCell(4, 2));
+    auto* editor = dynamic_cast<CWnd*>(grid.GetControl(4, 2));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->IsWindow());
+    ASSERT_EQ(editor->GetParent(), &grid);
+    editor->SetFocus();
+    view->OnActivateFrame(WA_INACTIVE, nullptr);
+    EXPECT_EQ(view->GetRememberedFocus(), &grid) << "the grid, not its editor";
+
+    CEdit outside;
+    ASSERT_TRUE(outside.Create(WS_VISIBLE, CRect(0, 0, 80, 20), nullptr, 7002));
+    outside.SetFocus();
+    view->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(outside.GetSafeHwnd()), 0);
+    EXPECT_EQ(CWnd::GetFocus(), &grid);
+
+    editor->SetFocus();
+    CAxisGroupParamView other;
+    view->OnActivateView(FALSE, &other, view.get());
+    outside.SetFocus();
+    view->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(outside.GetSafeHwnd()), 0);
+    EXPECT_TRUE(CWnd::GetFocus() == &grid || grid.IsChild(CWnd::GetFocus())) << "back into the grid";
 }
 
 TEST_F(AxisGroupViewTest, EditCommandsGoToAFocusedControlOfTheViewOnly) {

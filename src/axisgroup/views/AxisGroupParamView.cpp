@@ -8,9 +8,9 @@
 #include "mfc/Dialog.h"
 #include "mfc/ModuleState.h"
 
-IMPLEMENT_DYNCREATE(CAxisGroupParamView, CView)
+IMPLEMENT_DYNCREATE(CAxisGroupParamView, CFormView)
 
-BEGIN_MESSAGE_MAP(CAxisGroupParamView, CView)
+BEGIN_MESSAGE_MAP(CAxisGroupParamView, CFormView)
 ON_WM_SIZE()
 ON_COMMAND(ID_PARAM_EDIT_COPY, OnEditCopy)
 ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_COPY, OnUpdateEditCopy)
@@ -35,27 +35,12 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr ROWCOL kFirstItemRow = 4;
-// The activation state of a frame that loses the user.
-constexpr UINT kInactive = 0;
 constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
-
-// The form's place for the grid, as its template lays it out, for the grid to take over.
-void PlaceGridControl(CWnd& view) {
-    const DialogTemplate* form = afxstandin::FindDialogTemplate(CAxisGroupParamView::kFormTemplate);
-    if (form == nullptr)
-        return;
-    for (const DialogTemplateItem& item : form->items) {
-        if (item.nID != CAxisGroupParamView::kGridControl || view.GetDlgItem(static_cast<int>(item.nID)))
-            continue;
-        auto* place = new CWnd();
-        if (!place->CreateEx(0, item.className, item.text, item.style, item.rect, &view, item.nID))
-            delete place;
-    }
-}
 
 } // namespace
 
-CAxisGroupParamView::CAxisGroupParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
+CAxisGroupParamView::CAxisGroupParamView()
+    : CFormView(kFormTemplate), m_resource(GetResourceUtil()->GetResourceHandle()) {}
 
 CAxisGroupParamView::~CAxisGroupParamView() {
     delete m_pGrid;
@@ -68,7 +53,7 @@ CAxisGroupParameterDoc* CAxisGroupParamView::GetDocument() const {
 }
 
 void CAxisGroupParamView::OnInitialUpdate() {
-    CView::OnInitialUpdate();
+    CFormView::OnInitialUpdate();
     CAxisGroupParameterDoc* doc = GetDocument();
     if (doc == nullptr)
         return;
@@ -77,14 +62,13 @@ void CAxisGroupParamView::OnInitialUpdate() {
 
     delete m_pGrid;
     m_pGrid = new CAxisGroupParamGridWnd();
-    PlaceGridControl(*this);
     m_pGrid->SubclassDlgItem(kGridControl, this);
     m_pGrid->SetOwner(this);
     m_pGrid->SetParamData(m_pGroupData, doc);
     m_pGrid->InitializeGrid(this, FALSE);
 
-    SetScrollRange(SB_HORZ, 0, 0, TRUE);
-    SetScrollRange(SB_VERT, 0, 0, TRUE);
+    // The form never scrolls; the grid scrolls itself.
+    SetScrollSizes(MM_TEXT, CSize(0, 0));
 
     gridviews::RegisterComboBox(*m_pGrid);
     m_bGridReady = 1;
@@ -124,7 +108,7 @@ void CAxisGroupParamView::OnDraw(CDC*) {
 }
 
 void CAxisGroupParamView::OnSize(UINT nType, int cx, int cy) {
-    CView::OnSize(nType, cx, cy);
+    CFormView::OnSize(nType, cx, cy);
     if (m_pGrid != nullptr)
         gridviews::FillView(*this, *m_pGrid);
 }
@@ -132,7 +116,7 @@ void CAxisGroupParamView::OnSize(UINT nType, int cx, int cy) {
 BOOL CAxisGroupParamView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
     if (m_pGrid != nullptr && m_bGridReady)
         m_pGrid->Redraw(GX_UPDATENOW, TRUE);
-    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
+    return CFormView::OnMouseWheel(nFlags, zDelta, pt);
 }
 
 // ------------------------------------------------------------------ focus
@@ -141,28 +125,25 @@ BOOL CAxisGroupParamView::SaveFocusControl() {
     CWnd* focus = CWnd::GetFocus();
     if (focus == nullptr || !IsChild(focus))
         return FALSE;
+    CWnd* remembered = focus;
     for (CWnd* wnd = focus; wnd != nullptr && wnd != this; wnd = wnd->GetParent())
         if (wnd->IsKindOf(RUNTIME_CLASS(CAxisGroupParamGridWnd))) {
-            m_pFocusWnd = wnd;
-            return TRUE;
+            remembered = wnd;
+            break;
         }
-    m_pFocusWnd = focus;
+    m_hWndFocus = remembered->GetSafeHwnd();
     return TRUE;
 }
 
 void CAxisGroupParamView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
     SaveFocusControl();
-    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 
+// Leaving the frame only remembers the focus: the form view's own handling does not run.
 void CAxisGroupParamView::OnActivateFrame(UINT nState, CFrameWnd*) {
-    if (nState == kInactive)
+    if (nState == WA_INACTIVE)
         SaveFocusControl();
-}
-
-void CAxisGroupParamView::OnSetFocus(CWnd*) {
-    if (m_pFocusWnd != nullptr && IsChild(m_pFocusWnd))
-        m_pFocusWnd->SetFocus();
 }
 
 // ------------------------------------------------------------------ edit commands

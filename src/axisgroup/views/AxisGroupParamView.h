@@ -5,16 +5,15 @@
 
 #include "foundation/ResourceHandleGuard.h"
 #include "grid/GXGridWnd.h"
-#include "mfc/Document.h"
+#include "mfc/FormView.h"
 
 #pragma GCC visibility push(default)
 
 class CAxisGroupManager;
 class CAxisGroupParamGridWnd;
 class CAxisGroupParameterDoc;
-class CFrameWnd;
 
-class CAxisGroupParamView : public CView {
+class CAxisGroupParamView : public CFormView {
     DECLARE_DYNCREATE(CAxisGroupParamView)
   public:
     static constexpr UINT kFormTemplate = 19154;
@@ -27,7 +26,7 @@ class CAxisGroupParamView : public CView {
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     // Leaving the frame remembers where the focus was inside the view.
-    void OnActivateFrame(UINT nState, CFrameWnd* pFrame);
+    void OnActivateFrame(UINT nState, CFrameWnd* pFrame) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
@@ -43,10 +42,8 @@ class CAxisGroupParamView : public CView {
     // The grid that holds the focused window (or else that window) becomes the window the
     // view gives the focus back to; FALSE when the focus is not inside the view.
     BOOL SaveFocusControl();
-    CWnd* GetFocusControl() const { return m_pFocusWnd; }
 
     void OnSize(UINT nType, int cx, int cy) override;
-    void OnSetFocus(CWnd* pOldWnd) override;
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnEditCopy();
     void OnUpdateEditCopy(CCmdUI* pCmdUI);
@@ -77,7 +74,6 @@ class CAxisGroupParamView : public CView {
     // The resource library is current for the view's whole life, as for the document.
     CResourceHandleGuard m_resource;
     int m_bGridReady = 0;
-    CWnd* m_pFocusWnd = nullptr;
 };
 
 #pragma GCC visibility pop
