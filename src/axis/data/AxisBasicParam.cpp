@@ -147,11 +147,23 @@ CAxisBasicParam::operator StructAxisBasicParam*() const {
 }
 
 void CAxisBasicParam::Serialize(CArchive& ar) {
-    m_fields.Serialize(ar, false, 0);
+    SerializeFields(ar, false, 0);
 }
 
 void CAxisBasicParam::Serialize(CArchive& ar, int version) {
-    m_fields.Serialize(ar, true, static_cast<UINT>(version));
+    SerializeFields(ar, true, static_cast<UINT>(version));
+}
+
+// A record that ends early throws before anything is taken, so the record stays as it was;
+// the entries a version does not carry keep their values.
+void CAxisBasicParam::SerializeFields(CArchive& ar, bool versioned, UINT version) {
+    if (!ar.IsLoading()) {
+        m_fields.Serialize(ar, versioned, version);
+        return;
+    }
+    fieldtable::FieldValues<Traits> loaded = m_fields;
+    loaded.Serialize(ar, versioned, version);
+    m_fields = loaded;
 }
 
 BOOL CAxisBasicParam::Compare(int, const CAxisBasicParam* module, std::vector<CString>& lines) const {

@@ -200,6 +200,7 @@ class CAxisBasicParam {
     WORD GetWord(axisbasic::Field f) const { return static_cast<WORD>(m_fields.Get(f)); }
     void Set(axisbasic::Field f, int v) { m_fields.Set(f, v); }
     void SetU(axisbasic::Field f, DWORD v) { m_fields.Set(f, static_cast<int>(v)); }
+    void SerializeFields(CArchive& ar, bool versioned, UINT version);
 
     fieldtable::FieldValues<axisbasic::Traits> m_fields;
     int m_ModuleType;
