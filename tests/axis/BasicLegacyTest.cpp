@@ -9,6 +9,7 @@
 #include "ArchiveBytes.h"
 #include "BasicParamTestFields.h"
 #include "TestBytes.h"
+#include "axis/data/AxisBasicLegacy.h"
 #include "foundation/LegacyShortening.h"
 
 using namespace axisbasictest;
@@ -281,7 +282,7 @@ TEST(AxisBasicLegacy, ShorteningOfOlderRecordsByVersionComparedSigned) {
                           {0x314, 4},  {0x315, 0},  {0x456, 0},  {-1, 24},    {INT_MIN, 24}};
     for (const Case& c : cases) {
         EXPECT_EQ(legacyshortening::ShortenedBy(c.version), c.n) << std::hex << c.version;
-        EXPECT_EQ(StructBasicParamClass2::StoredLength(c.version), static_cast<UINT>(272 - c.n))
+        EXPECT_EQ(axisbasiclegacy::Class2StoredLength(c.version), static_cast<UINT>(272 - c.n))
             << std::hex << c.version;
     }
 }
@@ -297,7 +298,7 @@ TEST(AxisBasicLegacy, Class0RecordLoadsWholeFromAFile) {
     const std::vector<BYTE> file = FileOf(Class0Record(), 176);
     testsupport::Load(file, [](CArchive& ar) {
         StructBasicParamClass0 record;
-        record.Load(ar);
+        axisbasiclegacy::LoadClass0(ar, record);
         ExpectFields(Record(&record), kClass0, "class 0 from a file");
         BYTE marker = 0;
         ar >> marker;
@@ -306,7 +307,8 @@ TEST(AxisBasicLegacy, Class0RecordLoadsWholeFromAFile) {
     const std::vector<BYTE> truncated(file.begin(), file.begin() + 173);
     testsupport::Load(truncated, [](CArchive& ar) {
         StructBasicParamClass0 record;
-        EXPECT_THROW(record.Load(ar), CArchiveException) << "ItemPercent at 172-173 is missing";
+        EXPECT_THROW(axisbasiclegacy::LoadClass0(ar, record), CArchiveException)
+            << "ItemPercent at 172-173 is missing";
     });
 }
 
@@ -326,7 +328,7 @@ TEST(AxisBasicLegacy, Class2RecordOfAnOlderVersionReadsShorterAndItsTailIsZero) 
                 expected[field] = 0;
         testsupport::Load(FileOf(Class2Record(), length), [&](CArchive& ar) {
             StructBasicParamClass2 record;
-            record.Load(ar, version);
+            axisbasiclegacy::LoadClass2(ar, record, version);
             const std::string what = "class 2 at version " + std::to_string(version);
             ExpectFields(Record(&record), expected, what.c_str());
             for (size_t i = length; i < StructBasicParamClass2::kSize; ++i)
@@ -340,16 +342,16 @@ TEST(AxisBasicLegacy, Class2RecordOfAnOlderVersionReadsShorterAndItsTailIsZero) 
 
 TEST(AxisBasicLegacy, Class2RecordThatEndsBeforeItsLastUsedByteFails) {
     // At 0x300 the record is 248 bytes and the last field read ends at 240 (ExtSelect9).
-    EXPECT_EQ(StructBasicParamClass2::UsedLength(0x300), 240u);
+    EXPECT_EQ(axisbasiclegacy::Class2UsedLength(0x300), 240u);
     const std::vector<BYTE> bytes = Class2Record();
     testsupport::Load(std::vector<BYTE>(bytes.begin(), bytes.begin() + 240), [](CArchive& ar) {
         StructBasicParamClass2 record;
-        EXPECT_NO_THROW(record.Load(ar, 0x300));
+        EXPECT_NO_THROW(axisbasiclegacy::LoadClass2(ar, record, 0x300));
         EXPECT_EQ(Record(&record).GetExtSelect9(), 1);
     });
     testsupport::Load(std::vector<BYTE>(bytes.begin(), bytes.begin() + 239), [](CArchive& ar) {
         StructBasicParamClass2 record;
-        EXPECT_THROW(record.Load(ar, 0x300), CArchiveException);
+        EXPECT_THROW(axisbasiclegacy::LoadClass2(ar, record, 0x300), CArchiveException);
     });
 }
 

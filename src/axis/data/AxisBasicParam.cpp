@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "foundation/LegacyShortening.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/VerifyLines.h"
@@ -29,25 +28,6 @@ DWORD UnitCodeOf(int speedUnit, int unit) {
 }
 
 } // namespace
-
-const UINT StructBasicParamClass0::kUsed = fieldtable::LastByteUsed(kLegacyClass0);
-
-void StructBasicParamClass0::Load(CArchive& ar) {
-    fieldtable::LoadLegacyBytes(ar, bytes, kSize, kUsed);
-}
-
-UINT StructBasicParamClass2::StoredLength(int version) {
-    return kSize - static_cast<UINT>(legacyshortening::ShortenedBy(version));
-}
-
-UINT StructBasicParamClass2::UsedLength(int version) {
-    return fieldtable::LastByteUsedWithin(kLegacyClass2, StoredLength(version));
-}
-
-void StructBasicParamClass2::Load(CArchive& ar, int version) {
-    std::memset(bytes, 0, sizeof bytes);
-    fieldtable::LoadLegacyBytes(ar, bytes, StoredLength(version), UsedLength(version));
-}
 
 CAxisBasicParam::CAxisBasicParam() : m_ModuleType(0) {
     m_fields.SetDefaults();
