@@ -60,6 +60,9 @@ TEST(AxisBasicParam, CopyTakesEveryItemButNotTheModuleType) {
     EXPECT_EQ(assigned.GetModuleType(), 3);
     EXPECT_EQ(assigned.GetOriginTime4(), source.GetOriginTime4());
 
+    const Record copied(source);
+    EXPECT_EQ(copied.GetModuleType(), 257) << "a copy made by construction is whole";
+
     const std::unique_ptr<Record> clone(source.Clone());
     EXPECT_EQ(clone->GetModuleType(), 0) << "a clone is a fresh record with the items copied";
     for (const FieldAccess& f : AllFields())

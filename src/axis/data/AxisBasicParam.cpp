@@ -19,7 +19,7 @@ static_assert(Values::InOrder());
 static_assert(fieldtable::LegacyFits(kLegacyClass0, StructBasicParamClass0::kSize, FieldCount));
 static_assert(fieldtable::LegacyFits(kLegacyClass2, StructBasicParamClass2::kSize, FieldCount));
 
-bool HasSpeedDefaultsOf20M(int type) {
+bool HasFastDefaults(int type) {
     return type == 15 || type == 17 || type == 257 || type == 258;
 }
 
@@ -51,9 +51,7 @@ CAxisBasicParam::CAxisBasicParam(const StructBasicParamClass2* record) : CAxisBa
         m_fields.ApplyLegacy(kLegacyClass2, record->bytes);
 }
 
-CAxisBasicParam::CAxisBasicParam(const CAxisBasicParam& other) : CAxisBasicParam() {
-    Copy(other);
-}
+CAxisBasicParam::CAxisBasicParam(const CAxisBasicParam& other) = default;
 
 CAxisBasicParam::~CAxisBasicParam() = default;
 
@@ -76,7 +74,7 @@ void CAxisBasicParam::SetModuleType(int type, BOOL bDefaults) {
     m_ModuleType = type;
     if (!bDefaults)
         return;
-    const bool fast = HasSpeedDefaultsOf20M(type);
+    const bool fast = HasFastDefaults(type);
     m_fields.Set(PulsePerRev, fast ? 524288 : 131072);
     m_fields.Set(SpeedLimit, fast ? 20000000 : 6000000);
 }

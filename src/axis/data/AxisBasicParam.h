@@ -33,6 +33,7 @@ class CAxisBasicParam {
     explicit CAxisBasicParam(const StructAxisBasicParam* block);
     explicit CAxisBasicParam(const StructBasicParamClass0* record);
     explicit CAxisBasicParam(const StructBasicParamClass2* record);
+    // A copy carries the module type as well; Copy and assignment do not.
     CAxisBasicParam(const CAxisBasicParam& other);
     virtual ~CAxisBasicParam();
 
