@@ -213,3 +213,9 @@ TEST_F(AxisBasicCompare, MakeCompareMsgFormatScalesEachValueByItsOwnCode) {
     EXPECT_EQ(r.MakeCompareMsgFormat(0x10001, 1, 15, 15, 2).str(), "1.5 vs. 1.5");
     EXPECT_EQ(r.MakeCompareMsgFormat(3, 0, -150000, -7, 2).str(), "-1.50000 vs. -7");
 }
+
+TEST_F(AxisBasicCompare, NoModuleRecordAddsNothing) {
+    std::vector<CString> lines;
+    EXPECT_FALSE(Record().Compare(0, nullptr, lines));
+    EXPECT_TRUE(lines.empty());
+}

@@ -56,7 +56,7 @@ class CAxisBasicParam {
     void Serialize(CArchive& ar, int version);
 
     // Appends a line per item that differs from `module` (this record's value first), then
-    // the count or no-difference line and an empty line. Always TRUE for a record.
+    // the count or no-difference line and an empty line. FALSE, and no lines, without `module`.
     BOOL Compare(int axis, const CAxisBasicParam* module, std::vector<CString>& lines) const;
     // "a vs. b", each side scaled by its own unit code and the scale kind (1 speed, 2 position).
     CString MakeCompareMsgFormat(DWORD unitCode, DWORD moduleUnitCode, int value, int moduleValue,
