@@ -3,25 +3,11 @@
 #include <cstring>
 
 #include "foundation/FieldTable.h"
+#include "foundation/LegacyShortening.h"
 #include "lumo/data/LumoAxisBasicFields.h"
 
 UINT LegacyBasicRecord1::StoredLength(UINT version) {
-    UINT shortBy;
-    if (version < 0x304)
-        shortBy = 24;
-    else if (version < 0x306)
-        shortBy = 16;
-    else if (version == 0x307)
-        shortBy = 8;
-    else if (version < 0x310)
-        shortBy = 12;
-    else if (version == 0x310)
-        shortBy = 8;
-    else if (version < 0x315)
-        shortBy = 4;
-    else
-        shortBy = 0;
-    return kSize - shortBy;
+    return kSize - static_cast<UINT>(legacyshortening::ShortenedBy(static_cast<int>(version)));
 }
 
 UINT LegacyBasicRecord1::UsedLength(UINT version) {
