@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "foundation/LegacyShortening.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/VerifyLines.h"
@@ -20,7 +19,7 @@ static_assert(Values::InOrder());
 static_assert(fieldtable::LegacyFits(kLegacyClass0, StructBasicParamClass0::kSize, FieldCount));
 static_assert(fieldtable::LegacyFits(kLegacyClass2, StructBasicParamClass2::kSize, FieldCount));
 
-bool HasSpeedDefaultsOf20M(int type) {
+bool HasFastDefaults(int type) {
     return type == 15 || type == 17 || type == 257 || type == 258;
 }
 
@@ -29,25 +28,6 @@ DWORD UnitCodeOf(int speedUnit, int unit) {
 }
 
 } // namespace
-
-const UINT StructBasicParamClass0::kUsed = fieldtable::LastByteUsed(kLegacyClass0);
-
-void StructBasicParamClass0::Load(CArchive& ar) {
-    fieldtable::LoadLegacyBytes(ar, bytes, kSize, kUsed);
-}
-
-UINT StructBasicParamClass2::StoredLength(int version) {
-    return kSize - static_cast<UINT>(legacyshortening::ShortenedBy(version));
-}
-
-UINT StructBasicParamClass2::UsedLength(int version) {
-    return fieldtable::LastByteUsedWithin(kLegacyClass2, StoredLength(version));
-}
-
-void StructBasicParamClass2::Load(CArchive& ar, int version) {
-    std::memset(bytes, 0, sizeof bytes);
-    fieldtable::LoadLegacyBytes(ar, bytes, StoredLength(version), UsedLength(version));
-}
 
 CAxisBasicParam::CAxisBasicParam() : m_ModuleType(0) {
     m_fields.SetDefaults();
@@ -71,9 +51,7 @@ CAxisBasicParam::CAxisBasicParam(const StructBasicParamClass2* record) : CAxisBa
         m_fields.ApplyLegacy(kLegacyClass2, record->bytes);
 }
 
-CAxisBasicParam::CAxisBasicParam(const CAxisBasicParam& other) : CAxisBasicParam() {
-    Copy(other);
-}
+CAxisBasicParam::CAxisBasicParam(const CAxisBasicParam& other) = default;
 
 CAxisBasicParam::~CAxisBasicParam() = default;
 
@@ -96,7 +74,7 @@ void CAxisBasicParam::SetModuleType(int type, BOOL bDefaults) {
     m_ModuleType = type;
     if (!bDefaults)
         return;
-    const bool fast = HasSpeedDefaultsOf20M(type);
+    const bool fast = HasFastDefaults(type);
     m_fields.Set(PulsePerRev, fast ? 524288 : 131072);
     m_fields.Set(SpeedLimit, fast ? 20000000 : 6000000);
 }
@@ -147,11 +125,23 @@ CAxisBasicParam::operator StructAxisBasicParam*() const {
 }
 
 void CAxisBasicParam::Serialize(CArchive& ar) {
-    m_fields.Serialize(ar, false, 0);
+    SerializeFields(ar, false, 0);
 }
 
 void CAxisBasicParam::Serialize(CArchive& ar, int version) {
-    m_fields.Serialize(ar, true, static_cast<UINT>(version));
+    SerializeFields(ar, true, static_cast<UINT>(version));
+}
+
+// A record that ends early throws before anything is taken, so the record stays as it was;
+// the entries a version does not carry keep their values.
+void CAxisBasicParam::SerializeFields(CArchive& ar, bool versioned, UINT version) {
+    if (!ar.IsLoading()) {
+        m_fields.Serialize(ar, versioned, version);
+        return;
+    }
+    fieldtable::FieldValues<Traits> loaded = m_fields;
+    loaded.Serialize(ar, versioned, version);
+    m_fields = loaded;
 }
 
 BOOL CAxisBasicParam::Compare(int, const CAxisBasicParam* module, std::vector<CString>& lines) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "axis/data/AxisBasicFields.h"
+#include "foundation/StructBasicParamClass2.h"
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 
@@ -20,31 +21,7 @@ struct StructAxisBasicParam {
 // The basic record of an axis of module class 0, as an export file holds it.
 struct StructBasicParamClass0 {
     static constexpr UINT kSize = 176;
-    // One past the last byte the conversion reads; the rest of the record is not used.
-    static const UINT kUsed;
-
     BYTE bytes[kSize] = {};
-
-    // Reads up to a whole record into a zeroed buffer; a record that ends before kUsed fails
-    // with CArchiveException (end of file).
-    void Load(CArchive& ar);
-};
-
-// The basic record of an axis of module class 2. A file of an older version holds it
-// shortened at its end; the bytes past a shorter record stay zero.
-struct StructBasicParamClass2 {
-    static constexpr UINT kSize = 272;
-
-    BYTE bytes[kSize] = {};
-
-    // The number of bytes a record occupies in a file of `version`.
-    static UINT StoredLength(int version);
-    // One past the last byte the conversion reads from a record of `version`.
-    static UINT UsedLength(int version);
-
-    // Zero-fills the buffer and reads up to StoredLength(version) bytes; a record that ends
-    // before UsedLength(version) fails with CArchiveException (end of file).
-    void Load(CArchive& ar, int version);
 };
 
 class CAxisBasicParam {
@@ -56,6 +33,7 @@ class CAxisBasicParam {
     explicit CAxisBasicParam(const StructAxisBasicParam* block);
     explicit CAxisBasicParam(const StructBasicParamClass0* record);
     explicit CAxisBasicParam(const StructBasicParamClass2* record);
+    // A copy carries the module type as well; Copy and assignment do not.
     CAxisBasicParam(const CAxisBasicParam& other);
     virtual ~CAxisBasicParam();
 
@@ -200,6 +178,7 @@ class CAxisBasicParam {
     WORD GetWord(axisbasic::Field f) const { return static_cast<WORD>(m_fields.Get(f)); }
     void Set(axisbasic::Field f, int v) { m_fields.Set(f, v); }
     void SetU(axisbasic::Field f, DWORD v) { m_fields.Set(f, static_cast<int>(v)); }
+    void SerializeFields(CArchive& ar, bool versioned, UINT version);
 
     fieldtable::FieldValues<axisbasic::Traits> m_fields;
     int m_ModuleType;

@@ -2,6 +2,7 @@
 // block, the Nembo file's axis slot and the axis records of the two other module classes.
 #pragma once
 
+#include "foundation/StructBasicParamClass2.h"
 #include "win/WinTypes.h"
 
 #pragma GCC visibility push(default)
@@ -18,10 +19,6 @@ struct StructNemboAxisBasicParam {
 // The longest records; shorter ones of older data versions end past every byte read.
 struct StructBasicParamClass1 {
     BYTE bytes[262];
-};
-
-struct StructBasicParamClass2 {
-    BYTE bytes[272];
 };
 
 #pragma GCC visibility pop
