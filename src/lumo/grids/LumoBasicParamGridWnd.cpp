@@ -11,8 +11,6 @@
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/StoredUnits.h"
-#include "gridkit/BitmapColHeader.h"
-#include "gridkit/NumEditControl.h"
 #include "gridkit/RoundDigits.h"
 #include "gridkit/ScaleClasses.h"
 #include "gridkit/StringTokenizer.h"
@@ -37,11 +35,8 @@ constexpr UINT kAxisHeaderText = 13029;
 constexpr UINT kCellMenu = 6000;
 constexpr UINT kLabelMenu = 6008;
 constexpr WORD kNumEdit = 5027;
-constexpr WORD kColHeader = 6239;
 constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
 constexpr WORD kCheckBox = GX_IDS_CTRL_CHECKBOX3D;
-constexpr UINT kCellFlags = 10;
-constexpr UINT kCoreOption = 8;
 constexpr UINT kType256 = 256;
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kRed = 0x0000FF;
@@ -233,6 +228,21 @@ bool IsPosition(Kind kind) {
 
 } // namespace
 
+namespace {
+
+const CAxisColumnGridWnd::Behaviour kBehaviour = {
+    /* returnStopRow */ kEnterLimit + 1,
+    /* returnMovesInLabelColumns */ true,
+    /* lastRowWithoutCellMenu */ 0,
+    kCellMenu,
+    kLabelMenu,
+    "CLumoAxisBasicParamView",
+    /* focusNeedsInitDone */ false,
+    /* clearIncludedControlsOnly */ true,
+};
+
+} // namespace
+
 IMPLEMENT_DYNCREATE(CLumoBasicParamGridWnd, CGXGridWnd)
 
 BEGIN_MESSAGE_MAP(CLumoBasicParamGridWnd, CGridWndHandler)
@@ -242,7 +252,8 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
-CLumoBasicParamGridWnd::CLumoBasicParamGridWnd() : m_pAllAxisSet(new int[kAllAxisSetCount]()) {}
+CLumoBasicParamGridWnd::CLumoBasicParamGridWnd()
+    : CAxisColumnGridWnd(kBehaviour), m_pAllAxisSet(new int[kAllAxisSetCount]()) {}
 
 CLumoBasicParamGridWnd::~CLumoBasicParamGridWnd() {
     delete[] m_pAllAxisSet;
@@ -287,7 +298,7 @@ CLumoMultiAxisBasicParam* CLumoBasicParamGridWnd::Data() const {
 
 CLumoAxisBasicParam* CLumoBasicParamGridWnd::AxisOfColumn(ROWCOL nCol) const {
     CLumoMultiAxisBasicParam* data = Data();
-    if (data == nullptr || nCol < 2 || static_cast<long long>(nCol) - 1 > AxisCount())
+    if (data == nullptr || nCol < 2 || IsBeyondAxisColumns(nCol))
         return nullptr;
     return data->GetAxis(static_cast<int>(nCol - 2));
 }
@@ -329,23 +340,11 @@ BOOL CLumoBasicParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
 
     m_nRowCount = IsType256() ? kRowCount256 : kRowCount;
 
-    SetRowCount(m_nRowCount);
-    SetColCount(static_cast<ROWCOL>(m_nAxisColCount + 1));
-    SetRowHeight(0, 0, bPrint ? 20 : 26);
-    SetRowHeight(1, m_nRowCount, bPrint ? 16 : 19);
-
-    SetBasicGridColWidths(m_nHostMode, static_cast<ROWCOL>(m_nAxisColCount + 1));
-    SetMergeCellsMode(10, TRUE);
-    ChangeStandardStyle(CGXStyle()
-                            .SetFont(GridFontFromText(kFontText))
-                            .SetVerticalAlignment(DT_VCENTER)
-                            .SetHorizontalAlignment(DT_RIGHT));
+    LayOutAxisColumns(m_nRowCount, static_cast<ROWCOL>(m_nAxisColCount + 1), bPrint);
+    ApplyStandardFont(kFontText);
     HideRows(31, 31, TRUE);
     HideRows(27, 27, TRUE);
-    m_nCoreOption = kCoreOption;
-    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
-    RegisterControl(kColHeader, new CBitmapColHeader(this));
-    ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
+    RegisterCellControls(bPrint);
 
     if (IsType256()) {
         HideRowsNotOf256();
@@ -353,14 +352,8 @@ BOOL CLumoBasicParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     }
     param->EnableUndo(TRUE);
 
-    if (m_pDocument) {
-        const ROWCOL col = static_cast<ROWCOL>(m_pDocument->GetActiveAxisNum() + 2);
-        if (GetControl(1, col) != nullptr) {
-            SetCurrentCell(1, col, kCellFlags);
-            SetHighlightCol(static_cast<LONG>(col));
-            Redraw(GX_UPDATENOW, TRUE);
-        }
-    }
+    if (m_pDocument)
+        SelectActiveAxis(m_pDocument->GetActiveAxisNum());
     return TRUE;
 }
 
@@ -386,27 +379,17 @@ void CLumoBasicParamGridWnd::SetShowAll(BOOL bShowAll) {
     Redraw(GX_UPDATENOW, TRUE);
 }
 
-BOOL CLumoBasicParamGridWnd::SetHighlightCol(LONG col) {
-    return MoveHighlightCol(m_nHighlightCol, m_nPrevHighlightCol, col);
-}
-
 void CLumoBasicParamGridWnd::ShowParamGroup(int axis, ROWCOL firstRow, ROWCOL lastRow) {
-    HideCols(2, static_cast<ROWCOL>(m_nAxisColCount + 1), TRUE);
-    HideCols(static_cast<ROWCOL>(axis + 1), static_cast<ROWCOL>(axis + 1), FALSE);
-    HideRows(1, m_nRowCount, TRUE);
-    HideRows(firstRow, lastRow, FALSE);
-    HideRows(31, 31, TRUE);
-    HideRows(27, 27, TRUE);
-    if (IsType256())
-        HideRowsNotOf256();
-    SetCurrentCell(firstRow, static_cast<ROWCOL>(axis + 1), kCellFlags);
-    Invalidate();
-    Redraw(GX_UPDATENOW, TRUE);
+    ShowOneAxis(axis, m_nAxisColCount, m_nRowCount, firstRow, lastRow, [this] {
+        HideRows(31, 31, TRUE);
+        HideRows(27, 27, TRUE);
+        if (IsType256())
+            HideRowsNotOf256();
+    });
 }
 
 void CLumoBasicParamGridWnd::SelectCell(ROWCOL row, ROWCOL col) {
-    SetCurrentCell(row, col, kCellFlags);
-    OnStartSelection(row, col, 0, CPoint(0, 0));
+    SelectCellShowingRange(row, col);
 }
 
 int CLumoBasicParamGridWnd::GetRangeScaleKind(ROWCOL row) const {
@@ -623,7 +606,7 @@ BOOL CLumoBasicParamGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CStri
     if (nRow < 1 || nCol < 2)
         return FALSE;
     // A column beyond the axis count is locked and has no record to change.
-    if (static_cast<long long>(nCol) - 1 > AxisCount())
+    if (IsBeyondAxisColumns(nCol))
         return FALSE;
     if (m_pDocument)
         m_pDocument->SetUpdateFlag(1, 1);
@@ -651,7 +634,7 @@ CGXStyle CLumoBasicParamGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
         }
         return style;
     }
-    if (static_cast<long long>(nCol) - 1 > AxisCount()) {
+    if (IsBeyondAxisColumns(nCol)) {
         style.SetInterior(Grey());
         return style;
     }
@@ -683,7 +666,7 @@ BOOL CLumoBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& tex
         }
         return TRUE;
     }
-    if (static_cast<long long>(nCol) - 1 > AxisCount()) {
+    if (IsBeyondAxisColumns(nCol)) {
         style.SetInterior(Grey()).SetReadOnly(TRUE).SetEnabled(FALSE);
         return TRUE;
     }
@@ -865,7 +848,7 @@ BOOL CLumoBasicParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin
         *pMin = *pMax = 0.0;
         return FALSE;
     }
-    if (static_cast<long long>(nCol) - 1 > AxisCount())
+    if (IsBeyondAxisColumns(nCol))
         return TRUE;
     const CLumoAxisBasicParam* axis = AxisOfColumn(nCol);
     if (axis == nullptr)
@@ -907,200 +890,28 @@ BOOL CLumoBasicParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin
     }
 }
 
-// ---------------------------------------------------------------- current cell and keys
+// ---------------------------------------------------------------- the shared mechanism's hooks
 
-void CLumoBasicParamGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
-    double min = 0.0, max = 0.0;
-    BOOL reject = FALSE;
-    const BOOL has = GetCellRange(nRow, nCol, &min, &max, &reject);
-    // A grid in the detail dialog shows the range in the dialog, not in the tool's status bar.
-    if (m_nHostMode == 1) {
-        if (!has)
-            min = max = 0.0;
-        if (auto* dialog = dynamic_cast<CLumoParamDetailDlg*>(m_pOwnerWnd))
-            dialog->ShowRangeText(&min, &max, GetUnitCode(nCol), GetRangeScaleKind(nRow));
-        return;
-    }
-    CString text;
-    if (has)
-        text = FormatRangeText(&min, &max, GetUnitCode(nCol), GetRangeScaleKind(nRow));
-    SetStatusBarText(0, text);
+bool CLumoBasicParamGridWnd::IsAllAxisRow(ROWCOL nRow) const {
+    return IsIoRow(nRow);
 }
 
-BOOL CLumoBasicParamGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
-    if (nCol < 2 || AxisCount() < static_cast<long long>(nCol) - 1)
-        return FALSE;
-    SetCurrentCell(nRow, nCol, kCellFlags);
-    ShowRangeHint(nRow, nCol);
-    return TRUE;
-}
-
-BOOL CLumoBasicParamGridWnd::OnStartAutoFillSelection(CGXRange& rgStart, UINT&, CPoint&) {
-    return rgStart.top == rgStart.bottom;
-}
-
-BOOL CLumoBasicParamGridWnd::SetCurrentCell(ROWCOL nRow, ROWCOL nCol, UINT flags) {
-    if (GetControl(nRow, nCol) == nullptr)
-        return FALSE;
-    if (nCol >= 2)
-        SetHighlightCol(static_cast<LONG>(nCol));
-    return CGridWndHandler::SetCurrentCell(nRow, nCol, flags);
-}
-
-void CLumoBasicParamGridWnd::ToggleAllAxisSet(ROWCOL nRow) {
-    const int flag = _wtoi(GetValueRowCol(nRow, 1).GetString()) == 0 ? 1 : 0;
+void CLumoBasicParamGridWnd::StoreAllAxisFlag(ROWCOL nRow, int flag) {
     if (m_pDocument)
         m_pDocument->SetAllAxisSet(static_cast<UINT>(nRow), flag);
     else
         SetAllAxisSet(static_cast<UINT>(nRow), flag);
-    RedrawRowCol(nRow, 1, GX_UPDATENOW, TRUE);
 }
 
-BOOL CLumoBasicParamGridWnd::PreTranslateMessage(MSG* pMsg) {
-    if (!m_bInitDone)
-        return TRUE;
-    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN) {
-        ROWCOL r = 0, c = 0;
-        GetCurrentCell(r, c);
-        switch (pMsg->wParam) {
-        case VK_RETURN:
-        case VK_SPACE:
-            if (c == 1 && IsIoRow(r))
-                ToggleAllAxisSet(r);
-            if (r <= kEnterLimit) {
-                pMsg->wParam = VK_DOWN;
-                return CGridWndHandler::PreTranslateMessage(pMsg);
-            }
-            SetCurrentCell(r, c, kCellFlags);
-            return TRUE;
-        case VK_HOME:
-            if (m_nEditing)
-                break;
-            SetTopRow(1, GX_UPDATENOW, TRUE);
-            SetCurrentCell(1, c, kCellFlags);
-            return TRUE;
-        case VK_END:
-            if (m_nEditing)
-                break;
-            SetCurrentCell(IsType256() ? kRowCount256 : kRowCount, c, kCellFlags);
-            return TRUE;
-        case VK_DELETE:
-            if (m_nEditing)
-                break;
-            Clear(FALSE);
-            return TRUE;
-        default:
-            break;
-        }
-    }
-    if (!m_bPreTranslateKeys)
-        return FALSE;
-    return CGridWndHandler::PreTranslateMessage(pMsg);
+ROWCOL CLumoBasicParamGridWnd::EndKeyRow() const {
+    return IsType256() ? kRowCount256 : kRowCount;
 }
 
-BOOL CLumoBasicParamGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
-    ROWCOL r = 0, c = 0;
-    if (nChar == VK_RETURN && m_nEditing == 1 && GetCurrentCell(r, c) && c >= 2) {
-        SetCurrentCell(r <= kEnterLimit ? r + 1 : r, c, kCellFlags);
-        return TRUE;
-    }
-    if (nChar >= VK_LEFT && nChar <= VK_DOWN && GetCurrentCell(r, c)) {
-        SetHighlightCol(static_cast<LONG>(c));
-        ShowRangeHint(r, c);
-    }
-    return CGridWndHandler::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
+void CLumoBasicParamGridWnd::StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
+    SetValueFromText(AxisOfColumn(nCol), nRow, nCol, text);
 }
 
-BOOL CLumoBasicParamGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
-    m_nEditing = 1;
-    return TRUE;
-}
-
-void CLumoBasicParamGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
-    m_nEditing = 0;
-}
-
-BOOL CLumoBasicParamGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
-    m_nEditing = 0;
-    return TRUE;
-}
-
-// ---------------------------------------------------------------- mouse and focus
-
-BOOL CLumoBasicParamGridWnd::OnLButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) {
-    if (nCol == 1 && IsIoRow(nRow))
-        ToggleAllAxisSet(nRow);
-    return CGridWndHandler::OnLButtonClickedRowCol(nRow, nCol, nFlags, pt);
-}
-
-BOOL CLumoBasicParamGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT, CPoint pt) {
-    if (m_nHostMode != 0)
-        return TRUE;
-    if (nCol >= 2 && nRow == 0)
-        return TRUE;
-    ClientToScreen(&pt);
-    PopupFirstSubMenu(nCol < 2 ? kLabelMenu : kCellMenu, pt);
-    return TRUE;
-}
-
-void CLumoBasicParamGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (m_nHostMode == 0 && PopupCol1HeaderMenu(point, kLabelMenu))
-        return;
-    CGXGridWnd::OnLButtonDown(nFlags, point);
-}
-
-void CLumoBasicParamGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    if (IsCol1HeaderPoint(point))
-        return;
-    CGXGridWnd::OnLButtonDblClk(nFlags, point);
-}
-
-BOOL CLumoBasicParamGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    return RedrawAndWheel(nFlags, zDelta, pt);
-}
-
-void CLumoBasicParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
-    if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr ||
-        !IsWindowOfClass(pOldWnd, "CLumoAxisBasicParamView"))
-        return;
-    CGridWndHandler::OnSetFocus(pOldWnd);
-    ROWCOL r = 0, c = 0;
-    if (pOldWnd == m_pOwnerWnd && GetCurrentCell(r, c)) {
-        SetCurrentCell(r, c, kCellFlags);
-        ShowRangeHint(r, c);
-    }
-}
-
-void CLumoBasicParamGridWnd::DrawInvertCell(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem) {
-    DrawInvertCellOfSelectedColumn(pDC, nRow, nCol, rectItem, m_nPrevHighlightCol);
-}
-
-// ---------------------------------------------------------------- clear, copy, paste
-
-CString CLumoBasicParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
-    return CGXGridCore::GetCopyTextRowCol(nRow, nCol);
-}
-
-BOOL CLumoBasicParamGridWnd::Clear(BOOL bStyleOrValue) {
-    return ClearSelectionOrCurrentCell(bStyleOrValue);
-}
-
-BOOL CLumoBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
-    return ClearToDefaults(selList, true, [this](ROWCOL row, ROWCOL col, const CString& text) {
-        if (col >= 2)
-            SetValueFromText(AxisOfColumn(col), row, col, text);
-    });
-}
-
-BOOL CLumoBasicParamGridWnd::Copy() {
-    return CopyNarrowingColumnSelection();
-}
-
-BOOL CLumoBasicParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    return PasteFittingBlock(psz, size, range);
-}
-
-BOOL CLumoBasicParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                                             const CGXStyle* pOldStyle) {
-    return PasteTextWithinRange(nRow, nCol, str, nFlags, pOldStyle);
+void CLumoBasicParamGridWnd::ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) {
+    if (auto* dialog = dynamic_cast<CLumoParamDetailDlg*>(m_pOwnerWnd))
+        dialog->ShowRangeText(pMin, pMax, unitCode, kind);
 }

@@ -4,7 +4,7 @@
 // its header state to the header styling and the column-header control.
 #pragma once
 
-#include "gridkit/GridWndHandler.h"
+#include "gridkit/AxisColumnGridWnd.h"
 
 #pragma GCC visibility push(default)
 
@@ -12,7 +12,7 @@ class CLumoAxisBasicParam;
 class CLumoAxisParameterDoc;
 class CLumoMultiAxisBasicParam;
 
-class CLumoBasicParamGridWnd : public CGridWndHandler {
+class CLumoBasicParamGridWnd : public CAxisColumnGridWnd {
     DECLARE_DYNCREATE(CLumoBasicParamGridWnd)
   public:
     static constexpr int kMaxColumns = 40;
@@ -29,7 +29,6 @@ class CLumoBasicParamGridWnd : public CGridWndHandler {
     // a view host mode 0 and four axis columns; without an owner (a print grid) there are four axis columns
     // and the host mode stays.
     void SetOwnerWnd(CWnd* pOwner);
-    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
     void SetFontResourceId(UINT id) { m_nFontResourceId = id; }
     // Keeps each pointer that is not NULL.
     void SetGridData(CLumoMultiAxisBasicParam* pData, CLumoAxisParameterDoc* pDoc);
@@ -41,16 +40,8 @@ class CLumoBasicParamGridWnd : public CGridWndHandler {
     void OnInitialUpdate() override;
 
     // ---- row sets and header state
-    int IsShowAll() const { return m_bShowAll; }
     // Detailed (TRUE) or simple (FALSE) row set.
     void SetShowAll(BOOL bShowAll);
-    int GetHostMode() const { return m_nHostMode; }
-    // Moves the header highlight and redraws the old and the new column; TRUE.
-    BOOL SetHighlightCol(LONG col);
-    BOOL GetHighlightCol(LONG& col) const {
-        col = m_nHighlightCol;
-        return TRUE;
-    }
     BOOL GetOldHighlightCol(LONG& col) const {
         col = m_nPrevHighlightCol;
         return TRUE;
@@ -59,15 +50,6 @@ class CLumoBasicParamGridWnd : public CGridWndHandler {
     void ShowParamGroup(int axis, ROWCOL firstRow, ROWCOL lastRow);
     // Makes the cell current and shows its range as a selection started there would.
     void SelectCell(ROWCOL row, ROWCOL col);
-
-    BOOL IsCornerDisabled() const override { return TRUE; }
-    BOOL HasCol1HeaderControl() const override { return TRUE; }
-    int GetHeaderHostMode() const override { return m_nHostMode; }
-    BOOL GetHeaderHighlightCol(LONG& col) const override { return GetHighlightCol(col); }
-    HeaderTriangle GetHeaderTriangle(int& showAll) const override {
-        showAll = IsShowAll();
-        return kBasicParamTriangle;
-    }
 
     // ---- values
     // The FormatRangeText scale kind of a row: 0 speed, 1 position, 2 any other.
@@ -94,34 +76,6 @@ class CLumoBasicParamGridWnd : public CGridWndHandler {
     BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
 
-    // ---- the grid core
-    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
-    BOOL OnStartAutoFillSelection(CGXRange& rgStart, UINT& flags, CPoint& pt) override;
-    // Refuses a cell without a control; a value column gets the header highlight.
-    BOOL SetCurrentCell(ROWCOL nRow, ROWCOL nCol, UINT flags = GX_SCROLLINVIEW | GX_UPDATENOW) override;
-    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) override;
-    BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
-    void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnLButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
-    BOOL OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
-    CString GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
-    BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) override;
-    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                         const CGXStyle* pOldStyle) override;
-    BOOL Copy() override;
-    BOOL Clear(BOOL bStyleOrValue) override;
-    void DrawInvertCell(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem) override;
-
-    // ---- the window
-    using CGridWndHandler::PreTranslateMessage;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-    void OnLButtonDown(UINT nFlags, CPoint point);
-    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
-    void OnLButtonDblClk(UINT nFlags, CPoint point);
-    void OnSetFocus(CWnd* pOldWnd) override;
-
     DECLARE_MESSAGE_MAP()
 
   private:
@@ -141,23 +95,23 @@ class CLumoBasicParamGridWnd : public CGridWndHandler {
     BOOL SpeedRange(const CLumoAxisBasicParam& axis, const Row& row, ROWCOL nCol, double& lo, double& hi);
     double SpeedCeiling(const CLumoAxisBasicParam& axis, DWORD unitCode) const;
     void StoreAllAxes(ROWCOL nRow, int index);
-    void ToggleAllAxisSet(ROWCOL nRow);
-    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
+    int AxisColumnCount() const override { return AxisCount(); }
+    bool IsAllAxisRow(ROWCOL nRow) const override;
+    void StoreAllAxisFlag(ROWCOL nRow, int flag) override;
+    ROWCOL EndKeyRow() const override;
+    void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
+    DWORD RangeUnitCode(ROWCOL nCol) override { return GetUnitCode(nCol); }
+    int RangeTextKind(ROWCOL nRow) const override { return GetRangeScaleKind(nRow); }
+    void ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) override;
     // Hides the rows that module type 256 has not.
     void HideRowsNotOf256();
 
-    int m_nEditing = 0;
     int m_nAxisColCount = 4;
     ROWCOL m_nRowCount = 68;
     DWORD m_dwUnitCodes[kMaxColumns] = {};
-    int m_nHostMode = 0;
     UINT m_nFontResourceId = 0;
-    CWnd* m_pOwnerWnd = nullptr;
     CLumoAxisParameterDoc* m_pDocument = nullptr;
     CLumoMultiAxisBasicParam* m_pData = nullptr;
-    BOOL m_bShowAll = TRUE;
-    LONG m_nHighlightCol = 0;
-    LONG m_nPrevHighlightCol = 0;
     UINT m_nModuleType = 5;
     int* m_pAllAxisSet = nullptr;
 };

@@ -9,8 +9,6 @@
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/StoredUnits.h"
-#include "gridkit/BitmapColHeader.h"
-#include "gridkit/NumEditControl.h"
 #include "gridkit/StringTokenizer.h"
 #include "mfc/Dialog.h"
 #include "mfc/Document.h"
@@ -32,11 +30,8 @@ constexpr UINT kLabelBase = 15032;
 constexpr UINT kCellMenu = 6000;
 constexpr UINT kLabelMenu = 6008;
 constexpr WORD kNumEdit = 0x13A3;
-constexpr WORD kColHeader = 0x185F;
 constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
 constexpr WORD kCheckBox = GX_IDS_CTRL_CHECKBOX3D;
-constexpr UINT kCellFlags = 10;
-constexpr UINT kClipboardFlags = 8;
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -74,7 +69,7 @@ CString FormatValue(const char* format, int value) {
 }
 
 // Input rows whose column-1 check box sets the value for every axis.
-bool IsAllAxisRow(ROWCOL row) {
+bool IsAllAxisInputRow(ROWCOL row) {
     return (row >= 42 && row <= 45) || (row >= 47 && row <= 51);
 }
 
@@ -198,6 +193,21 @@ const Row kRows[CRivoBasicParamGridWnd::kRowCount] = {
 
 } // namespace
 
+namespace {
+
+const CAxisColumnGridWnd::Behaviour kBehaviour = {
+    /* returnStopRow */ CRivoBasicParamGridWnd::kRowCount,
+    /* returnMovesInLabelColumns */ false,
+    /* lastRowWithoutCellMenu */ 1,
+    kCellMenu,
+    kLabelMenu,
+    "CRivoBasicParamView",
+    /* focusNeedsInitDone */ true,
+    /* clearIncludedControlsOnly */ false,
+};
+
+} // namespace
+
 IMPLEMENT_DYNCREATE(CRivoBasicParamGridWnd, CGXGridWnd)
 
 BEGIN_MESSAGE_MAP(CRivoBasicParamGridWnd, CGridWndHandler)
@@ -207,7 +217,8 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
-CRivoBasicParamGridWnd::CRivoBasicParamGridWnd() : m_pAllAxisItems(new DWORD[kAllAxisItemCount]()) {}
+CRivoBasicParamGridWnd::CRivoBasicParamGridWnd()
+    : CAxisColumnGridWnd(kBehaviour), m_pAllAxisItems(new DWORD[kAllAxisItemCount]()) {}
 
 CRivoBasicParamGridWnd::~CRivoBasicParamGridWnd() {
     delete[] m_pAllAxisItems;
@@ -280,13 +291,7 @@ BOOL CRivoBasicParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
     m_nRowCount = kRowCount;
 
     const ROWCOL lastCol = static_cast<ROWCOL>(m_nAxisCount + 1);
-    SetRowCount(m_nRowCount);
-    SetColCount(lastCol);
-    SetRowHeight(0, 0, bPrint ? 20 : 26);
-    SetRowHeight(1, m_nRowCount, bPrint ? 16 : 19);
-
-    SetBasicGridColWidths(m_nHostMode, lastCol);
-    SetMergeCellsMode(0x0A, TRUE);
+    LayOutAxisColumns(m_nRowCount, lastCol, bPrint);
     if (m_pDocument) {
         const ROWCOL last =
             std::min(static_cast<ROWCOL>(std::max(m_pDocument->GetTotalAxisNum(), 1) + 1), lastCol);
@@ -295,24 +300,12 @@ BOOL CRivoBasicParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
             SetCoveredCellsRowCol(kCommonRowB, 2, kCommonRowB, last);
         }
     }
-    ChangeStandardStyle(CGXStyle()
-                            .SetFont(GridFontFromText(kFontText))
-                            .SetVerticalAlignment(DT_VCENTER)
-                            .SetHorizontalAlignment(DT_RIGHT));
-    m_nCoreOption = kClipboardFlags;
-    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
-    RegisterControl(kColHeader, new CBitmapColHeader(this));
-    ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
+    ApplyStandardFont(kFontText);
+    RegisterCellControls(bPrint);
     param->EnableUndo(TRUE);
 
-    if (m_pDocument) {
-        const ROWCOL col = static_cast<ROWCOL>(m_pDocument->GetActiveAxisNum() + 2);
-        if (GetControl(1, col) != nullptr) {
-            SetCurrentCell(1, col, kCellFlags);
-            SetHighlightCol(static_cast<LONG>(col));
-            Redraw(GX_UPDATENOW, TRUE);
-        }
-    }
+    if (m_pDocument)
+        SelectActiveAxis(m_pDocument->GetActiveAxisNum());
     return TRUE;
 }
 
@@ -330,23 +323,12 @@ void CRivoBasicParamGridWnd::SetShowAll(BOOL bShowAll) {
     Redraw(GX_UPDATENOW, TRUE);
 }
 
-BOOL CRivoBasicParamGridWnd::SetHighlightCol(LONG col) {
-    return MoveHighlightCol(m_nHighlightCol, m_nPrevHighlightCol, col);
-}
-
 void CRivoBasicParamGridWnd::ShowParamSection(int axisNo, ROWCOL firstRow, ROWCOL lastRow) {
-    HideCols(2, static_cast<ROWCOL>(m_nAxisCount + 1), TRUE);
-    HideCols(static_cast<ROWCOL>(axisNo + 1), static_cast<ROWCOL>(axisNo + 1), FALSE);
-    HideRows(1, kRowCount, TRUE);
-    HideRows(firstRow, lastRow, FALSE);
-    SetCurrentCell(firstRow, static_cast<ROWCOL>(axisNo + 1), kCellFlags);
-    Invalidate();
-    Redraw(GX_UPDATENOW, TRUE);
+    ShowOneAxis(axisNo, m_nAxisCount, kRowCount, firstRow, lastRow, nullptr);
 }
 
 void CRivoBasicParamGridWnd::SelectParamCell(ROWCOL row, ROWCOL col) {
-    SetCurrentCell(row, col, kCellFlags);
-    OnStartSelection(row, col, 0, CPoint(0, 0));
+    SelectCellShowingRange(row, col);
 }
 
 int CRivoBasicParamGridWnd::GetRangeFormatKind(ROWCOL row) const {
@@ -535,7 +517,7 @@ CGXStyle CRivoBasicParamGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
         style.SetInterior(Grey());
         if (IsPageEnd(nRow))
             style.SetBorders(gxBorderBottom, pageEnd);
-        if (IsAllAxisRow(nRow))
+        if (IsAllAxisInputRow(nRow))
             style.SetControl(kCheckBox).SetEnabled(TRUE).SetChoiceList(GetCellText(nRow, nCol));
         return style;
     }
@@ -562,7 +544,7 @@ BOOL CRivoBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& tex
         return TRUE;
     }
     if (nCol == 1) {
-        if (IsAllAxisRow(nRow))
+        if (IsAllAxisInputRow(nRow))
             style.SetEnabled(TRUE).SetValue(AllAxisFlag(nRow));
         else
             style.SetEnabled(FALSE);
@@ -793,202 +775,28 @@ BOOL CRivoBasicParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin
     return TRUE;
 }
 
-// ---------------------------------------------------------------- current cell and keys
+// ---------------------------------------------------------------- the shared mechanism's hooks
 
-void CRivoBasicParamGridWnd::ShowRange(ROWCOL nRow, ROWCOL nCol) {
-    double min = 0.0, max = 0.0;
-    BOOL reject = FALSE;
-    const BOOL has = GetCellRange(nRow, nCol, &min, &max, &reject);
-    // A grid in the detail dialog shows the range in the dialog, not in the tool's status bar.
-    if (m_nHostMode == 1) {
-        if (!has)
-            min = max = 0.0;
-        if (auto* dialog = dynamic_cast<CRivoParamDetailDlg*>(m_pOwnerWnd))
-            dialog->ShowRangeText(&min, &max, UnitOfColumn(nCol), GetRangeFormatKind(nRow));
-        return;
-    }
-    CString text;
-    if (has)
-        text = FormatRangeText(&min, &max, UnitOfColumn(nCol), GetRangeFormatKind(nRow));
-    SetStatusBarText(0, text);
+bool CRivoBasicParamGridWnd::IsAllAxisRow(ROWCOL nRow) const {
+    return IsAllAxisInputRow(nRow);
 }
 
-BOOL CRivoBasicParamGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
-    if (nCol < 2 || IsBeyondAxes(nCol))
-        return FALSE;
-    SetCurrentCell(nRow, nCol, kCellFlags);
-    ShowRange(nRow, nCol);
-    return TRUE;
-}
-
-BOOL CRivoBasicParamGridWnd::OnStartAutoFillSelection(CGXRange& rgStart, UINT&, CPoint&) {
-    return rgStart.top == rgStart.bottom;
-}
-
-BOOL CRivoBasicParamGridWnd::SetCurrentCell(ROWCOL nRow, ROWCOL nCol, UINT flags) {
-    if (GetControl(nRow, nCol) == nullptr)
-        return FALSE;
-    if (nCol >= 2)
-        SetHighlightCol(static_cast<LONG>(nCol));
-    return CGridWndHandler::SetCurrentCell(nRow, nCol, flags);
-}
-
-void CRivoBasicParamGridWnd::ToggleAllAxisFlag(ROWCOL nRow) {
-    const int flag = _wtoi(GetValueRowCol(nRow, 1).GetString()) == 0 ? 1 : 0;
+void CRivoBasicParamGridWnd::StoreAllAxisFlag(ROWCOL nRow, int flag) {
     if (m_pDocument)
         m_pDocument->SetAllAxisSet(static_cast<UINT>(nRow), flag);
     else
         SetAllAxisItem(nRow, flag);
-    RedrawRowCol(nRow, 1, GX_UPDATENOW, TRUE);
 }
 
-BOOL CRivoBasicParamGridWnd::PreTranslateMessage(MSG* pMsg) {
-    if (!m_bInitDone)
-        return TRUE;
-    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN) {
-        ROWCOL r = 0, c = 0;
-        GetCurrentCell(r, c);
-        switch (pMsg->wParam) {
-        case VK_RETURN:
-        case VK_SPACE:
-            if (c == 1 && IsAllAxisRow(r))
-                ToggleAllAxisFlag(r);
-            if (c < 2)
-                break;
-            if (r == kRowCount) {
-                SetCurrentCell(r, c, kCellFlags);
-                return TRUE;
-            }
-            pMsg->wParam = VK_DOWN;
-            return CGridWndHandler::PreTranslateMessage(pMsg);
-        case VK_HOME:
-            if (m_bEditing)
-                break;
-            SetTopRow(1, GX_UPDATENOW, TRUE);
-            SetCurrentCell(1, c, kCellFlags);
-            return TRUE;
-        case VK_END:
-            if (m_bEditing)
-                break;
-            SetCurrentCell(kEndKeyRow, c, kCellFlags);
-            return TRUE;
-        case VK_DELETE:
-            if (m_bEditing)
-                break;
-            Clear(FALSE);
-            return TRUE;
-        default:
-            break;
-        }
-    }
-    if (!m_bPreTranslateKeys)
-        return FALSE;
-    return CGridWndHandler::PreTranslateMessage(pMsg);
+ROWCOL CRivoBasicParamGridWnd::EndKeyRow() const {
+    return kEndKeyRow;
 }
 
-BOOL CRivoBasicParamGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
-    ROWCOL r = 0, c = 0;
-    if (nChar == VK_RETURN && m_bEditing && GetCurrentCell(r, c) && c >= 2) {
-        SetCurrentCell(r < kRowCount ? r + 1 : r, c, kCellFlags);
-        return TRUE;
-    }
-    if (nChar >= VK_LEFT && nChar <= VK_DOWN && GetCurrentCell(r, c)) {
-        SetHighlightCol(static_cast<LONG>(c));
-        ShowRange(r, c);
-    }
-    return CGridWndHandler::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
+void CRivoBasicParamGridWnd::StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
+    StoreItemText(AxisOfColumn(nCol), nRow, nCol, text);
 }
 
-BOOL CRivoBasicParamGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
-    m_bEditing = TRUE;
-    return TRUE;
-}
-
-void CRivoBasicParamGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
-    m_bEditing = FALSE;
-}
-
-BOOL CRivoBasicParamGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
-    m_bEditing = FALSE;
-    return TRUE;
-}
-
-// ---------------------------------------------------------------- mouse and focus
-
-BOOL CRivoBasicParamGridWnd::OnLButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) {
-    if (nCol == 1 && IsAllAxisRow(nRow))
-        ToggleAllAxisFlag(nRow);
-    return CGridWndHandler::OnLButtonClickedRowCol(nRow, nCol, nFlags, pt);
-}
-
-BOOL CRivoBasicParamGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT, CPoint pt) {
-    if (m_nHostMode != 0)
-        return TRUE;
-    if (nCol >= 2 && nRow <= 1)
-        return TRUE;
-    ClientToScreen(&pt);
-    PopupFirstSubMenu(nCol < 2 ? kLabelMenu : kCellMenu, pt);
-    return TRUE;
-}
-
-void CRivoBasicParamGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (m_nHostMode == 0 && PopupCol1HeaderMenu(point, kLabelMenu))
-        return;
-    CGXGridWnd::OnLButtonDown(nFlags, point);
-}
-
-void CRivoBasicParamGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    if (IsCol1HeaderPoint(point))
-        return;
-    CGXGridWnd::OnLButtonDblClk(nFlags, point);
-}
-
-BOOL CRivoBasicParamGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    return RedrawAndWheel(nFlags, zDelta, pt);
-}
-
-void CRivoBasicParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
-    if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr || !m_bInitDone ||
-        !IsWindowOfClass(pOldWnd, "CRivoBasicParamView"))
-        return;
-    CGridWndHandler::OnSetFocus(pOldWnd);
-    ROWCOL r = 0, c = 0;
-    if (pOldWnd == m_pOwnerWnd && GetCurrentCell(r, c)) {
-        SetCurrentCell(r, c, kCellFlags);
-        ShowRange(r, c);
-    }
-}
-
-void CRivoBasicParamGridWnd::DrawInvertCell(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem) {
-    DrawInvertCellOfSelectedColumn(pDC, nRow, nCol, rectItem, m_nPrevHighlightCol);
-}
-
-// ---------------------------------------------------------------- clear, copy, paste
-
-CString CRivoBasicParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
-    return CGXGridCore::GetCopyTextRowCol(nRow, nCol);
-}
-
-BOOL CRivoBasicParamGridWnd::Clear(BOOL bStyleOrValue) {
-    return ClearSelectionOrCurrentCell(bStyleOrValue);
-}
-
-BOOL CRivoBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
-    return ClearToDefaults(selList, false, [this](ROWCOL row, ROWCOL col, const CString& text) {
-        if (col >= 2)
-            StoreItemText(AxisOfColumn(col), row, col, text);
-    });
-}
-
-BOOL CRivoBasicParamGridWnd::Copy() {
-    return CopyNarrowingColumnSelection();
-}
-
-BOOL CRivoBasicParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    return PasteFittingBlock(psz, size, range);
-}
-
-BOOL CRivoBasicParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                                             const CGXStyle* pOldStyle) {
-    return PasteTextWithinRange(nRow, nCol, str, nFlags, pOldStyle);
+void CRivoBasicParamGridWnd::ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) {
+    if (auto* dialog = dynamic_cast<CRivoParamDetailDlg*>(m_pOwnerWnd))
+        dialog->ShowRangeText(pMin, pMax, unitCode, kind);
 }

@@ -4,7 +4,7 @@
 // its header state to the header styling and the column-header control.
 #pragma once
 
-#include "gridkit/GridWndHandler.h"
+#include "gridkit/AxisColumnGridWnd.h"
 
 #pragma GCC visibility push(default)
 
@@ -12,7 +12,7 @@ class CRivoAxisBasicParam;
 class CRivoBasicParamDoc;
 class CRivoMultiAxisBasicParam;
 
-class CRivoBasicParamGridWnd : public CGridWndHandler {
+class CRivoBasicParamGridWnd : public CAxisColumnGridWnd {
     DECLARE_DYNCREATE(CRivoBasicParamGridWnd)
   public:
     static constexpr ROWCOL kRowCount = 52;
@@ -30,7 +30,6 @@ class CRivoBasicParamGridWnd : public CGridWndHandler {
     // the module type the speed ranges use without a document; a view host mode 0 and three
     // axis columns; without an owner (a print grid) three axis columns and the host mode stays.
     void SetOwner(CWnd* pOwner, int moduleType);
-    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
     // Keeps each binding whose argument is not NULL.
     void SetParamData(CRivoMultiAxisBasicParam* pData, CRivoBasicParamDoc* pDoc);
     // On screen a child of pParent of its size (a dialog's control is only shown); for
@@ -39,16 +38,8 @@ class CRivoBasicParamGridWnd : public CGridWndHandler {
     void OnInitialUpdate() override;
 
     // ---- row sets and header state
-    int IsShowAll() const { return m_bShowAll; }
     // Detailed (TRUE) or simple (FALSE) row set.
     void SetShowAll(BOOL bShowAll);
-    int GetHostMode() const { return m_nHostMode; }
-    // Moves the header highlight and redraws the old and the new column; TRUE.
-    BOOL SetHighlightCol(LONG col);
-    BOOL GetHighlightCol(LONG& col) const {
-        col = m_nHighlightCol;
-        return TRUE;
-    }
     // Shows one page of one axis: grid column axisNo + 1, rows firstRow to lastRow.
     void ShowParamSection(int axisNo, ROWCOL firstRow, ROWCOL lastRow);
     // Makes the cell current and shows its range as a selection started there would.
@@ -58,15 +49,6 @@ class CRivoBasicParamGridWnd : public CGridWndHandler {
     // The grid's own all-axes flags, used while it has no document; rows 0 to 52.
     int GetAllAxisItem(ROWCOL row) const;
     BOOL SetAllAxisItem(ROWCOL row, int flag);
-
-    BOOL IsCornerDisabled() const override { return TRUE; }
-    BOOL HasCol1HeaderControl() const override { return TRUE; }
-    int GetHeaderHostMode() const override { return m_nHostMode; }
-    BOOL GetHeaderHighlightCol(LONG& col) const override { return GetHighlightCol(col); }
-    HeaderTriangle GetHeaderTriangle(int& showAll) const override {
-        showAll = IsShowAll();
-        return kBasicParamTriangle;
-    }
 
     // ---- values
     // The text of item `row` of one axis record as column `col` shows it; row 1 refreshes the
@@ -85,34 +67,6 @@ class CRivoBasicParamGridWnd : public CGridWndHandler {
     BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
 
-    // ---- the grid core
-    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
-    BOOL OnStartAutoFillSelection(CGXRange& rgStart, UINT& flags, CPoint& pt) override;
-    // Refuses a cell without a control; an axis column gets the header highlight.
-    BOOL SetCurrentCell(ROWCOL nRow, ROWCOL nCol, UINT flags = GX_SCROLLINVIEW | GX_UPDATENOW) override;
-    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) override;
-    BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
-    void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnLButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
-    BOOL OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
-    CString GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
-    BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) override;
-    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                         const CGXStyle* pOldStyle) override;
-    BOOL Copy() override;
-    BOOL Clear(BOOL bStyleOrValue) override;
-    void DrawInvertCell(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem) override;
-
-    // ---- the window
-    using CGridWndHandler::PreTranslateMessage;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-    void OnLButtonDown(UINT nFlags, CPoint point);
-    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
-    void OnLButtonDblClk(UINT nFlags, CPoint point);
-    void OnSetFocus(CWnd* pOldWnd) override;
-
     DECLARE_MESSAGE_MAP()
 
   private:
@@ -125,26 +79,26 @@ class CRivoBasicParamGridWnd : public CGridWndHandler {
     CString LabelText(ROWCOL nRow) const;
     BOOL IsPageEnd(ROWCOL nRow) const;
     int AllAxisFlag(ROWCOL nRow) const;
-    void ToggleAllAxisFlag(ROWCOL nRow);
-    void ShowRange(ROWCOL nRow, ROWCOL nCol);
+    int AxisColumnCount() const override { return TotalAxes(); }
+    bool IsAllAxisRow(ROWCOL nRow) const override;
+    void StoreAllAxisFlag(ROWCOL nRow, int flag) override;
+    ROWCOL EndKeyRow() const override;
+    void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
+    DWORD RangeUnitCode(ROWCOL nCol) override { return UnitOfColumn(nCol); }
+    int RangeTextKind(ROWCOL nRow) const override { return GetRangeFormatKind(nRow); }
+    void ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) override;
     double Class1Display(LONG stored, ROWCOL nCol, BOOL bMin);
     double TopSpeed(const CRivoAxisBasicParam& axis, ROWCOL nCol);
     double SpeedLimitL() const;
     double RowTextNumber(ROWCOL nRow, ROWCOL nCol);
     void MarkValidity(CGXStyle& style, const CString& text, const Row& row, ROWCOL nRow, ROWCOL nCol);
 
-    BOOL m_bEditing = FALSE;
     int m_nAxisCount = 3;
     ROWCOL m_nRowCount = 0;
     DWORD m_dwUnitCache[kMaxColumns] = {};
-    int m_nHostMode = 0;
-    CWnd* m_pOwnerWnd = nullptr;
     CRivoBasicParamDoc* m_pDocument = nullptr;
     CRivoMultiAxisBasicParam* m_pData = nullptr;
-    BOOL m_bShowAll = TRUE;
     int m_nModuleType = 0;
-    LONG m_nHighlightCol = 0;
-    LONG m_nPrevHighlightCol = 0;
     DWORD* m_pAllAxisItems = nullptr;
 };
 

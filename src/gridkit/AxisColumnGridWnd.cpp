@@ -1,0 +1,273 @@
+#include "gridkit/AxisColumnGridWnd.h"
+
+#include "HostServices.h"
+#include "gridkit/BitmapColHeader.h"
+#include "gridkit/NumEditControl.h"
+#include "mfc/TChar.h"
+#include "win/WinApi.h"
+
+namespace {
+constexpr WORD kNumEdit = 5027;
+constexpr WORD kColHeader = 6239;
+constexpr UINT kClipboardOption = 8;
+} // namespace
+
+CAxisColumnGridWnd::CAxisColumnGridWnd(const Behaviour& behaviour) : m_behaviour(behaviour) {}
+
+BOOL CAxisColumnGridWnd::SetHighlightCol(LONG col) {
+    return MoveHighlightCol(m_nHighlightCol, m_nPrevHighlightCol, col);
+}
+
+bool CAxisColumnGridWnd::IsBeyondAxisColumns(ROWCOL nCol) const {
+    return static_cast<long long>(nCol) - 1 > AxisColumnCount();
+}
+
+// ---------------------------------------------------------------- set-up
+
+void CAxisColumnGridWnd::LayOutAxisColumns(ROWCOL rowCount, ROWCOL lastCol, BOOL bPrint) {
+    SetRowCount(rowCount);
+    SetColCount(lastCol);
+    SetRowHeight(0, 0, bPrint ? 20 : 26);
+    SetRowHeight(1, rowCount, bPrint ? 16 : 19);
+    SetBasicGridColWidths(m_nHostMode, lastCol);
+    SetMergeCellsMode(10, TRUE);
+}
+
+void CAxisColumnGridWnd::ApplyStandardFont(UINT fontTextId) {
+    ChangeStandardStyle(CGXStyle()
+                            .SetFont(GridFontFromText(fontTextId))
+                            .SetVerticalAlignment(DT_VCENTER)
+                            .SetHorizontalAlignment(DT_RIGHT));
+}
+
+void CAxisColumnGridWnd::RegisterCellControls(BOOL bPrint) {
+    m_nCoreOption = kClipboardOption;
+    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
+    RegisterControl(kColHeader, new CBitmapColHeader(this));
+    ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
+}
+
+void CAxisColumnGridWnd::SelectActiveAxis(int activeAxis) {
+    const ROWCOL col = static_cast<ROWCOL>(activeAxis + 2);
+    if (GetControl(1, col) == nullptr)
+        return;
+    SetCurrentCell(1, col, kCellFlags);
+    SetHighlightCol(static_cast<LONG>(col));
+    Redraw(GX_UPDATENOW, TRUE);
+}
+
+void CAxisColumnGridWnd::ShowOneAxis(int axis, int axisColumns, ROWCOL rowCount, ROWCOL firstRow,
+                                     ROWCOL lastRow, const std::function<void()>& hideMore) {
+    HideCols(2, static_cast<ROWCOL>(axisColumns + 1), TRUE);
+    HideCols(static_cast<ROWCOL>(axis + 1), static_cast<ROWCOL>(axis + 1), FALSE);
+    HideRows(1, rowCount, TRUE);
+    HideRows(firstRow, lastRow, FALSE);
+    if (hideMore)
+        hideMore();
+    SetCurrentCell(firstRow, static_cast<ROWCOL>(axis + 1), kCellFlags);
+    Invalidate();
+    Redraw(GX_UPDATENOW, TRUE);
+}
+
+void CAxisColumnGridWnd::SelectCellShowingRange(ROWCOL row, ROWCOL col) {
+    SetCurrentCell(row, col, kCellFlags);
+    OnStartSelection(row, col, 0, CPoint(0, 0));
+}
+
+// ---------------------------------------------------------------- current cell and keys
+
+void CAxisColumnGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
+    double min = 0.0, max = 0.0;
+    BOOL reject = FALSE;
+    const BOOL has = GetCellRange(nRow, nCol, &min, &max, &reject);
+    // A grid in the detail dialog shows the range in the dialog, not in the tool's status bar.
+    if (m_nHostMode == 1) {
+        if (!has)
+            min = max = 0.0;
+        ShowRangeInDialog(&min, &max, RangeUnitCode(nCol), RangeTextKind(nRow));
+        return;
+    }
+    CString text;
+    if (has)
+        text = FormatRangeText(&min, &max, RangeUnitCode(nCol), RangeTextKind(nRow));
+    SetStatusBarText(0, text);
+}
+
+BOOL CAxisColumnGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
+    if (nCol < 2 || IsBeyondAxisColumns(nCol))
+        return FALSE;
+    SetCurrentCell(nRow, nCol, kCellFlags);
+    ShowRangeHint(nRow, nCol);
+    return TRUE;
+}
+
+BOOL CAxisColumnGridWnd::OnStartAutoFillSelection(CGXRange& rgStart, UINT&, CPoint&) {
+    return rgStart.top == rgStart.bottom;
+}
+
+BOOL CAxisColumnGridWnd::SetCurrentCell(ROWCOL nRow, ROWCOL nCol, UINT flags) {
+    if (GetControl(nRow, nCol) == nullptr)
+        return FALSE;
+    if (nCol >= 2)
+        SetHighlightCol(static_cast<LONG>(nCol));
+    return CGridWndHandler::SetCurrentCell(nRow, nCol, flags);
+}
+
+void CAxisColumnGridWnd::ToggleAllAxisFlag(ROWCOL nRow) {
+    const int flag = _wtoi(GetValueRowCol(nRow, 1).GetString()) == 0 ? 1 : 0;
+    StoreAllAxisFlag(nRow, flag);
+    RedrawRowCol(nRow, 1, GX_UPDATENOW, TRUE);
+}
+
+BOOL CAxisColumnGridWnd::PreTranslateMessage(MSG* pMsg) {
+    if (!m_bInitDone)
+        return TRUE;
+    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN) {
+        ROWCOL r = 0, c = 0;
+        GetCurrentCell(r, c);
+        switch (pMsg->wParam) {
+        case VK_RETURN:
+        case VK_SPACE:
+            if (c == 1 && IsAllAxisRow(r))
+                ToggleAllAxisFlag(r);
+            if (c < 2 && !m_behaviour.returnMovesInLabelColumns)
+                break;
+            if (r < m_behaviour.returnStopRow) {
+                pMsg->wParam = VK_DOWN;
+                return CGridWndHandler::PreTranslateMessage(pMsg);
+            }
+            SetCurrentCell(r, c, kCellFlags);
+            return TRUE;
+        case VK_HOME:
+            if (m_bEditing)
+                break;
+            SetTopRow(1, GX_UPDATENOW, TRUE);
+            SetCurrentCell(1, c, kCellFlags);
+            return TRUE;
+        case VK_END:
+            if (m_bEditing)
+                break;
+            SetCurrentCell(EndKeyRow(), c, kCellFlags);
+            return TRUE;
+        case VK_DELETE:
+            if (m_bEditing)
+                break;
+            Clear(FALSE);
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    if (!m_bPreTranslateKeys)
+        return FALSE;
+    return CGridWndHandler::PreTranslateMessage(pMsg);
+}
+
+BOOL CAxisColumnGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
+    ROWCOL r = 0, c = 0;
+    if (nChar == VK_RETURN && m_bEditing && GetCurrentCell(r, c) && c >= 2) {
+        SetCurrentCell(r < m_behaviour.returnStopRow ? r + 1 : r, c, kCellFlags);
+        return TRUE;
+    }
+    if (nChar >= VK_LEFT && nChar <= VK_DOWN && GetCurrentCell(r, c)) {
+        SetHighlightCol(static_cast<LONG>(c));
+        ShowRangeHint(r, c);
+    }
+    return CGridWndHandler::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
+}
+
+BOOL CAxisColumnGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
+    m_bEditing = TRUE;
+    return TRUE;
+}
+
+void CAxisColumnGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
+    m_bEditing = FALSE;
+}
+
+BOOL CAxisColumnGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
+    m_bEditing = FALSE;
+    return TRUE;
+}
+
+// ---------------------------------------------------------------- mouse and focus
+
+BOOL CAxisColumnGridWnd::OnLButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) {
+    if (nCol == 1 && IsAllAxisRow(nRow))
+        ToggleAllAxisFlag(nRow);
+    return CGridWndHandler::OnLButtonClickedRowCol(nRow, nCol, nFlags, pt);
+}
+
+BOOL CAxisColumnGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT, CPoint pt) {
+    if (m_nHostMode != 0)
+        return TRUE;
+    if (nCol >= 2 && nRow <= m_behaviour.lastRowWithoutCellMenu)
+        return TRUE;
+    ClientToScreen(&pt);
+    PopupFirstSubMenu(nCol < 2 ? m_behaviour.labelMenu : m_behaviour.cellMenu, pt);
+    return TRUE;
+}
+
+void CAxisColumnGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (m_nHostMode == 0 && PopupCol1HeaderMenu(point, m_behaviour.labelMenu))
+        return;
+    CGXGridWnd::OnLButtonDown(nFlags, point);
+}
+
+void CAxisColumnGridWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    if (IsCol1HeaderPoint(point))
+        return;
+    CGXGridWnd::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL CAxisColumnGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    return RedrawAndWheel(nFlags, zDelta, pt);
+}
+
+void CAxisColumnGridWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr ||
+        (m_behaviour.focusNeedsInitDone && !m_bInitDone) ||
+        !IsWindowOfClass(pOldWnd, m_behaviour.viewClassName))
+        return;
+    CGridWndHandler::OnSetFocus(pOldWnd);
+    ROWCOL r = 0, c = 0;
+    if (pOldWnd == m_pOwnerWnd && GetCurrentCell(r, c)) {
+        SetCurrentCell(r, c, kCellFlags);
+        ShowRangeHint(r, c);
+    }
+}
+
+void CAxisColumnGridWnd::DrawInvertCell(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem) {
+    DrawInvertCellOfSelectedColumn(pDC, nRow, nCol, rectItem, m_nPrevHighlightCol);
+}
+
+// ---------------------------------------------------------------- clear, copy, paste
+
+CString CAxisColumnGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
+    return CGXGridCore::GetCopyTextRowCol(nRow, nCol);
+}
+
+BOOL CAxisColumnGridWnd::Clear(BOOL bStyleOrValue) {
+    return ClearSelectionOrCurrentCell(bStyleOrValue);
+}
+
+BOOL CAxisColumnGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
+    return ClearToDefaults(selList, m_behaviour.clearIncludedControlsOnly,
+                           [this](ROWCOL row, ROWCOL col, const CString& text) {
+                               if (col >= 2)
+                                   StoreDefaultText(row, col, text);
+                           });
+}
+
+BOOL CAxisColumnGridWnd::Copy() {
+    return CopyNarrowingColumnSelection();
+}
+
+BOOL CAxisColumnGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
+    return PasteFittingBlock(psz, size, range);
+}
+
+BOOL CAxisColumnGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                                         const CGXStyle* pOldStyle) {
+    return PasteTextWithinRange(nRow, nCol, str, nFlags, pOldStyle);
+}

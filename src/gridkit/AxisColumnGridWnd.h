@@ -1,0 +1,136 @@
+// The base of the basic-parameter grids: one row per parameter item, column 1 the items' labels
+// (and the check boxes that set an item for every axis), one column per axis from column 2 on.
+// It holds the host mode, the header highlight and the editing state, and runs the keys, the
+// mouse, the focus, clear, copy and paste the same way for every family. What differs between
+// families is fixed once, as a `Behaviour`, or answered through the hooks below.
+#pragma once
+
+#include "gridkit/GridWndHandler.h"
+
+#pragma GCC visibility push(default)
+
+class CAxisColumnGridWnd : public CGridWndHandler {
+  public:
+    // The details in which the families' basic grids differ.
+    struct Behaviour {
+        // Return (or Space, or Return while editing) moves down from the rows above this one
+        // and keeps the current cell on this row and below.
+        ROWCOL returnStopRow;
+        // Return in the label columns moves down too; otherwise it goes the kit's way.
+        bool returnMovesInLabelColumns;
+        // A right click on an axis column in rows 0 to this one opens no menu.
+        ROWCOL lastRowWithoutCellMenu;
+        UINT cellMenu;
+        UINT labelMenu;
+        // The focus is taken over only from the family's own view.
+        const char* viewClassName;
+        // The focus is taken over only once the grid is initialised.
+        bool focusNeedsInitDone;
+        // Clearing passes over a style that does not include its control.
+        bool clearIncludedControlsOnly;
+    };
+
+    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
+    int IsShowAll() const { return m_bShowAll; }
+    int GetHostMode() const { return m_nHostMode; }
+    // Moves the header highlight and redraws the old and the new column; TRUE.
+    BOOL SetHighlightCol(LONG col);
+    BOOL GetHighlightCol(LONG& col) const {
+        col = m_nHighlightCol;
+        return TRUE;
+    }
+
+    BOOL IsCornerDisabled() const override { return TRUE; }
+    BOOL HasCol1HeaderControl() const override { return TRUE; }
+    int GetHeaderHostMode() const override { return m_nHostMode; }
+    BOOL GetHeaderHighlightCol(LONG& col) const override { return GetHighlightCol(col); }
+    HeaderTriangle GetHeaderTriangle(int& showAll) const override {
+        showAll = IsShowAll();
+        return kBasicParamTriangle;
+    }
+
+    // ---- the grid core
+    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
+    BOOL OnStartAutoFillSelection(CGXRange& rgStart, UINT& flags, CPoint& pt) override;
+    // Refuses a cell without a control; an axis column gets the header highlight.
+    BOOL SetCurrentCell(ROWCOL nRow, ROWCOL nCol, UINT flags = GX_SCROLLINVIEW | GX_UPDATENOW) override;
+    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) override;
+    BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
+    void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL OnLButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
+    BOOL OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
+    CString GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
+    BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) override;
+    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                         const CGXStyle* pOldStyle) override;
+    BOOL Copy() override;
+    BOOL Clear(BOOL bStyleOrValue) override;
+    void DrawInvertCell(CDC* pDC, ROWCOL nRow, ROWCOL nCol, CRect rectItem) override;
+
+    // ---- the window
+    using CGridWndHandler::PreTranslateMessage;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnSetFocus(CWnd* pOldWnd) override;
+
+  protected:
+    static constexpr UINT kCellFlags = 10;
+
+    explicit CAxisColumnGridWnd(const Behaviour& behaviour);
+
+    // ---- hooks
+    // The axes the grid shows values for: the document's, or the owner's without one.
+    virtual int AxisColumnCount() const = 0;
+    // The rows whose column-1 check box sets the item for every axis.
+    virtual bool IsAllAxisRow(ROWCOL nRow) const = 0;
+    // Keeps an all-axes flag, in the document when there is one.
+    virtual void StoreAllAxisFlag(ROWCOL nRow, int flag) = 0;
+    // The row End makes current.
+    virtual ROWCOL EndKeyRow() const = 0;
+    // Stores a cleared cell's default text into its axis record.
+    virtual void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
+    // The unit code and the range-text kind the range hint formats with.
+    virtual DWORD RangeUnitCode(ROWCOL nCol) = 0;
+    virtual int RangeTextKind(ROWCOL nRow) const = 0;
+    // Shows a range in the owning detail dialog, when the owner is one.
+    virtual void ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) = 0;
+
+    // ---- shared pieces of the families' own operations
+    // The cell's range in the detail dialog (host mode 1) or the status bar.
+    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
+    // Rows, columns and their heights and widths, merged cells.
+    void LayOutAxisColumns(ROWCOL rowCount, ROWCOL lastCol, BOOL bPrint);
+    // The standard style: the font of a "face,size" text, centred vertically, right-aligned.
+    void ApplyStandardFont(UINT fontTextId);
+    // The clipboard option, the number editor and the column-header control; the window
+    // shows unless it prints.
+    void RegisterCellControls(BOOL bPrint);
+    // Makes the active axis's first cell current and highlighted, when it has a control.
+    void SelectActiveAxis(int activeAxis);
+    // Shows one axis column (grid column axis + 1) and rows firstRow to lastRow only;
+    // `hideMore` hides what the family never shows before the first cell is made current.
+    void ShowOneAxis(int axis, int axisColumns, ROWCOL rowCount, ROWCOL firstRow, ROWCOL lastRow,
+                     const std::function<void()>& hideMore);
+    // Makes the cell current and shows its range as a selection started there would.
+    void SelectCellShowingRange(ROWCOL row, ROWCOL col);
+    // Whether a column lies beyond the axes shown.
+    bool IsBeyondAxisColumns(ROWCOL nCol) const;
+
+    int m_nHostMode = 0;
+    CWnd* m_pOwnerWnd = nullptr;
+    BOOL m_bShowAll = TRUE;
+    LONG m_nHighlightCol = 0;
+    LONG m_nPrevHighlightCol = 0;
+    BOOL m_bEditing = FALSE;
+
+  private:
+    void ToggleAllAxisFlag(ROWCOL nRow);
+
+    const Behaviour m_behaviour;
+};
+
+#pragma GCC visibility pop
