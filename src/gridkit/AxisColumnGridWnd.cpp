@@ -1,15 +1,24 @@
 #include "gridkit/AxisColumnGridWnd.h"
 
+#include <cstring>
+
 #include "HostServices.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
+#include "gridkit/StringTokenizer.h"
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
 
 namespace {
-constexpr WORD kNumEdit = 5027;
 constexpr WORD kColHeader = 6239;
+constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
+constexpr WORD kCheckBox = GX_IDS_CTRL_CHECKBOX3D;
 constexpr UINT kClipboardOption = 8;
+constexpr UINT kLabelHeaderText = 13028;
+constexpr UINT kDetailedHeaderText = 13173;
+constexpr UINT kSimpleHeaderText = 13174;
 } // namespace
 
 CAxisColumnGridWnd::CAxisColumnGridWnd(const Behaviour& behaviour) : m_behaviour(behaviour) {}
@@ -20,6 +29,115 @@ BOOL CAxisColumnGridWnd::SetHighlightCol(LONG col) {
 
 bool CAxisColumnGridWnd::IsBeyondAxisColumns(ROWCOL nCol) const {
     return static_cast<long long>(nCol) - 1 > AxisColumnCount();
+}
+
+CString CAxisColumnGridWnd::LoadText(UINT id) {
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
+COLORREF CAxisColumnGridWnd::LockedInterior() {
+    return GetSysColor(COLOR_BTNFACE);
+}
+
+CString CAxisColumnGridWnd::FormatRowText(const char* format, int value) {
+    CString text;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    if (std::strstr(format, "%u") != nullptr)
+        text.Format(format, static_cast<unsigned>(value));
+    else
+        text.Format(format, value);
+#pragma GCC diagnostic pop
+    return text;
+}
+
+CString CAxisColumnGridWnd::LabelHeaderText(bool hasDocument, BOOL detailed) {
+    if (!hasDocument)
+        return LoadText(kLabelHeaderText);
+    return LoadText(detailed ? kDetailedHeaderText : kSimpleHeaderText);
+}
+
+// ---------------------------------------------------------------- the cell contract
+
+CString CAxisColumnGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
+    if (nCol < 2) {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        const CStringTokenizer label(RowLabelText(nRow), ",", "");
+        return label.GetAt(static_cast<int>(nCol));
+    }
+    return GetAxisCellText(nRow, nCol);
+}
+
+CGXStyle CAxisColumnGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
+    CGXStyle style;
+    style.SetHorizontalAlignment(DT_CENTER);
+    const CGXPen groupEnd(0, 1, 0);
+    if (nCol == 0) {
+        style.SetMergeCell(6);
+        return style;
+    }
+    if (nCol == 1) {
+        style.SetInterior(LockedInterior());
+        if (IsGroupEndRow(nRow))
+            style.SetBorders(gxBorderBottom, groupEnd);
+        if (IsAllAxisRow(nRow))
+            style.SetControl(kCheckBox).SetEnabled(TRUE).SetChoiceList(GetCellText(nRow, nCol));
+        return style;
+    }
+    if (IsBeyondAxisColumns(nCol)) {
+        style.SetInterior(LockedInterior());
+        return style;
+    }
+    UINT list = 0;
+    switch (RowValueControl(nRow, list)) {
+    case kChoiceControl: {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        style.SetControl(kDropDown).SetChoiceList(LoadText(list));
+        break;
+    }
+    case kNumberControl:
+        style.SetControl(kNumEdit).SetValueType(GX_VT_NUMERIC);
+        break;
+    case kNoValueControl:
+        break;
+    }
+    if (IsGroupEndRow(nRow))
+        style.SetBorders(gxBorderBottom, groupEnd);
+    return style;
+}
+
+BOOL CAxisColumnGridWnd::ModifyFixedCellStyle(CGXStyle& style, ROWCOL nRow, ROWCOL nCol) {
+    if (nCol == 0) {
+        style.SetEnabled(FALSE).SetTextColor(kBlue);
+        return TRUE;
+    }
+    if (nCol == 1) {
+        if (IsAllAxisRow(nRow))
+            style.SetEnabled(TRUE).SetValue(AllAxisFlag(nRow));
+        else
+            style.SetEnabled(FALSE);
+        return TRUE;
+    }
+    if (IsBeyondAxisColumns(nCol)) {
+        style.SetInterior(LockedInterior()).SetReadOnly(TRUE).SetEnabled(FALSE);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CAxisColumnGridWnd::MarkValidity(CGXStyle& style, bool invalid, bool differs, ROWCOL nRow, ROWCOL nCol) {
+    const int axis = static_cast<int>(nCol - 2);
+    if (invalid) {
+        SetValidItemFlag(axis, static_cast<UINT>(nRow), 0);
+        style.SetTextColor(kWhite).SetInterior(kRed);
+        return;
+    }
+    SetValidItemFlag(axis, static_cast<UINT>(nRow), 1);
+    style.SetInterior(kWhite);
+    if (differs)
+        style.SetTextColor(kBlue);
 }
 
 // ---------------------------------------------------------------- set-up

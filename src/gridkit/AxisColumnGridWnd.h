@@ -49,6 +49,11 @@ class CAxisColumnGridWnd : public CGridWndHandler {
         return kBasicParamTriangle;
     }
 
+    // ---- the cell contract: the label columns, the locked columns beyond the axes and each
+    // axis cell's control
+    CString GetCellText(ROWCOL nRow, ROWCOL nCol) override;
+    CGXStyle GetCellStyle(ROWCOL nRow, ROWCOL nCol) override;
+
     // ---- the grid core
     BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
     BOOL OnStartAutoFillSelection(CGXRange& rgStart, UINT& flags, CPoint& pt) override;
@@ -79,6 +84,10 @@ class CAxisColumnGridWnd : public CGridWndHandler {
 
   protected:
     static constexpr UINT kCellFlags = 10;
+    static constexpr WORD kNumEdit = 5027;
+    static constexpr COLORREF kBlue = 0xFF0000;
+    static constexpr COLORREF kRed = 0x0000FF;
+    static constexpr COLORREF kWhite = 0xFFFFFF;
 
     explicit CAxisColumnGridWnd(const Behaviour& behaviour);
 
@@ -99,6 +108,20 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     // Shows a range in the owning detail dialog, when the owner is one.
     virtual void ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) = 0;
 
+    // The text of an axis cell.
+    virtual CString GetAxisCellText(ROWCOL nRow, ROWCOL nCol) = 0;
+    // The row's "group,label" text.
+    virtual CString RowLabelText(ROWCOL nRow) const = 0;
+    // Rows drawn with a line below them.
+    virtual bool IsGroupEndRow(ROWCOL nRow) const = 0;
+    // The control of a row's axis cells; a choice names its list.
+    enum ValueControl { kNoValueControl, kChoiceControl, kNumberControl };
+    virtual ValueControl RowValueControl(ROWCOL nRow, UINT& choiceList) const = 0;
+    // The all-axes flag of a row, from the document when there is one.
+    virtual int AllAxisFlag(ROWCOL nRow) const = 0;
+    // Keeps an axis cell's validity in the document, when there is one.
+    virtual void SetValidItemFlag(int axis, UINT item, int flag) = 0;
+
     // ---- shared pieces of the families' own operations
     // The cell's range in the detail dialog (host mode 1) or the status bar.
     void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
@@ -117,6 +140,20 @@ class CAxisColumnGridWnd : public CGridWndHandler {
                      const std::function<void()>& hideMore);
     // Makes the cell current and shows its range as a selection started there would.
     void SelectCellShowingRange(ROWCOL row, ROWCOL col);
+    // The header text of the label column: its plain text without a document, else that of the
+    // detailed or the simple row set.
+    static CString LabelHeaderText(bool hasDocument, BOOL detailed);
+    // The look of columns 0 and 1 and of a locked column beyond the axes; TRUE when the cell
+    // is one of them.
+    BOOL ModifyFixedCellStyle(CGXStyle& style, ROWCOL nRow, ROWCOL nCol);
+    // An invalid value shows white on red and is recorded invalid; a valid one is recorded
+    // valid, on white, and blue when it differs from its reference.
+    void MarkValidity(CGXStyle& style, bool invalid, bool differs, ROWCOL nRow, ROWCOL nCol);
+    // A row table's literal format with the field's value as its one argument.
+    static CString FormatRowText(const char* format, int value);
+    // A text of the current resource handle.
+    static CString LoadText(UINT id);
+    static COLORREF LockedInterior();
     // Whether a column lies beyond the axes shown.
     bool IsBeyondAxisColumns(ROWCOL nCol) const;
 

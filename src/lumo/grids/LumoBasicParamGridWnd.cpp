@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdarg>
-#include <cstring>
 
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
@@ -28,19 +26,10 @@ namespace {
 
 constexpr UINT kGridId = 20000;
 constexpr UINT kFontText = 13122;
-constexpr UINT kLabelHeaderText = 13028;
-constexpr UINT kDetailedHeaderText = 13173;
-constexpr UINT kSimpleHeaderText = 13174;
 constexpr UINT kAxisHeaderText = 13029;
 constexpr UINT kCellMenu = 6000;
 constexpr UINT kLabelMenu = 6008;
-constexpr WORD kNumEdit = 5027;
-constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
-constexpr WORD kCheckBox = GX_IDS_CTRL_CHECKBOX3D;
 constexpr UINT kType256 = 256;
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr ROWCOL kRowCount = 68;
 constexpr ROWCOL kRowCount256 = 70;
 constexpr ROWCOL kFirstIoRow = 59;
@@ -50,29 +39,6 @@ constexpr ROWCOL kEnterLimit = 66;
 constexpr double kMmSpeedCap = 20000000.0;
 constexpr double kOtherSpeedCap = 2000000.0;
 constexpr double kRpmSpeedCap = 100000.0;
-
-COLORREF Grey() {
-    return GetSysColor(COLOR_BTNFACE);
-}
-
-CString LoadText(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
-// The literal formats of the row table, with the field's value as their one argument.
-CString FormatValue(const char* format, int value) {
-    CString text;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    if (std::strstr(format, "%u") != nullptr)
-        text.Format(format, static_cast<unsigned>(value));
-    else
-        text.Format(format, value);
-#pragma GCC diagnostic pop
-    return text;
-}
 
 bool IsIoRow(ROWCOL row) {
     return row >= kFirstIoRow && row <= kLastIoRow;
@@ -460,11 +426,8 @@ CString CLumoBasicParamGridWnd::GetColHeaderText(ROWCOL nCol) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     if (nCol == 0)
         return CString();
-    if (nCol == 1) {
-        if (m_pDocument == nullptr)
-            return LoadText(kLabelHeaderText);
-        return LoadText(m_pDocument->GetParamView() ? kDetailedHeaderText : kSimpleHeaderText);
-    }
+    if (nCol == 1)
+        return LabelHeaderText(m_pDocument != nullptr, m_pDocument && m_pDocument->GetParamView());
     CString text;
     text.Format("%d", static_cast<int>(nCol - 1));
     return text + " " + LoadText(kAxisHeaderText);
@@ -499,7 +462,7 @@ CString CLumoBasicParamGridWnd::GetValueText(CLumoAxisBasicParam* pAxis, ROWCOL 
     case Kind::PositionS:
         return FormatSignedValue(v, 2, code) + " " + GetParamUnitText(2, code);
     case Kind::Number:
-        return FormatValue(row->format, v);
+        return FormatRowText(row->format, v);
     case Kind::Zero:
         return "0";
     case Kind::Empty:
@@ -593,12 +556,7 @@ CString CLumoBasicParamGridWnd::GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) {
     return GetValueText(&defaults, nRow, nCol);
 }
 
-CString CLumoBasicParamGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    if (nCol < 2) {
-        const CStringTokenizer label(LabelText(nRow), ",", "");
-        return label.GetAt(static_cast<int>(nCol));
-    }
+CString CLumoBasicParamGridWnd::GetAxisCellText(ROWCOL nRow, ROWCOL nCol) {
     return GetValueText(AxisOfColumn(nCol), nRow, nCol);
 }
 
@@ -615,61 +573,9 @@ BOOL CLumoBasicParamGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CStri
 
 // ---------------------------------------------------------------- styles
 
-CGXStyle CLumoBasicParamGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
-    CGXStyle style;
-    style.SetHorizontalAlignment(DT_CENTER);
-    const CGXPen groupEnd(0, 1, 0);
-    if (nCol == 0) {
-        style.SetMergeCell(6);
-        return style;
-    }
-    if (nCol == 1) {
-        style.SetInterior(Grey());
-        if (IsGroupEnd(nRow))
-            style.SetBorders(gxBorderBottom, groupEnd);
-        if (IsIoRow(nRow)) {
-            CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-            const CStringTokenizer label(LabelText(nRow), ",", "");
-            style.SetControl(kCheckBox).SetEnabled(TRUE).SetChoiceList(label.GetAt(1));
-        }
-        return style;
-    }
-    if (IsBeyondAxisColumns(nCol)) {
-        style.SetInterior(Grey());
-        return style;
-    }
-    if (const Row* row = FindRow(nRow)) {
-        if (row->kind == Kind::List) {
-            CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-            style.SetControl(kDropDown).SetChoiceList(LoadText(row->list));
-        } else {
-            style.SetControl(kNumEdit).SetValueType(GX_VT_NUMERIC);
-        }
-    }
-    if (IsGroupEnd(nRow))
-        style.SetBorders(gxBorderBottom, groupEnd);
-    return style;
-}
-
 BOOL CLumoBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) {
-    if (nCol == 0) {
-        style.SetEnabled(FALSE).SetTextColor(kBlue);
+    if (ModifyFixedCellStyle(style, nRow, nCol))
         return TRUE;
-    }
-    if (nCol == 1) {
-        if (IsIoRow(nRow)) {
-            const UINT item = static_cast<UINT>(nRow);
-            style.SetEnabled(TRUE).SetValue(m_pDocument ? m_pDocument->GetAllAxisSet(item)
-                                                        : GetAllAxisSet(item));
-        } else {
-            style.SetEnabled(FALSE);
-        }
-        return TRUE;
-    }
-    if (IsBeyondAxisColumns(nCol)) {
-        style.SetInterior(Grey()).SetReadOnly(TRUE).SetEnabled(FALSE);
-        return TRUE;
-    }
     style.SetHorizontalAlignment(DT_RIGHT);
     const Row* row = FindRow(nRow);
     if (row == nullptr)
@@ -705,7 +611,7 @@ BOOL CLumoBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& tex
         const CLumoAxisBasicParam* axis = AxisOfColumn(nCol);
         const bool locked = axis != nullptr && axis->GetUnit() == 0;
         if (locked)
-            style.SetInterior(Grey()).SetReadOnly(TRUE).SetEnabled(FALSE);
+            style.SetInterior(LockedInterior()).SetReadOnly(TRUE).SetEnabled(FALSE);
         else
             style.SetReadOnly(FALSE).SetEnabled(TRUE);
     }
@@ -747,18 +653,7 @@ void CLumoBasicParamGridWnd::ApplySpeedRule(CGXStyle& style, const CString& text
             invalid = v > vmax || v < vmin;
     }
 
-    const int a = static_cast<int>(nCol - 2);
-    if (invalid) {
-        if (m_pDocument)
-            m_pDocument->SetValidItemDataFlag(a, static_cast<UINT>(nRow), 0);
-        style.SetTextColor(kWhite).SetInterior(kRed);
-        return;
-    }
-    if (m_pDocument)
-        m_pDocument->SetValidItemDataFlag(a, static_cast<UINT>(nRow), 1);
-    style.SetInterior(kWhite);
-    if (d != static_cast<double>(row.def))
-        style.SetTextColor(kBlue);
+    MarkValidity(style, invalid, d != static_cast<double>(row.def), nRow, nCol);
 }
 
 // ---------------------------------------------------------------- ranges
@@ -909,6 +804,31 @@ ROWCOL CLumoBasicParamGridWnd::EndKeyRow() const {
 
 void CLumoBasicParamGridWnd::StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
     SetValueFromText(AxisOfColumn(nCol), nRow, nCol, text);
+}
+
+bool CLumoBasicParamGridWnd::IsGroupEndRow(ROWCOL nRow) const {
+    return IsGroupEnd(nRow) != FALSE;
+}
+
+CAxisColumnGridWnd::ValueControl CLumoBasicParamGridWnd::RowValueControl(ROWCOL nRow,
+                                                                         UINT& choiceList) const {
+    const Row* row = FindRow(nRow);
+    if (row == nullptr)
+        return kNoValueControl;
+    if (row->kind != Kind::List)
+        return kNumberControl;
+    choiceList = row->list;
+    return kChoiceControl;
+}
+
+int CLumoBasicParamGridWnd::AllAxisFlag(ROWCOL nRow) const {
+    const UINT item = static_cast<UINT>(nRow);
+    return m_pDocument ? m_pDocument->GetAllAxisSet(item) : GetAllAxisSet(item);
+}
+
+void CLumoBasicParamGridWnd::SetValidItemFlag(int axis, UINT item, int flag) {
+    if (m_pDocument)
+        m_pDocument->SetValidItemDataFlag(axis, item, flag);
 }
 
 void CLumoBasicParamGridWnd::ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) {

@@ -70,9 +70,7 @@ class CLumoBasicParamGridWnd : public CAxisColumnGridWnd {
     // ---- the cell contract
     CString GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) override;
     CString GetColHeaderText(ROWCOL nCol) override;
-    CString GetCellText(ROWCOL nRow, ROWCOL nCol) override;
     BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
-    CGXStyle GetCellStyle(ROWCOL nRow, ROWCOL nCol) override;
     BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
 
@@ -103,6 +101,12 @@ class CLumoBasicParamGridWnd : public CAxisColumnGridWnd {
     DWORD RangeUnitCode(ROWCOL nCol) override { return GetUnitCode(nCol); }
     int RangeTextKind(ROWCOL nRow) const override { return GetRangeScaleKind(nRow); }
     void ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) override;
+    CString GetAxisCellText(ROWCOL nRow, ROWCOL nCol) override;
+    CString RowLabelText(ROWCOL nRow) const override { return LabelText(nRow); }
+    bool IsGroupEndRow(ROWCOL nRow) const override;
+    ValueControl RowValueControl(ROWCOL nRow, UINT& choiceList) const override;
+    int AllAxisFlag(ROWCOL nRow) const override;
+    void SetValidItemFlag(int axis, UINT item, int flag) override;
     // Hides the rows that module type 256 has not.
     void HideRowsNotOf256();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
@@ -22,19 +21,10 @@
 namespace {
 
 constexpr UINT kFontText = 13122;
-constexpr UINT kLabelHeaderText = 13028;
-constexpr UINT kDetailedHeaderText = 13173;
-constexpr UINT kSimpleHeaderText = 13174;
 constexpr UINT kAxisHeaderText = 15190;
 constexpr UINT kLabelBase = 15032;
 constexpr UINT kCellMenu = 6000;
 constexpr UINT kLabelMenu = 6008;
-constexpr WORD kNumEdit = 0x13A3;
-constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
-constexpr WORD kCheckBox = GX_IDS_CTRL_CHECKBOX3D;
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kFastModuleType = 7;
 constexpr LONG kPulseRate = 200000;
 constexpr LONG kFastPulseRate = 1000000;
@@ -44,29 +34,6 @@ constexpr ROWCOL kCommonRowA = 46;
 constexpr ROWCOL kCommonRowB = 52;
 constexpr ROWCOL kEndKeyRow = 50;
 constexpr ROWCOL kSimpleHidden[] = {9, 10, 11, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 32, 35, 37};
-
-COLORREF Grey() {
-    return GetSysColor(COLOR_BTNFACE);
-}
-
-CString LoadText(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
-// The literal formats of the row table, with the field's value as their one argument.
-CString FormatValue(const char* format, int value) {
-    CString text;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    if (std::strstr(format, "%u") != nullptr)
-        text.Format(format, static_cast<unsigned>(value));
-    else
-        text.Format(format, value);
-#pragma GCC diagnostic pop
-    return text;
-}
 
 // Input rows whose column-1 check box sets the value for every axis.
 bool IsAllAxisInputRow(ROWCOL row) {
@@ -383,11 +350,8 @@ CString CRivoBasicParamGridWnd::GetColHeaderText(ROWCOL nCol) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     if (nCol == 0)
         return CString();
-    if (nCol == 1) {
-        if (m_pDocument == nullptr)
-            return LoadText(kLabelHeaderText);
-        return LoadText(m_pDocument->GetParamView() ? kDetailedHeaderText : kSimpleHeaderText);
-    }
+    if (nCol == 1)
+        return LabelHeaderText(m_pDocument != nullptr, m_pDocument && m_pDocument->GetParamView());
     const CStringTokenizer names(LoadText(kAxisHeaderText), "\n", "");
     return names.GetAt(static_cast<int>(nCol - 2));
 }
@@ -411,7 +375,7 @@ CString CRivoBasicParamGridWnd::GetItemText(CRivoAxisBasicParam* pAxis, ROWCOL n
         return v >= 0 && v < entries.GetCount() ? entries.GetAt(v) : CString();
     }
     case Kind::Integer:
-        return FormatValue(row->format, v);
+        return FormatRowText(row->format, v);
     case Kind::Scaled: {
         static const char* const kSpeedUnits[] = {"pls/s", "mm/m", "inch/m", "deg/m"};
         static const char* const kPositionUnits[] = {"pls", "um", "inch", "deg"};
@@ -482,12 +446,7 @@ CString CRivoBasicParamGridWnd::GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) {
     return GetItemText(&defaults, nRow, nCol);
 }
 
-CString CRivoBasicParamGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
-    if (nCol < 2) {
-        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        const CStringTokenizer label(LabelText(nRow), ",", "");
-        return label.GetAt(static_cast<int>(nCol));
-    }
+CString CRivoBasicParamGridWnd::GetAxisCellText(ROWCOL nRow, ROWCOL nCol) {
     return GetItemText(AxisOfColumn(nCol), nRow, nCol);
 }
 
@@ -505,55 +464,9 @@ BOOL CRivoBasicParamGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CStri
 
 // ---------------------------------------------------------------- styles
 
-CGXStyle CRivoBasicParamGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
-    CGXStyle style;
-    style.SetHorizontalAlignment(DT_CENTER);
-    const CGXPen pageEnd(0, 1, 0);
-    if (nCol == 0) {
-        style.SetMergeCell(6);
-        return style;
-    }
-    if (nCol == 1) {
-        style.SetInterior(Grey());
-        if (IsPageEnd(nRow))
-            style.SetBorders(gxBorderBottom, pageEnd);
-        if (IsAllAxisInputRow(nRow))
-            style.SetControl(kCheckBox).SetEnabled(TRUE).SetChoiceList(GetCellText(nRow, nCol));
-        return style;
-    }
-    if (IsBeyondAxes(nCol)) {
-        style.SetInterior(Grey());
-        return style;
-    }
-    if (const Row* row = FindRow(nRow)) {
-        if (row->kind == Kind::Choice) {
-            CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-            style.SetControl(kDropDown).SetChoiceList(LoadText(row->list));
-        } else {
-            style.SetControl(kNumEdit).SetValueType(GX_VT_NUMERIC);
-        }
-    }
-    if (IsPageEnd(nRow))
-        style.SetBorders(gxBorderBottom, pageEnd);
-    return style;
-}
-
 BOOL CRivoBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) {
-    if (nCol == 0) {
-        style.SetEnabled(FALSE).SetTextColor(kBlue);
+    if (ModifyFixedCellStyle(style, nRow, nCol))
         return TRUE;
-    }
-    if (nCol == 1) {
-        if (IsAllAxisInputRow(nRow))
-            style.SetEnabled(TRUE).SetValue(AllAxisFlag(nRow));
-        else
-            style.SetEnabled(FALSE);
-        return TRUE;
-    }
-    if (IsBeyondAxes(nCol)) {
-        style.SetInterior(Grey()).SetReadOnly(TRUE).SetEnabled(FALSE);
-        return TRUE;
-    }
     const CRivoAxisBasicParam* axis = AxisOfColumn(nCol);
     if (axis == nullptr)
         return FALSE;
@@ -580,14 +493,14 @@ BOOL CRivoBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& tex
     }
     if (nRow == 3) {
         if (axis->GetUnit() == 0)
-            style.SetInterior(Grey()).SetReadOnly(TRUE).SetEnabled(FALSE);
+            style.SetInterior(LockedInterior()).SetReadOnly(TRUE).SetEnabled(FALSE);
         else
             style.SetReadOnly(FALSE).SetEnabled(TRUE);
     } else if (nRow == 27) {
         CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
         const CString row28 = GetValueRowCol(28, nCol);
         if (FindChoiceIndex(LoadText(kRows[27].list), row28) == 0)
-            style.SetEnabled(FALSE).SetInterior(Grey());
+            style.SetEnabled(FALSE).SetInterior(LockedInterior());
         else
             style.SetEnabled(TRUE).SetInterior(kWhite);
     } else if (IsCommonRow(nRow)) {
@@ -623,18 +536,7 @@ void CRivoBasicParamGridWnd::MarkValidity(CGXStyle& style, const CString& text, 
         invalid = v > vmax || (nRow != 6 && nRow != 7 && v < vmin);
     }
 
-    const int a = static_cast<int>(nCol - 2);
-    if (invalid) {
-        if (m_pDocument)
-            m_pDocument->SetValidItemDataFlag(a, static_cast<UINT>(nRow), 0);
-        style.SetTextColor(kWhite).SetInterior(kRed);
-        return;
-    }
-    if (m_pDocument)
-        m_pDocument->SetValidItemDataFlag(a, static_cast<UINT>(nRow), 1);
-    style.SetInterior(kWhite);
-    if (static_cast<int>(uv) != row.ref)
-        style.SetTextColor(kBlue);
+    CAxisColumnGridWnd::MarkValidity(style, invalid, static_cast<int>(uv) != row.ref, nRow, nCol);
 }
 
 // ---------------------------------------------------------------- ranges
@@ -794,6 +696,26 @@ ROWCOL CRivoBasicParamGridWnd::EndKeyRow() const {
 
 void CRivoBasicParamGridWnd::StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
     StoreItemText(AxisOfColumn(nCol), nRow, nCol, text);
+}
+
+bool CRivoBasicParamGridWnd::IsGroupEndRow(ROWCOL nRow) const {
+    return IsPageEnd(nRow) != FALSE;
+}
+
+CAxisColumnGridWnd::ValueControl CRivoBasicParamGridWnd::RowValueControl(ROWCOL nRow,
+                                                                         UINT& choiceList) const {
+    const Row* row = FindRow(nRow);
+    if (row == nullptr)
+        return kNoValueControl;
+    if (row->kind != Kind::Choice)
+        return kNumberControl;
+    choiceList = row->list;
+    return kChoiceControl;
+}
+
+void CRivoBasicParamGridWnd::SetValidItemFlag(int axis, UINT item, int flag) {
+    if (m_pDocument)
+        m_pDocument->SetValidItemDataFlag(axis, item, flag);
 }
 
 void CRivoBasicParamGridWnd::ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) {

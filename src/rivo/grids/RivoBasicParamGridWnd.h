@@ -61,9 +61,7 @@ class CRivoBasicParamGridWnd : public CAxisColumnGridWnd {
     // ---- the cell contract
     CString GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) override;
     CString GetColHeaderText(ROWCOL nCol) override;
-    CString GetCellText(ROWCOL nRow, ROWCOL nCol) override;
     BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
-    CGXStyle GetCellStyle(ROWCOL nRow, ROWCOL nCol) override;
     BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
 
@@ -78,7 +76,7 @@ class CRivoBasicParamGridWnd : public CAxisColumnGridWnd {
     DWORD& UnitOfColumn(ROWCOL nCol);
     CString LabelText(ROWCOL nRow) const;
     BOOL IsPageEnd(ROWCOL nRow) const;
-    int AllAxisFlag(ROWCOL nRow) const;
+    int AllAxisFlag(ROWCOL nRow) const override;
     int AxisColumnCount() const override { return TotalAxes(); }
     bool IsAllAxisRow(ROWCOL nRow) const override;
     void StoreAllAxisFlag(ROWCOL nRow, int flag) override;
@@ -87,6 +85,11 @@ class CRivoBasicParamGridWnd : public CAxisColumnGridWnd {
     DWORD RangeUnitCode(ROWCOL nCol) override { return UnitOfColumn(nCol); }
     int RangeTextKind(ROWCOL nRow) const override { return GetRangeFormatKind(nRow); }
     void ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) override;
+    CString GetAxisCellText(ROWCOL nRow, ROWCOL nCol) override;
+    CString RowLabelText(ROWCOL nRow) const override { return LabelText(nRow); }
+    bool IsGroupEndRow(ROWCOL nRow) const override;
+    ValueControl RowValueControl(ROWCOL nRow, UINT& choiceList) const override;
+    void SetValidItemFlag(int axis, UINT item, int flag) override;
     double Class1Display(LONG stored, ROWCOL nCol, BOOL bMin);
     double TopSpeed(const CRivoAxisBasicParam& axis, ROWCOL nCol);
     double SpeedLimitL() const;
