@@ -11,8 +11,6 @@
 #include "foundation/ResourceText.h"
 #include "grid/GXControl.h"
 #include "grid/GXLongOperation.h"
-#include "gridkit/BitmapColHeader.h"
-#include "gridkit/NumEditControl.h"
 #include "gridkit/StepGridEditing.h"
 #include "gridkit/StringTokenizer.h"
 #include "lumo/data/LumoAxisBasicParam.h"
@@ -93,7 +91,7 @@ CString ListItem(UINT listId, int index) {
     return items.GetAt(index);
 }
 
-bool IsNumericColumn(ROWCOL nCol) {
+bool IsNumericColumnOf(ROWCOL nCol) {
     switch (nCol) {
     case 3:
     case 4:
@@ -114,7 +112,7 @@ WORD Low16(const CString& text) {
 
 } // namespace
 
-CLumoProfileGridWnd::CLumoProfileGridWnd() = default;
+CLumoProfileGridWnd::CLumoProfileGridWnd() : CStepGridWnd({kColCount, kCellMenu, kHeaderMenu, true}) {}
 
 CLumoProfileGridWnd::~CLumoProfileGridWnd() = default;
 
@@ -138,13 +136,7 @@ BOOL CLumoProfileGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
                                   bPrint ? kPrintWidths : kViewWidths);
     CStepGridEditing::ApplyStandardFont(*this, kScreenFont);
 
-    m_nCoreOption = 8;
-
-    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
-    RegisterControl(kHeaderControl, new CBitmapColHeader(this));
-
-    ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
-    GetParam()->EnableUndo(TRUE);
+    RegisterStepControls(bPrint, false);
     return TRUE;
 }
 
@@ -567,6 +559,10 @@ DWORD CLumoProfileGridWnd::GetAxisSpeedLimit() {
     return axis != nullptr ? static_cast<DWORD>(axis->GetSpeedLimit()) : 0;
 }
 
+bool CLumoProfileGridWnd::IsNumericFillColumn(ROWCOL nCol) const {
+    return IsNumericColumnOf(nCol);
+}
+
 int CLumoProfileGridWnd::GetRangeScaleKind(ROWCOL nCol) {
     if (nCol == 3 || nCol == 10)
         return 1;
@@ -618,55 +614,6 @@ CString CLumoProfileGridWnd::FormatFillValue(const double* pValue, ROWCOL nCol) 
     return text;
 }
 
-// ---------------------------------------------------------------- editing and the status bar
-
-void CLumoProfileGridWnd::ShowRangeText(ROWCOL nRow, ROWCOL nCol) {
-    CStepGridEditing::ShowRangeHint(*this, nRow, nCol, m_nUnitCode, GetRangeScaleKind(nCol));
-}
-
-BOOL CLumoProfileGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
-    m_bEditing = TRUE;
-    return TRUE;
-}
-
-BOOL CLumoProfileGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
-    m_bEditing = FALSE;
-    return TRUE;
-}
-
-void CLumoProfileGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
-    m_bEditing = FALSE;
-}
-
-BOOL CLumoProfileGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
-    ShowRangeText(nRow, nCol);
-    return TRUE;
-}
-
-BOOL CLumoProfileGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
-    if (nChar == VK_RETURN && m_bEditing && CStepGridEditing::MoveOnReturn(*this))
-        return TRUE;
-    if (nChar >= VK_LEFT && nChar <= VK_DOWN) {
-        ROWCOL r = 0, c = 0;
-        if (GetCurrentCell(r, c))
-            ShowRangeText(r, c);
-    }
-    return CGXGridWnd::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
-}
-
-BOOL CLumoProfileGridWnd::PreTranslateMessage(MSG* pMsg) {
-    if (!m_bInitDone)
-        return TRUE;
-    if (pMsg == nullptr)
-        return FALSE;
-    BOOL result = FALSE;
-    if (CStepGridEditing::FilterKeyDown(*this, pMsg, m_bEditing, kColCount, result))
-        return result;
-    if (!m_bPreTranslateKeys)
-        return FALSE;
-    return CGXGridWnd::PreTranslateMessage(pMsg);
-}
-
 // ---------------------------------------------------------------- clearing and the clipboard
 
 BOOL CLumoProfileGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
@@ -695,10 +642,6 @@ BOOL CLumoProfileGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
     return TRUE;
 }
 
-BOOL CLumoProfileGridWnd::Clear(BOOL bStyleOrValue) {
-    return ClearSelectionOrCurrentCell(bStyleOrValue);
-}
-
 CString CLumoProfileGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
     if (nCol == 9) {
         const CLumoAxisProfileStepData* step = StepOfRow(nRow);
@@ -707,41 +650,7 @@ CString CLumoProfileGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
     return CGXGridWnd::GetCopyTextRowCol(nRow, nCol);
 }
 
-BOOL CLumoProfileGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    return PasteFittingBlock(psz, size, range);
-}
-
-BOOL CLumoProfileGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                                          const CGXStyle* pOldStyle) {
-    return PasteTextWithinRange(nRow, nCol, str, nFlags, pOldStyle);
-}
-
-// ---------------------------------------------------------------- auto-fill
-
-BOOL CLumoProfileGridWnd::OnStartAutoFillSelection(CGXRange& rgStart, UINT&, CPoint&) {
-    return rgStart.left == rgStart.right;
-}
-
-void CLumoProfileGridWnd::DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) {
-    // Rows past the steps held take nothing.
-    CStepGridEditing::AutoFill(
-        *this, rgFinal, rgStart, IsNumericColumn,
-        [this](const double* value, ROWCOL col) { return FormatFillValue(value, col); },
-        [this](ROWCOL row) { return StepOfRow(row) != nullptr; });
-}
-
-// ---------------------------------------------------------------- mouse and focus
-
-BOOL CLumoProfileGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL, UINT, CPoint pt) {
-    ClientToScreen(&pt);
-    CStepGridEditing::TrackContextMenu(nRow == 0 ? kHeaderMenu : kCellMenu, pt);
-    return TRUE;
-}
-
-BOOL CLumoProfileGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    Redraw(GX_UPDATENOW, TRUE);
-    return CGXGridWnd::OnMouseWheel(nFlags, zDelta, pt);
-}
+// ---------------------------------------------------------------- focus
 
 void CLumoProfileGridWnd::OnSetFocus(CWnd* pOldWnd) {
     if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr ||
@@ -759,10 +668,4 @@ void CLumoProfileGridWnd::OnSetFocus(CWnd* pOldWnd) {
             ShowRangeText(r, c);
         }
     }
-}
-
-void CLumoProfileGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (CStepGridEditing::OpenCornerMenu(*this, point, kHeaderMenu))
-        return;
-    CGXGridWnd::OnLButtonDown(nFlags, point);
 }

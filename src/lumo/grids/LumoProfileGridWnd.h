@@ -5,7 +5,7 @@
 // the column-header control.
 #pragma once
 
-#include "gridkit/GridWndHandler.h"
+#include "gridkit/StepGridWnd.h"
 
 #pragma GCC visibility push(default)
 
@@ -13,7 +13,7 @@ class CLumoAxisProfileData;
 class CLumoAxisProfileDataDoc;
 class CLumoAxisProfileStepData;
 
-class CLumoProfileGridWnd : public CGridWndHandler {
+class CLumoProfileGridWnd : public CStepGridWnd {
     DECLARE_DYNCREATE(CLumoProfileGridWnd)
   public:
     static constexpr ROWCOL kColCount = 13;
@@ -25,7 +25,6 @@ class CLumoProfileGridWnd : public CGridWndHandler {
     // ---- set-up, in the order the owners call it
     // The owning view; NULL for a print grid.
     void SetOwnerWnd(CWnd* pOwner) { m_pOwnerWnd = pOwner; }
-    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
     // Kept for the creator: the grid's font always comes from the screen-font text.
     void SetFontResourceId(UINT nId) { m_nFontResId = nId; }
     UINT GetFontResourceId() const { return m_nFontResId; }
@@ -34,7 +33,6 @@ class CLumoProfileGridWnd : public CGridWndHandler {
     BOOL InitGrid(CWnd* pParent, BOOL bPrint);
     // FALSE hides columns 9 to 13 (the simple view).
     void SetShowAll(BOOL bShowAll);
-    BOOL IsShowAll() const { return m_bShowAll; }
     // Takes the document's step count as the row count; FALSE, with nothing changed, when the
     // document has no steps.
     BOOL SyncRowCount();
@@ -66,38 +64,13 @@ class CLumoProfileGridWnd : public CGridWndHandler {
     void OnInitialUpdate() override;
     // Every redraw is a whole, immediate one.
     void Redraw(UINT flags = GX_INVALIDATE, BOOL bCreateHint = TRUE) override;
-    BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
-    void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
-    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT flags = 0) override;
     BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
-    BOOL Clear(BOOL bStyleOrValue = TRUE) override;
     CString GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) override;
-    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                         const CGXStyle* pOldStyle) override;
-    // An auto-fill extends one column only.
-    BOOL OnStartAutoFillSelection(CGXRange& rgStart, UINT& flags, CPoint& pt) override;
-    void DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) override;
-    BOOL OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-    using CGXGridWnd::PreTranslateMessage;
 
     // Message handlers
-    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnSetFocus(CWnd* pOldWnd) override;
-    void OnLButtonDown(UINT nFlags, CPoint point);
 
-    BOOL IsEditing() const { return m_bEditing; }
     CLumoAxisProfileDataDoc* GetDocument() const { return m_pDoc; }
-
-    // Header state
-    BOOL HasCornerHeaderControl() const override { return TRUE; }
-    HeaderTriangle GetHeaderTriangle(int& showAll) const override {
-        showAll = IsShowAll();
-        return kProfileTriangle;
-    }
 
     DECLARE_MESSAGE_MAP()
 
@@ -106,15 +79,16 @@ class CLumoProfileGridWnd : public CGridWndHandler {
     CLumoAxisProfileStepData* StepOfRow(ROWCOL nRow);
     // The unit code the column headers go by.
     DWORD HeaderUnitCode();
-    void ShowRangeText(ROWCOL nRow, ROWCOL nCol);
+    bool HasStepAt(ROWCOL nRow) override { return StepOfRow(nRow) != nullptr; }
+    bool IsNumericFillColumn(ROWCOL nCol) const override;
+    CString FillText(const double* pValue, ROWCOL nCol) override { return FormatFillValue(pValue, nCol); }
+    DWORD RangeUnitCode() const override { return m_nUnitCode; }
+    int RangeTextKind(ROWCOL nCol) override { return GetRangeScaleKind(nCol); }
 
-    BOOL m_bEditing = FALSE;
-    CWnd* m_pOwnerWnd = nullptr;
     CLumoAxisProfileDataDoc* m_pDoc = nullptr;
     CLumoAxisProfileData* m_pData = nullptr;
     DWORD m_nUnitCode = 0;
     UINT m_nFontResId = 0;
-    BOOL m_bShowAll = TRUE;
 };
 
 #pragma GCC visibility pop

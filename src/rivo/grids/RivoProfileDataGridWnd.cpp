@@ -7,8 +7,6 @@
 #include "foundation/ResourceText.h"
 #include "grid/GXControl.h"
 #include "grid/GXLongOperation.h"
-#include "gridkit/BitmapColHeader.h"
-#include "gridkit/NumEditControl.h"
 #include "gridkit/StepGridEditing.h"
 #include "gridkit/StringTokenizer.h"
 #include "mfc/MessageBox.h"
@@ -51,7 +49,6 @@ constexpr UINT kHeaderMenu = 6008;
 
 constexpr WORD kNumEdit = 5027;
 constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
-constexpr WORD kPushButton = GX_IDS_CTRL_PUSHBTN;
 
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -96,7 +93,7 @@ UINT ChoiceListOf(ROWCOL nCol) {
     }
 }
 
-bool IsNumericColumn(ROWCOL nCol) {
+bool IsNumericColumnOf(ROWCOL nCol) {
     return nCol == 5 || nCol == 6 || nCol == 7 || nCol == 9 || nCol == 10;
 }
 
@@ -106,7 +103,8 @@ WORD Low16(const CString& text) {
 
 } // namespace
 
-CRivoProfileDataGridWnd::CRivoProfileDataGridWnd() = default;
+CRivoProfileDataGridWnd::CRivoProfileDataGridWnd()
+    : CStepGridWnd({kColCount, kCellMenu, kHeaderMenu, false}) {}
 
 CRivoProfileDataGridWnd::~CRivoProfileDataGridWnd() = default;
 
@@ -130,14 +128,7 @@ BOOL CRivoProfileDataGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
                                   kColWidths);
     CStepGridEditing::ApplyStandardFont(*this, kScreenFont);
 
-    m_nCoreOption = 8;
-
-    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
-    SetStyleRange(CGXRange(0, 1), CGXStyle().SetControl(kPushButton), gxOverride, 0, 0);
-    RegisterControl(kHeaderControl, new CBitmapColHeader(this));
-
-    ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
-    GetParam()->EnableUndo(TRUE);
+    RegisterStepControls(bPrint, true);
     return TRUE;
 }
 
@@ -234,7 +225,7 @@ CGXStyle CRivoProfileDataGridWnd::GetCellStyle(ROWCOL, ROWCOL nCol) {
     } else if (const UINT list = ChoiceListOf(nCol)) {
         CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
         style.SetControl(kDropDown).SetChoiceList(LoadResourceText(list));
-    } else if (IsNumericColumn(nCol)) {
+    } else if (IsNumericColumnOf(nCol)) {
         style.SetControl(kNumEdit).SetValueType(GX_VT_NUMERIC).SetHorizontalAlignment(DT_RIGHT);
     } else {
         style.SetControl(kNumEdit).SetValueType(GX_VT_NUMERIC);
@@ -325,6 +316,10 @@ CString CRivoProfileDataGridWnd::GetAxisUnitText(int quantity, UINT unit) {
     if (quantity == 2)
         return kPosition[unit];
     return CString();
+}
+
+bool CRivoProfileDataGridWnd::IsNumericFillColumn(ROWCOL nCol) const {
+    return IsNumericColumnOf(nCol);
 }
 
 int CRivoProfileDataGridWnd::GetRangeFormatKind(ROWCOL nCol) {
@@ -476,52 +471,6 @@ CString CRivoProfileDataGridWnd::FormatAutoFillValue(const double* pValue, ROWCO
     return text;
 }
 
-// ---------------------------------------------------------------- editing and the status bar
-
-void CRivoProfileDataGridWnd::ShowRangeText(ROWCOL nRow, ROWCOL nCol) {
-    CStepGridEditing::ShowRangeHint(*this, nRow, nCol, m_nAxisUnit, GetRangeFormatKind(nCol));
-}
-
-BOOL CRivoProfileDataGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
-    m_bEditing = 1;
-    return TRUE;
-}
-
-BOOL CRivoProfileDataGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
-    m_bEditing = 0;
-    return TRUE;
-}
-
-void CRivoProfileDataGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
-    m_bEditing = 0;
-}
-
-BOOL CRivoProfileDataGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
-    ShowRangeText(nRow, nCol);
-    return TRUE;
-}
-
-BOOL CRivoProfileDataGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt,
-                                          UINT flags) {
-    if (nChar == VK_RETURN && m_bEditing && CStepGridEditing::MoveOnReturn(*this))
-        return TRUE;
-    if (nChar >= VK_LEFT && nChar <= VK_DOWN) {
-        ROWCOL r = 0, c = 0;
-        if (GetCurrentCell(r, c))
-            ShowRangeText(r, c);
-    }
-    return CGXGridWnd::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
-}
-
-BOOL CRivoProfileDataGridWnd::PreTranslateMessage(MSG* pMsg) {
-    BOOL result = FALSE;
-    if (CStepGridEditing::FilterKeyDown(*this, pMsg, m_bEditing, kColCount, result))
-        return result;
-    if (pMsg == nullptr || !m_bPreTranslateKeys)
-        return FALSE;
-    return CGXGridWnd::PreTranslateMessage(pMsg);
-}
-
 // ---------------------------------------------------------------- clearing and the clipboard
 
 BOOL CRivoProfileDataGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
@@ -530,44 +479,7 @@ BOOL CRivoProfileDataGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
     });
 }
 
-BOOL CRivoProfileDataGridWnd::Clear(BOOL bStyleOrValue) {
-    return ClearSelectionOrCurrentCell(bStyleOrValue);
-}
-
-BOOL CRivoProfileDataGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    return PasteFittingBlock(psz, size, range);
-}
-
-BOOL CRivoProfileDataGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                                              const CGXStyle* pOldStyle) {
-    return PasteTextWithinRange(nRow, nCol, str, nFlags, pOldStyle);
-}
-
-// ---------------------------------------------------------------- auto-fill
-
-BOOL CRivoProfileDataGridWnd::OnStartAutoFillSelection(CGXRange& rgStart, UINT&, CPoint&) {
-    return rgStart.left == rgStart.right;
-}
-
-void CRivoProfileDataGridWnd::DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) {
-    CStepGridEditing::AutoFill(
-        *this, rgFinal, rgStart, IsNumericColumn,
-        [this](const double* value, ROWCOL col) { return FormatAutoFillValue(value, col); },
-        [this](ROWCOL row) { return StepOfRow(row) != nullptr; });
-}
-
-// ---------------------------------------------------------------- mouse and focus
-
-BOOL CRivoProfileDataGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL, UINT, CPoint pt) {
-    ClientToScreen(&pt);
-    CStepGridEditing::TrackContextMenu(nRow == 0 ? kHeaderMenu : kCellMenu, pt);
-    return TRUE;
-}
-
-BOOL CRivoProfileDataGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    Redraw(GX_UPDATENOW, TRUE);
-    return CGXGridWnd::OnMouseWheel(nFlags, zDelta, pt);
-}
+// ---------------------------------------------------------------- focus
 
 void CRivoProfileDataGridWnd::OnSetFocus(CWnd* pOldWnd) {
     if (pOldWnd == nullptr || pOldWnd->GetSafeHwnd() == nullptr ||
@@ -581,10 +493,4 @@ void CRivoProfileDataGridWnd::OnSetFocus(CWnd* pOldWnd) {
             ShowRangeText(r, c);
         }
     }
-}
-
-void CRivoProfileDataGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (CStepGridEditing::OpenCornerMenu(*this, point, kHeaderMenu))
-        return;
-    CGXGridWnd::OnLButtonDown(nFlags, point);
 }

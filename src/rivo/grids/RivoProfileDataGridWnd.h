@@ -5,7 +5,7 @@
 // column-header control.
 #pragma once
 
-#include "gridkit/GridWndHandler.h"
+#include "gridkit/StepGridWnd.h"
 
 #pragma GCC visibility push(default)
 
@@ -13,7 +13,7 @@ class CRivoAxisProfileData;
 class CRivoAxisProfileStepData;
 class CRivoProfileDataDoc;
 
-class CRivoProfileDataGridWnd : public CGridWndHandler {
+class CRivoProfileDataGridWnd : public CStepGridWnd {
     DECLARE_DYNCREATE(CRivoProfileDataGridWnd)
   public:
     static constexpr ROWCOL kColCount = 11;
@@ -25,13 +25,11 @@ class CRivoProfileDataGridWnd : public CGridWndHandler {
     // ---- set-up, in the order the owners call it
     // The owning view; NULL for a print grid.
     void SetOwner(CWnd* pOwner) { m_pOwnerWnd = pOwner; }
-    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
     // A NULL argument keeps the binding already made.
     void SetParamData(CRivoAxisProfileData* pProfile, CRivoProfileDataDoc* pDoc);
     BOOL InitializeGrid(CWnd* pParent, BOOL bPrint);
     // FALSE hides columns 6 and 11 (the simple view).
     void SetShowAll(BOOL bShowAll);
-    int IsShowAll() const { return m_bShowAll; }
     // Takes the document's step count as the row count; FALSE when it is the one applied.
     BOOL UpdateRowCount();
 
@@ -58,52 +56,28 @@ class CRivoProfileDataGridWnd : public CGridWndHandler {
 
     // ---- grid-kit operations
     void OnInitialUpdate() override;
-    BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
-    void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
-    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT flags = 0) override;
     BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
-    BOOL Clear(BOOL bStyleOrValue = TRUE) override;
-    BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) override;
-    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                         const CGXStyle* pOldStyle) override;
-    // An auto-fill extends one column only.
-    BOOL OnStartAutoFillSelection(CGXRange& rgStart, UINT& flags, CPoint& pt) override;
-    void DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) override;
-    BOOL OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-    using CGXGridWnd::PreTranslateMessage;
 
     // Message handlers
-    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnSetFocus(CWnd* pOldWnd) override;
-    void OnLButtonDown(UINT nFlags, CPoint point);
 
-    BOOL IsEditing() const { return m_bEditing; }
     CRivoProfileDataDoc* GetDocument() const { return m_pDoc; }
-
-    // Header state
-    BOOL HasCornerHeaderControl() const override { return TRUE; }
-    HeaderTriangle GetHeaderTriangle(int& showAll) const override {
-        showAll = IsShowAll();
-        return kProfileTriangle;
-    }
 
     DECLARE_MESSAGE_MAP()
 
   private:
     // The step a row shows; NULL past the steps held or once the document's data are released.
     CRivoAxisProfileStepData* StepOfRow(ROWCOL nRow);
-    void ShowRangeText(ROWCOL nRow, ROWCOL nCol);
+    bool HasStepAt(ROWCOL nRow) override { return StepOfRow(nRow) != nullptr; }
+    bool IsNumericFillColumn(ROWCOL nCol) const override;
+    CString FillText(const double* pValue, ROWCOL nCol) override { return FormatAutoFillValue(pValue, nCol); }
+    DWORD RangeUnitCode() const override { return m_nAxisUnit; }
+    int RangeTextKind(ROWCOL nCol) override { return GetRangeFormatKind(nCol); }
 
-    int m_bEditing = 0;
     int m_nAppliedRowCount = 0;
-    CWnd* m_pOwnerWnd = nullptr;
     CRivoProfileDataDoc* m_pDoc = nullptr;
     CRivoAxisProfileData* m_pProfile = nullptr;
     UINT m_nAxisUnit = 0;
-    int m_bShowAll = 1;
 };
 
 #pragma GCC visibility pop

@@ -1,0 +1,83 @@
+// The base of the profile grids: one row per positioning step of one axis, one column per step
+// field, column 0 the step numbers. It holds the owner, the row-set and editing state, and runs
+// the keys, the range hint, paste, auto-fill, the context menus and the wheel the same way for
+// every family, through CStepGridEditing. What differs is fixed once, as a `Behaviour`, or
+// answered through the hooks below.
+#pragma once
+
+#include "gridkit/GridWndHandler.h"
+
+#pragma GCC visibility push(default)
+
+class CStepGridWnd : public CGridWndHandler {
+  public:
+    struct Behaviour {
+        ROWCOL colCount;
+        UINT cellMenu;
+        // The menu of the header row and of the corner cell.
+        UINT headerMenu;
+        // Keys reach the grid only once it is initialised.
+        bool keysNeedInitDone;
+    };
+
+    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
+    BOOL IsShowAll() const { return m_bShowAll; }
+    BOOL IsEditing() const { return m_bEditing; }
+
+    BOOL HasCornerHeaderControl() const override { return TRUE; }
+    HeaderTriangle GetHeaderTriangle(int& showAll) const override {
+        showAll = IsShowAll();
+        return kProfileTriangle;
+    }
+
+    // ---- grid-kit operations
+    BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
+    void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
+    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT flags = 0) override;
+    BOOL Clear(BOOL bStyleOrValue = TRUE) override;
+    BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) override;
+    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                         const CGXStyle* pOldStyle) override;
+    // An auto-fill extends one column only.
+    BOOL OnStartAutoFillSelection(CGXRange& rgStart, UINT& flags, CPoint& pt) override;
+    // Rows past the steps held take nothing.
+    void DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) override;
+    BOOL OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    using CGXGridWnd::PreTranslateMessage;
+
+    // Message handlers
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+
+  protected:
+    explicit CStepGridWnd(const Behaviour& behaviour);
+
+    // ---- hooks
+    // Whether a row shows a step.
+    virtual bool HasStepAt(ROWCOL nRow) = 0;
+    // Columns auto-filled by series rather than by copy.
+    virtual bool IsNumericFillColumn(ROWCOL nCol) const = 0;
+    virtual CString FillText(const double* pValue, ROWCOL nCol) = 0;
+    // The unit code and the range-text kind of the range hint.
+    virtual DWORD RangeUnitCode() const = 0;
+    virtual int RangeTextKind(ROWCOL nCol) = 0;
+
+    // ---- shared pieces of the families' own operations
+    // The cell's range in the status bar.
+    void ShowRangeText(ROWCOL nRow, ROWCOL nCol);
+    // The clipboard option, the number editor, column 1's header push button when asked for,
+    // the header control; the window shows unless it prints, and undo is turned on.
+    void RegisterStepControls(BOOL bPrint, bool col1HeaderPushButton);
+
+    BOOL m_bEditing = FALSE;
+    CWnd* m_pOwnerWnd = nullptr;
+    BOOL m_bShowAll = TRUE;
+
+  private:
+    const Behaviour m_behaviour;
+};
+
+#pragma GCC visibility pop
