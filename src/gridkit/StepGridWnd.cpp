@@ -3,10 +3,11 @@
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/StepGridEditing.h"
+#include "mfc/TChar.h"
 #include "win/WinApi.h"
 
 namespace {
-constexpr WORD kNumEdit = 5027;
+constexpr COLORREF kRowHeaderBorder = 0x6D6D6D;
 constexpr WORD kPushButton = GX_IDS_CTRL_PUSHBTN;
 constexpr UINT kClipboardOption = 8;
 } // namespace
@@ -23,6 +24,53 @@ void CStepGridWnd::RegisterStepControls(BOOL bPrint, bool col1HeaderPushButton) 
 
     ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
     GetParam()->EnableUndo(TRUE);
+}
+
+void CStepGridWnd::LayOutStepGrid(LONG steps, const int* widths, UINT fontTextId) {
+    CStepGridEditing::ApplyKitSettings(*this);
+    CStepGridEditing::LayOutCells(*this, steps, m_behaviour.colCount, widths);
+    CStepGridEditing::ApplyStandardFont(*this, fontTextId);
+}
+
+// ---------------------------------------------------------------- cells
+
+CGXStyle CStepGridWnd::StepNumberStyle() {
+    const CGXPen pen(0, 1, kRowHeaderBorder);
+    CGXStyle style;
+    style.SetControl(kNumEdit)
+        .SetBorders(gxBorderBottom, pen)
+        .SetBorders(gxBorderRight, pen)
+        .SetEnabled(FALSE)
+        .SetReadOnly(TRUE);
+    return style;
+}
+
+void CStepGridWnd::StoredRange(int scaleKind, DWORD lo, DWORD hi, DWORD unitCode, double* pMin,
+                               double* pMax) {
+    *pMin = ScaledRangeToDouble(scaleKind, &lo, &hi, unitCode, TRUE);
+    *pMax = ScaledRangeToDouble(scaleKind, &lo, &hi, unitCode, FALSE);
+}
+
+void CStepGridWnd::MarkSpeedCell(CGXStyle& style, const CString& text, DWORD unitCode, DWORD speedLimit) {
+    const double d = _wtof(text.GetString());
+    DWORD v = 0;
+    DoubleToScaled(&d, &v, 1, unitCode);
+    if (v > speedLimit) {
+        style.SetTextColor(kWhite).SetInterior(kRed);
+        return;
+    }
+    style.SetInterior(kWhite);
+    if (d != 0.0)
+        style.SetTextColor(kBlue);
+}
+
+CString CStepGridWnd::FillNumberText(const char* format, double value) {
+    CString text;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    text.Format(format, value);
+#pragma GCC diagnostic pop
+    return text;
 }
 
 // ---------------------------------------------------------------- editing and the status bar

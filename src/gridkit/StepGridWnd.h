@@ -72,6 +72,23 @@ class CStepGridWnd : public CGridWndHandler {
     // the header control; the window shows unless it prints, and undo is turned on.
     void RegisterStepControls(BOOL bPrint, bool col1HeaderPushButton);
 
+    // The kit settings, the header row and `steps` rows, the columns of the given widths
+    // (colCount + 1 of them) and the standard font of a "face,size" text.
+    void LayOutStepGrid(LONG steps, const int* widths, UINT fontTextId);
+    // Column 0: the step numbers, read-only, with a border right and below.
+    static CGXStyle StepNumberStyle();
+    // A stored range in display units.
+    void StoredRange(int scaleKind, DWORD lo, DWORD hi, DWORD unitCode, double* pMin, double* pMax);
+    // A speed above the axis's limit shows white on red; otherwise on white, blue when not 0.
+    void MarkSpeedCell(CGXStyle& style, const CString& text, DWORD unitCode, DWORD speedLimit);
+    // An auto-filled number in a column's literal format.
+    static CString FillNumberText(const char* format, double value);
+
+    static constexpr WORD kNumEdit = 5027;
+    static constexpr COLORREF kBlue = 0xFF0000;
+    static constexpr COLORREF kWhite = 0xFFFFFF;
+    static constexpr COLORREF kRed = 0x0000FF;
+
     BOOL m_bEditing = FALSE;
     CWnd* m_pOwnerWnd = nullptr;
     BOOL m_bShowAll = TRUE;

@@ -59,14 +59,8 @@ constexpr UINT kHeaderBase = 19001;
 constexpr UINT kCellMenu = 6000;
 constexpr UINT kHeaderMenu = 6008;
 
-constexpr WORD kNumEdit = 5027;
 constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
 constexpr WORD kCheckList = GX_IDS_CTRL_CHECKLIST_COMBOBOX;
-
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kRowHeaderBorder = 0x6D6D6D;
 
 constexpr DWORD kGridStyle = 0x40B00000;
 constexpr int kDefaultAxisCount = 4;
@@ -131,10 +125,8 @@ BOOL CLumoProfileGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     if (m_pDoc != nullptr)
         m_nUnitCode = m_pDoc->GetAxisUnit();
 
-    CStepGridEditing::ApplyKitSettings(*this);
-    CStepGridEditing::LayOutCells(*this, m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0, kColCount,
-                                  bPrint ? kPrintWidths : kViewWidths);
-    CStepGridEditing::ApplyStandardFont(*this, kScreenFont);
+    LayOutStepGrid(m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0, bPrint ? kPrintWidths : kViewWidths,
+                   kScreenFont);
 
     RegisterStepControls(bPrint, false);
     return TRUE;
@@ -239,15 +231,9 @@ CGXStyle CLumoProfileGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
     CGXStyle style;
     const int axes = m_pDoc != nullptr ? m_pDoc->GetMaxAxisNum() : kDefaultAxisCount;
     switch (nCol) {
-    case 0: {
-        const CGXPen pen(0, 1, kRowHeaderBorder);
-        style.SetControl(kNumEdit)
-            .SetBorders(gxBorderBottom, pen)
-            .SetBorders(gxBorderRight, pen)
-            .SetEnabled(FALSE)
-            .SetReadOnly(TRUE);
+    case 0:
+        style = StepNumberStyle();
         break;
-    }
     case 1:
         style.SetControl(kDropDown).SetChoiceList(LoadResourceText(kColumn1Choices));
         break;
@@ -337,15 +323,7 @@ BOOL CLumoProfileGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, 
             style.SetTextColor(kBlue);
         break;
     case 4: {
-        const double d = _wtof(text.GetString());
-        DWORD v = 0;
-        DoubleToScaled(&d, &v, 1, m_nUnitCode);
-        if (GetAxisSpeedLimit() < v)
-            style.SetTextColor(kWhite).SetInterior(kRed);
-        else if (d != 0.0)
-            style.SetTextColor(kBlue).SetInterior(kWhite);
-        else
-            style.SetInterior(kWhite);
+        MarkSpeedCell(style, text, m_nUnitCode, GetAxisSpeedLimit());
         break;
     }
     default:
@@ -361,18 +339,12 @@ BOOL CLumoProfileGridWnd::GetCellRange(ROWCOL, ROWCOL nCol, double* pMin, double
         return FALSE;
     switch (nCol) {
     case 3:
-    case 10: {
-        const DWORD lo = 0x80000000U, hi = 0x7FFFFFFFU;
-        *pMin = ScaledRangeToDouble(2, &lo, &hi, m_nUnitCode, TRUE);
-        *pMax = ScaledRangeToDouble(2, &lo, &hi, m_nUnitCode, FALSE);
+    case 10:
+        StoredRange(2, 0x80000000U, 0x7FFFFFFFU, m_nUnitCode, pMin, pMax);
         return TRUE;
-    }
-    case 4: {
-        const DWORD lo = 0, hi = GetAxisSpeedLimit();
-        *pMin = ScaledRangeToDouble(1, &lo, &hi, m_nUnitCode, TRUE);
-        *pMax = ScaledRangeToDouble(1, &lo, &hi, m_nUnitCode, FALSE);
+    case 4:
+        StoredRange(1, 0, GetAxisSpeedLimit(), m_nUnitCode, pMin, pMax);
         return TRUE;
-    }
     case 7:
     case 8:
     case 12:
@@ -606,12 +578,7 @@ CString CLumoProfileGridWnd::FormatFillValue(const double* pValue, ROWCOL nCol) 
     }
     if (format == nullptr)
         return CString();
-    CString text;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    text.Format(format, *pValue);
-#pragma GCC diagnostic pop
-    return text;
+    return FillNumberText(format, *pValue);
 }
 
 // ---------------------------------------------------------------- clearing and the clipboard

@@ -47,13 +47,7 @@ constexpr UINT kScreenFont = 13122;
 constexpr UINT kCellMenu = 6000;
 constexpr UINT kHeaderMenu = 6008;
 
-constexpr WORD kNumEdit = 5027;
 constexpr WORD kDropDown = GX_IDS_CTRL_CBS_DROPDOWNLIST;
-
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kRowHeaderBorder = 0x6D6D6D;
 
 constexpr DWORD kGridStyle = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
 constexpr int kColWidths[CRivoProfileDataGridWnd::kColCount + 1] = {50,  65, 65, 65,  65, 100,
@@ -123,10 +117,7 @@ BOOL CRivoProfileDataGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
     if (m_pDoc != nullptr)
         m_nAxisUnit = m_pDoc->GetAxisUnit();
 
-    CStepGridEditing::ApplyKitSettings(*this);
-    CStepGridEditing::LayOutCells(*this, m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0, kColCount,
-                                  kColWidths);
-    CStepGridEditing::ApplyStandardFont(*this, kScreenFont);
+    LayOutStepGrid(m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0, kColWidths, kScreenFont);
 
     RegisterStepControls(bPrint, true);
     return TRUE;
@@ -216,12 +207,7 @@ BOOL CRivoProfileDataGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CStr
 CGXStyle CRivoProfileDataGridWnd::GetCellStyle(ROWCOL, ROWCOL nCol) {
     CGXStyle style;
     if (nCol == 0) {
-        const CGXPen pen(0, 1, kRowHeaderBorder);
-        style.SetControl(kNumEdit)
-            .SetBorders(gxBorderRight, pen)
-            .SetBorders(gxBorderBottom, pen)
-            .SetEnabled(FALSE)
-            .SetReadOnly(TRUE);
+        style = StepNumberStyle();
     } else if (const UINT list = ChoiceListOf(nCol)) {
         CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
         style.SetControl(kDropDown).SetChoiceList(LoadResourceText(list));
@@ -252,16 +238,7 @@ BOOL CRivoProfileDataGridWnd::ModifyCellStyle(CGXStyle& style, const CString& te
             style.SetTextColor(kBlue);
         break;
     case 9: {
-        const double d = _wtof(text.GetString());
-        DWORD v = 0;
-        DoubleToScaled(&d, &v, 1, m_nAxisUnit);
-        if (v > GetAxisSpeedLimit()) {
-            style.SetTextColor(kWhite).SetInterior(kRed);
-        } else {
-            style.SetInterior(kWhite);
-            if (d != 0.0)
-                style.SetTextColor(kBlue);
-        }
+        MarkSpeedCell(style, text, m_nAxisUnit, GetAxisSpeedLimit());
         break;
     }
     default:
@@ -277,22 +254,16 @@ BOOL CRivoProfileDataGridWnd::GetCellRange(ROWCOL, ROWCOL nCol, double* pMin, do
         return FALSE;
     switch (nCol) {
     case 5:
-    case 6: {
-        const DWORD lo = 0x80000000U, hi = 0x7FFFFFFFU;
-        *pMin = ScaledRangeToDouble(2, &lo, &hi, m_nAxisUnit, TRUE);
-        *pMax = ScaledRangeToDouble(2, &lo, &hi, m_nAxisUnit, FALSE);
+    case 6:
+        StoredRange(2, 0x80000000U, 0x7FFFFFFFU, m_nAxisUnit, pMin, pMax);
         return TRUE;
-    }
     case 7:
         *pMin = 0.0;
         *pMax = 65535.0;
         return TRUE;
-    case 9: {
-        const DWORD lo = 0, hi = GetAxisSpeedLimit();
-        *pMin = ScaledRangeToDouble(1, &lo, &hi, m_nAxisUnit, TRUE);
-        *pMax = ScaledRangeToDouble(1, &lo, &hi, m_nAxisUnit, FALSE);
+    case 9:
+        StoredRange(1, 0, GetAxisSpeedLimit(), m_nAxisUnit, pMin, pMax);
         return TRUE;
-    }
     case 10:
         *pMin = 0.0;
         *pMax = 50000.0;
@@ -463,12 +434,7 @@ CString CRivoProfileDataGridWnd::FormatAutoFillValue(const double* pValue, ROWCO
     }
     if (format == nullptr)
         return CString();
-    CString text;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    text.Format(format, *pValue);
-#pragma GCC diagnostic pop
-    return text;
+    return FillNumberText(format, *pValue);
 }
 
 // ---------------------------------------------------------------- clearing and the clipboard
