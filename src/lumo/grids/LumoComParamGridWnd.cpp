@@ -6,7 +6,6 @@
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "gridkit/GridCellMenu.h"
 #include "gridkit/ItemGridKeys.h"
 #include "gridkit/ItemGridSetup.h"
 #include "gridkit/NumEditControl.h"
@@ -25,7 +24,6 @@ constexpr UINT kLabelHeaderText = 13028;
 constexpr UINT kCellMenu = 6000;
 constexpr WORD kNumEdit = 5027;
 constexpr WORD kDropDown = 52529;
-constexpr UINT kCellFlags = 10;
 constexpr COLORREF kDefaultMarking = 0xFF0000;
 constexpr ROWCOL kUpperLimitRow = 4;
 constexpr ROWCOL kLowerLimitRow = 5;
@@ -59,7 +57,7 @@ BEGIN_MESSAGE_MAP(CLumoComParamGridWnd, CGridWndHandler)
 ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
-CLumoComParamGridWnd::CLumoComParamGridWnd() = default;
+CLumoComParamGridWnd::CLumoComParamGridWnd() : CItemGridWnd(kCellMenu) {}
 
 CLumoComParamGridWnd::~CLumoComParamGridWnd() = default;
 
@@ -301,7 +299,7 @@ BOOL CLumoComParamGridWnd::PreTranslateMessage(MSG* pMsg) {
         return TRUE;
     BOOL handled = FALSE;
     const BOOL result = itemgridkeys::FilterKeyDown(
-        *this, pMsg, m_nEditing, IsType256() ? kRowCount256 : kRowCount,
+        *this, pMsg, m_bEditing, IsType256() ? kRowCount256 : kRowCount,
         [&](ROWCOL r, ROWCOL c) {
             if (r <= EnterLimit()) {
                 pMsg->wParam = VK_DOWN;
@@ -318,63 +316,16 @@ BOOL CLumoComParamGridWnd::PreTranslateMessage(MSG* pMsg) {
     return CGridWndHandler::PreTranslateMessage(pMsg);
 }
 
-BOOL CLumoComParamGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
-    ROWCOL r = 0, c = 0;
-    if (nChar == VK_RETURN && m_nEditing == 1 && GetCurrentCell(r, c) && c >= 1) {
-        const ROWCOL next = (r <= EnterLimit() && r + 1 <= GetRowCount()) ? r + 1 : r;
-        SetCurrentCell(next, c, kCellFlags);
-        return TRUE;
-    }
-    if (nChar == VK_LEFT || nChar == VK_RIGHT || nChar == VK_UP || nChar == VK_DOWN) {
-        if (GetCurrentCell(r, c))
-            ShowRangeHint(r, c);
-    }
-    return CGridWndHandler::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
+ROWCOL CLumoComParamGridWnd::RowAfterReturn(ROWCOL nRow) {
+    return (nRow <= EnterLimit() && nRow + 1 <= GetRowCount()) ? nRow + 1 : nRow;
 }
 
-BOOL CLumoComParamGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
-    m_nEditing = 1;
-    return TRUE;
+void CLumoComParamGridWnd::StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
+    SetValueFromText(Data(), nRow, nCol, text);
 }
 
-void CLumoComParamGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
-    m_nEditing = 0;
-}
-
-BOOL CLumoComParamGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
-    m_nEditing = 0;
-    return TRUE;
-}
-
-BOOL CLumoComParamGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT, CPoint pt) {
-    if (nRow != 0 && nCol >= 2)
-        gridcellmenu::Track(*this, kCellMenu, pt);
-    return TRUE;
-}
-
-CString CLumoComParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
-    return CGXGridCore::GetCopyTextRowCol(nRow, nCol);
-}
-
-BOOL CLumoComParamGridWnd::Clear(BOOL bStyleOrValue) {
-    return ClearSelectionOrCurrentCell(bStyleOrValue);
-}
-
-BOOL CLumoComParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
-    return ClearToDefaults(selList, false, [this](ROWCOL row, ROWCOL col, const CString& text) {
-        SetValueFromText(Data(), row, col, text);
-    });
-}
-
-BOOL CLumoComParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    return PasteFittingBlock(psz, size, range);
-}
-
-BOOL CLumoComParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                                           const CGXStyle* pOldStyle) {
-    if ((nRow == kUpperLimitRow || nRow == kLowerLimitRow) && !PastedNumberFits(nRow, nCol, str))
-        return FALSE;
-    return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+bool CLumoComParamGridWnd::IsRangeCheckedRow(ROWCOL nRow) const {
+    return nRow == kUpperLimitRow || nRow == kLowerLimitRow;
 }
 
 void CLumoComParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
@@ -387,9 +338,4 @@ void CLumoComParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
         SetCurrentCell(r, c, kCellFlags);
         ShowRangeHint(r, c);
     }
-}
-
-BOOL CLumoComParamGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    Redraw(GX_UPDATENOW, TRUE);
-    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
 }

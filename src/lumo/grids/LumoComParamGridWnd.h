@@ -4,21 +4,20 @@
 // document's working copy, and every accepted text is stored straight back into it.
 #pragma once
 
-#include "gridkit/GridWndHandler.h"
+#include "gridkit/ItemGridWnd.h"
 
 #pragma GCC visibility push(default)
 
 class CLumoAxisCommonParam;
 class CLumoAxisCommParamDoc;
 
-class CLumoComParamGridWnd : public CGridWndHandler {
+class CLumoComParamGridWnd : public CItemGridWnd {
   public:
     CLumoComParamGridWnd();
     ~CLumoComParamGridWnd() override;
 
     // Set-up by the owner, in this order: SetOwnerWnd, SetFontResourceId, SetGridData, InitGrid.
     void SetOwnerWnd(CWnd* pOwner) { m_pOwnerWnd = pOwner; }
-    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
     // The resource text holding the font: a face name and a point size separated by a comma.
     void SetFontResourceId(UINT id) { m_nFontResourceId = id; }
     // Keeps each pointer that is not NULL.
@@ -44,21 +43,9 @@ class CLumoComParamGridWnd : public CGridWndHandler {
     using CGridWndHandler::PreTranslateMessage;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnSetFocus(CWnd* pOldWnd) override;
-    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
 
     // The grid core
     BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
-    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) override;
-    BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
-    void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
-    CString GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
-    BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) override;
-    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                         const CGXStyle* pOldStyle) override;
-    BOOL Clear(BOOL bStyleOrValue) override;
 
     DECLARE_MESSAGE_MAP()
 
@@ -72,13 +59,14 @@ class CLumoComParamGridWnd : public CGridWndHandler {
     // The last row Enter moves down from.
     ROWCOL EnterLimit() const { return IsType256() ? 8 : 6; }
     // The allowed range of a cell in the tool's status bar (empty for a cell without one).
-    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
+    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol) override;
+    ROWCOL RowAfterReturn(ROWCOL nRow) override;
+    void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
+    bool IsRangeCheckedRow(ROWCOL nRow) const override;
 
     CLumoAxisCommParamDoc* m_pDocument = nullptr;
     CLumoAxisCommonParam* m_pData = nullptr;
-    CWnd* m_pOwnerWnd = nullptr;
     UINT m_nFontResourceId = 0;
-    int m_nEditing = 0;
 };
 
 #pragma GCC visibility pop

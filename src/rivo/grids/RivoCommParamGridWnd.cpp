@@ -6,7 +6,6 @@
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "gridkit/GridCellMenu.h"
 #include "gridkit/ItemGridKeys.h"
 #include "gridkit/ItemGridSetup.h"
 #include "gridkit/NumEditControl.h"
@@ -29,7 +28,6 @@ constexpr UINT kMarkerText = 15155;
 constexpr UINT kCellMenu = 6000;
 constexpr WORD kNumEdit = 5027;
 constexpr WORD kDropDown = 52529;
-constexpr UINT kCellFlags = 10;
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kMarkerColor = 0xFFFFFF;
 constexpr COLORREF kMarkerInterior = 0x0000FF;
@@ -135,7 +133,7 @@ BEGIN_MESSAGE_MAP(CRivoCommParamGridWnd, CGridWndHandler)
 ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
-CRivoCommParamGridWnd::CRivoCommParamGridWnd() = default;
+CRivoCommParamGridWnd::CRivoCommParamGridWnd() : CItemGridWnd(kCellMenu) {}
 
 CRivoCommParamGridWnd::~CRivoCommParamGridWnd() = default;
 
@@ -489,62 +487,16 @@ BOOL CRivoCommParamGridWnd::PreTranslateMessage(MSG* pMsg) {
     return CGridWndHandler::PreTranslateMessage(pMsg);
 }
 
-BOOL CRivoCommParamGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
-    ROWCOL r = 0, c = 0;
-    if (nChar == VK_RETURN && m_bEditing && GetCurrentCell(r, c) && c >= 1) {
-        SetCurrentCell(RowBelow(r), c, kCellFlags);
-        return TRUE;
-    }
-    if (nChar == VK_LEFT || nChar == VK_RIGHT || nChar == VK_UP || nChar == VK_DOWN) {
-        if (GetCurrentCell(r, c))
-            ShowRangeHint(r, c);
-    }
-    return CGridWndHandler::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
+ROWCOL CRivoCommParamGridWnd::RowAfterReturn(ROWCOL nRow) {
+    return RowBelow(nRow);
 }
 
-BOOL CRivoCommParamGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
-    m_bEditing = TRUE;
-    return TRUE;
+void CRivoCommParamGridWnd::StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
+    StoreItemText(Data(), nRow, nCol, text);
 }
 
-void CRivoCommParamGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
-    m_bEditing = FALSE;
-}
-
-BOOL CRivoCommParamGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
-    m_bEditing = FALSE;
-    return TRUE;
-}
-
-BOOL CRivoCommParamGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT, CPoint pt) {
-    if (nRow != 0 && nCol >= 2)
-        gridcellmenu::Track(*this, kCellMenu, pt);
-    return TRUE;
-}
-
-CString CRivoCommParamGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
-    return CGXGridCore::GetCopyTextRowCol(nRow, nCol);
-}
-
-BOOL CRivoCommParamGridWnd::Clear(BOOL bStyleOrValue) {
-    return ClearSelectionOrCurrentCell(bStyleOrValue);
-}
-
-BOOL CRivoCommParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
-    return ClearToDefaults(selList, false, [this](ROWCOL row, ROWCOL col, const CString& text) {
-        StoreItemText(Data(), row, col, text);
-    });
-}
-
-BOOL CRivoCommParamGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
-    return PasteFittingBlock(psz, size, range);
-}
-
-BOOL CRivoCommParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                                            const CGXStyle* pOldStyle) {
-    if (nRow >= kFirstPositionRow && nRow <= kRowCount && !PastedNumberFits(nRow, nCol, str))
-        return FALSE;
-    return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+bool CRivoCommParamGridWnd::IsRangeCheckedRow(ROWCOL nRow) const {
+    return nRow >= kFirstPositionRow && nRow <= kRowCount;
 }
 
 // Only the view hands the focus back to its grid; the grid then takes up its current cell.
@@ -559,11 +511,6 @@ void CRivoCommParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
         SetCurrentCell(r, c, kCellFlags);
         ShowRangeHint(r, c);
     }
-}
-
-BOOL CRivoCommParamGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    Redraw(GX_UPDATENOW, TRUE);
-    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
 }
 
 void CRivoCommParamGridWnd::OnInitialUpdate() {

@@ -4,14 +4,14 @@
 // asked for, and every accepted text is stored straight back into it.
 #pragma once
 
-#include "gridkit/GridWndHandler.h"
+#include "gridkit/ItemGridWnd.h"
 
 #pragma GCC visibility push(default)
 
 class CRivoCommonParam;
 class CRivoCommParamDoc;
 
-class CRivoCommParamGridWnd : public CGridWndHandler {
+class CRivoCommParamGridWnd : public CItemGridWnd {
     DECLARE_DYNCREATE(CRivoCommParamGridWnd)
   public:
     CRivoCommParamGridWnd();
@@ -20,7 +20,6 @@ class CRivoCommParamGridWnd : public CGridWndHandler {
     // Set-up by the owner, in this order: SetOwner, SetFontResID, SetParamData, InitializeGrid.
     // The module type gives the axis count while the grid has no document.
     void SetOwner(CWnd* pOwner, int moduleType);
-    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
     // The resource text holding the font: a face name and a point size separated by a comma.
     void SetFontResID(UINT id) { m_nFontResID = id; }
     // Keeps each pointer that is not NULL.
@@ -48,22 +47,10 @@ class CRivoCommParamGridWnd : public CGridWndHandler {
     using CGridWndHandler::PreTranslateMessage;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnSetFocus(CWnd* pOldWnd) override;
-    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnInitialUpdate() override;
 
     // The grid core
     BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
-    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) override;
-    BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
-    void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
-    CString GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
-    BOOL Clear(BOOL bStyleOrValue) override;
-    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
-                         const CGXStyle* pOldStyle) override;
-    BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) override;
 
     DECLARE_MESSAGE_MAP()
 
@@ -77,13 +64,14 @@ class CRivoCommParamGridWnd : public CGridWndHandler {
     UINT AxisUnit(int axis) const;
     // The unit of the position row's slot, by the selection as it is shown.
     UINT SlotUnit(CRivoCommonParam* data, ROWCOL nRow) const;
-    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
+    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol) override;
+    ROWCOL RowAfterReturn(ROWCOL nRow) override;
+    void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
+    bool IsRangeCheckedRow(ROWCOL nRow) const override;
 
     CRivoCommParamDoc* m_pDocument = nullptr;
     CRivoCommonParam* m_pData = nullptr;
-    CWnd* m_pOwnerWnd = nullptr;
     UINT m_nFontResID = 0;
-    BOOL m_bEditing = FALSE;
     int m_nFallbackAxisNum = 1;
 };
 

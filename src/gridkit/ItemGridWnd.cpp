@@ -1,0 +1,69 @@
+#include "gridkit/ItemGridWnd.h"
+
+#include "gridkit/GridCellMenu.h"
+#include "win/WinApi.h"
+
+CItemGridWnd::CItemGridWnd(UINT cellMenu) : m_nCellMenu(cellMenu) {}
+
+BOOL CItemGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
+    ROWCOL r = 0, c = 0;
+    if (nChar == VK_RETURN && m_bEditing && GetCurrentCell(r, c) && c >= 1) {
+        SetCurrentCell(RowAfterReturn(r), c, kCellFlags);
+        return TRUE;
+    }
+    if (nChar == VK_LEFT || nChar == VK_RIGHT || nChar == VK_UP || nChar == VK_DOWN) {
+        if (GetCurrentCell(r, c))
+            ShowRangeHint(r, c);
+    }
+    return CGridWndHandler::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
+}
+
+BOOL CItemGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
+    m_bEditing = TRUE;
+    return TRUE;
+}
+
+void CItemGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
+    m_bEditing = FALSE;
+}
+
+BOOL CItemGridWnd::OnEndEditing(ROWCOL, ROWCOL) {
+    m_bEditing = FALSE;
+    return TRUE;
+}
+
+BOOL CItemGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT, CPoint pt) {
+    if (nRow != 0 && nCol >= 2)
+        gridcellmenu::Track(*this, m_nCellMenu, pt);
+    return TRUE;
+}
+
+CString CItemGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
+    return CGXGridCore::GetCopyTextRowCol(nRow, nCol);
+}
+
+BOOL CItemGridWnd::Clear(BOOL bStyleOrValue) {
+    return ClearSelectionOrCurrentCell(bStyleOrValue);
+}
+
+BOOL CItemGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
+    return ClearToDefaults(selList, false, [this](ROWCOL row, ROWCOL col, const CString& text) {
+        StoreDefaultText(row, col, text);
+    });
+}
+
+BOOL CItemGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) {
+    return PasteFittingBlock(psz, size, range);
+}
+
+BOOL CItemGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                                   const CGXStyle* pOldStyle) {
+    if (IsRangeCheckedRow(nRow) && !PastedNumberFits(nRow, nCol, str))
+        return FALSE;
+    return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+}
+
+BOOL CItemGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    Redraw(GX_UPDATENOW, TRUE);
+    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
+}

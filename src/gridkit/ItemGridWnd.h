@@ -1,0 +1,53 @@
+// The base of the common-parameter grids: one row per item, a group column, a label column and
+// one value column. It holds the owner and the editing state and runs Return while editing,
+// the range hint on the arrow keys, the value cells' menu, clear, copy, paste and the wheel the
+// same way for every family; the rows Return moves to, what a cleared cell stores and which
+// pasted rows are range-checked are the family's.
+#pragma once
+
+#include "gridkit/GridWndHandler.h"
+
+#pragma GCC visibility push(default)
+
+class CItemGridWnd : public CGridWndHandler {
+  public:
+    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
+
+    BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) override;
+    BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
+    void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt) override;
+    CString GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
+    BOOL PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& range) override;
+    // A pasted number outside a checked row's range is refused; anything else the kit pastes.
+    BOOL PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
+                         const CGXStyle* pOldStyle) override;
+    BOOL Clear(BOOL bStyleOrValue) override;
+    // Redraws, then scrolls as the window's default handling does.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+
+  protected:
+    static constexpr UINT kCellFlags = 10;
+
+    explicit CItemGridWnd(UINT cellMenu);
+
+    // ---- hooks
+    // The row Return while editing moves the current cell to.
+    virtual ROWCOL RowAfterReturn(ROWCOL nRow) = 0;
+    // The allowed range of a cell in the tool's status bar (empty for a cell without one).
+    virtual void ShowRangeHint(ROWCOL nRow, ROWCOL nCol) = 0;
+    // Stores a cleared cell's default text.
+    virtual void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
+    // Rows whose pasted numbers are held to the cell's range.
+    virtual bool IsRangeCheckedRow(ROWCOL nRow) const = 0;
+
+    CWnd* m_pOwnerWnd = nullptr;
+    BOOL m_bEditing = FALSE;
+
+  private:
+    const UINT m_nCellMenu;
+};
+
+#pragma GCC visibility pop
