@@ -1,5 +1,6 @@
 #include "gridkit/StepGridWnd.h"
 
+#include "foundation/ResourceText.h"
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/StepGridEditing.h"
@@ -45,23 +46,70 @@ CGXStyle CStepGridWnd::StepNumberStyle() {
     return style;
 }
 
-void CStepGridWnd::StoredRange(int scaleKind, DWORD lo, DWORD hi, DWORD unitCode, double* pMin,
-                               double* pMax) {
-    *pMin = ScaledRangeToDouble(scaleKind, &lo, &hi, unitCode, TRUE);
-    *pMax = ScaledRangeToDouble(scaleKind, &lo, &hi, unitCode, FALSE);
+void CStepGridWnd::MarkStepCell(CGXStyle& style, const CString& text, ROWCOL nCol) {
+    const StepColumn column = ColumnOf(nCol);
+    switch (column.kind) {
+    case StepColumn::kChoice:
+        if (FindChoiceIndex(LoadResourceText(column.list), text) != 0)
+            style.SetTextColor(kBlue);
+        break;
+    case StepColumn::kPosition:
+        if (_wtof(text.GetString()) != 0.0)
+            style.SetTextColor(kBlue);
+        break;
+    case StepColumn::kNumber:
+        if (_wtoi(text.GetString()) != 0)
+            style.SetTextColor(kBlue);
+        break;
+    case StepColumn::kSpeed: {
+        const double d = _wtof(text.GetString());
+        DWORD v = 0;
+        DoubleToScaled(&d, &v, 1, RangeUnitCode());
+        if (v > StepSpeedLimit()) {
+            style.SetTextColor(kWhite).SetInterior(kRed);
+            break;
+        }
+        style.SetInterior(kWhite);
+        if (d != 0.0)
+            style.SetTextColor(kBlue);
+        break;
+    }
+    case StepColumn::kOther:
+        break;
+    }
 }
 
-void CStepGridWnd::MarkSpeedCell(CGXStyle& style, const CString& text, DWORD unitCode, DWORD speedLimit) {
-    const double d = _wtof(text.GetString());
-    DWORD v = 0;
-    DoubleToScaled(&d, &v, 1, unitCode);
-    if (v > speedLimit) {
-        style.SetTextColor(kWhite).SetInterior(kRed);
-        return;
+BOOL CStepGridWnd::StepCellRange(ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) {
+    if (pReject != nullptr)
+        *pReject = 0;
+    if (pMin == nullptr || pMax == nullptr)
+        return FALSE;
+    const StepColumn column = ColumnOf(nCol);
+    const DWORD unit = RangeUnitCode();
+    switch (column.kind) {
+    case StepColumn::kPosition: {
+        const DWORD lo = 0x80000000U, hi = 0x7FFFFFFFU;
+        *pMin = ScaledRangeToDouble(2, &lo, &hi, unit, TRUE);
+        *pMax = ScaledRangeToDouble(2, &lo, &hi, unit, FALSE);
+        return TRUE;
     }
-    style.SetInterior(kWhite);
-    if (d != 0.0)
-        style.SetTextColor(kBlue);
+    case StepColumn::kSpeed: {
+        const DWORD lo = 0, hi = StepSpeedLimit();
+        *pMin = ScaledRangeToDouble(1, &lo, &hi, unit, TRUE);
+        *pMax = ScaledRangeToDouble(1, &lo, &hi, unit, FALSE);
+        return TRUE;
+    }
+    case StepColumn::kNumber:
+        *pMin = 0.0;
+        *pMax = column.numberMax;
+        return TRUE;
+    case StepColumn::kChoice:
+    case StepColumn::kOther:
+        break;
+    }
+    *pMin = 0.0;
+    *pMax = 0.0;
+    return FALSE;
 }
 
 CString CStepGridWnd::FillNumberText(const char* format, double value) {
@@ -143,7 +191,11 @@ BOOL CStepGridWnd::OnStartAutoFillSelection(CGXRange& rgStart, UINT&, CPoint&) {
 
 void CStepGridWnd::DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart) {
     CStepGridEditing::AutoFill(
-        *this, rgFinal, rgStart, [this](ROWCOL col) { return IsNumericFillColumn(col); },
+        *this, rgFinal, rgStart,
+        [this](ROWCOL col) {
+            const StepColumn::Kind kind = ColumnOf(col).kind;
+            return kind == StepColumn::kPosition || kind == StepColumn::kSpeed || kind == StepColumn::kNumber;
+        },
         [this](const double* value, ROWCOL col) { return FillText(value, col); },
         [this](ROWCOL row) { return HasStepAt(row); });
 }

@@ -11,6 +11,15 @@
 
 class CStepGridWnd : public CGridWndHandler {
   public:
+    // What a step column holds, as its default marking, its range and auto-fill go by.
+    struct StepColumn {
+        enum Kind { kOther, kChoice, kPosition, kSpeed, kNumber } kind;
+        // The choice list of a choice column, whose first entry is the default.
+        UINT list;
+        // The highest value of a number column.
+        double numberMax;
+    };
+
     struct Behaviour {
         ROWCOL colCount;
         UINT cellMenu;
@@ -56,10 +65,13 @@ class CStepGridWnd : public CGridWndHandler {
     explicit CStepGridWnd(const Behaviour& behaviour);
 
     // ---- hooks
+    // The entry of a column; kOther for a column the table does not describe.
+    virtual StepColumn ColumnOf(ROWCOL nCol) const = 0;
+    // The profile axis's speed limit, the top of the speed column's range.
+    virtual DWORD StepSpeedLimit() = 0;
     // Whether a row shows a step.
     virtual bool HasStepAt(ROWCOL nRow) = 0;
     // Columns auto-filled by series rather than by copy.
-    virtual bool IsNumericFillColumn(ROWCOL nCol) const = 0;
     virtual CString FillText(const double* pValue, ROWCOL nCol) = 0;
     // The unit code and the range-text kind of the range hint.
     virtual DWORD RangeUnitCode() const = 0;
@@ -77,10 +89,13 @@ class CStepGridWnd : public CGridWndHandler {
     void LayOutStepGrid(LONG steps, const int* widths, UINT fontTextId);
     // Column 0: the step numbers, read-only, with a border right and below.
     static CGXStyle StepNumberStyle();
-    // A stored range in display units.
-    void StoredRange(int scaleKind, DWORD lo, DWORD hi, DWORD unitCode, double* pMin, double* pMax);
-    // A speed above the axis's limit shows white on red; otherwise on white, blue when not 0.
-    void MarkSpeedCell(CGXStyle& style, const CString& text, DWORD unitCode, DWORD speedLimit);
+    // The default marking by the column table: blue for a choice other than the first, a
+    // position or a number other than 0; a speed above the axis's limit white on red, else on
+    // white and blue when not 0.
+    void MarkStepCell(CGXStyle& style, const CString& text, ROWCOL nCol);
+    // The range by the column table: the whole signed stored range of a position, 0 to the
+    // axis's limit of a speed, 0 to the column's top of a number; FALSE (0 to 0) otherwise.
+    BOOL StepCellRange(ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject);
     // An auto-filled number in a column's literal format.
     static CString FillNumberText(const char* format, double value);
 

@@ -85,19 +85,24 @@ CString ListItem(UINT listId, int index) {
     return items.GetAt(index);
 }
 
-bool IsNumericColumnOf(ROWCOL nCol) {
-    switch (nCol) {
-    case 3:
-    case 4:
-    case 7:
-    case 8:
-    case 10:
-    case 12:
-        return true;
-    default:
-        return false;
-    }
-}
+using Column = CStepGridWnd::StepColumn;
+
+const Column kColumns[CLumoProfileGridWnd::kColCount + 1] = {
+    /*  0 */ {Column::kOther, 0, 0.0},
+    /*  1 */ {Column::kChoice, kColumn1Choices, 0.0},
+    /*  2 */ {Column::kChoice, kColumn2Choices, 0.0},
+    /*  3 */ {Column::kPosition, 0, 0.0},
+    /*  4 */ {Column::kSpeed, 0, 0.0},
+    /*  5 */ {Column::kChoice, kChoice56Items, 0.0},
+    /*  6 */ {Column::kChoice, kChoice56Items, 0.0},
+    /*  7 */ {Column::kNumber, 0, 65535.0},
+    /*  8 */ {Column::kNumber, 0, 65535.0},
+    /*  9 */ {Column::kOther, 0, 0.0},
+    /* 10 */ {Column::kPosition, 0, 0.0},
+    /* 11 */ {Column::kChoice, kColumn11Choices, 0.0},
+    /* 12 */ {Column::kNumber, 0, 65535.0},
+    /* 13 */ {Column::kChoice, kColumn13Items, 0.0},
+};
 
 // The low 16 bits of a typed number.
 WORD Low16(const CString& text) {
@@ -290,72 +295,16 @@ CGXStyle CLumoProfileGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
 }
 
 BOOL CLumoProfileGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL, ROWCOL nCol) {
-    auto choiceRule = [&](UINT listId) {
-        if (FindChoiceIndex(LoadResourceText(listId), text) != 0)
-            style.SetTextColor(kBlue);
-    };
-    switch (nCol) {
-    case 1:
-        choiceRule(kColumn1Choices);
-        break;
-    case 2:
-        choiceRule(kColumn2Choices);
-        break;
-    case 5:
-    case 6:
-        choiceRule(kChoice56Items);
-        break;
-    case 11:
-        choiceRule(kColumn11Choices);
-        break;
-    case 13:
-        choiceRule(kColumn13Items);
-        break;
-    case 3:
-    case 10:
-        if (_wtof(text.GetString()) != 0.0)
-            style.SetTextColor(kBlue);
-        break;
-    case 7:
-    case 8:
-    case 12:
-        if (_wtoi(text.GetString()) != 0)
-            style.SetTextColor(kBlue);
-        break;
-    case 4: {
-        MarkSpeedCell(style, text, m_nUnitCode, GetAxisSpeedLimit());
-        break;
-    }
-    default:
-        break;
-    }
+    MarkStepCell(style, text, nCol);
     return TRUE;
 }
 
 BOOL CLumoProfileGridWnd::GetCellRange(ROWCOL, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) {
-    if (pReject != nullptr)
-        *pReject = 0;
-    if (pMin == nullptr || pMax == nullptr)
-        return FALSE;
-    switch (nCol) {
-    case 3:
-    case 10:
-        StoredRange(2, 0x80000000U, 0x7FFFFFFFU, m_nUnitCode, pMin, pMax);
-        return TRUE;
-    case 4:
-        StoredRange(1, 0, GetAxisSpeedLimit(), m_nUnitCode, pMin, pMax);
-        return TRUE;
-    case 7:
-    case 8:
-    case 12:
-        *pMin = 0.0;
-        *pMax = 65535.0;
-        return TRUE;
-    default:
-        *pMin = 0.0;
-        *pMax = 0.0;
-        return FALSE;
-    }
+    return StepCellRange(nCol, pMin, pMax, pReject);
+}
+
+CStepGridWnd::StepColumn CLumoProfileGridWnd::ColumnOf(ROWCOL nCol) const {
+    return nCol <= kColCount ? kColumns[nCol] : StepColumn{StepColumn::kOther, 0, 0.0};
 }
 
 // ---------------------------------------------------------------- step fields
@@ -529,10 +478,6 @@ DWORD CLumoProfileGridWnd::GetAxisSpeedLimit() {
     const CLumoMultiAxisBasicParam* data = basic != nullptr ? basic->GetAxisParameterData() : nullptr;
     const CLumoAxisBasicParam* axis = data != nullptr ? data->GetAxis(m_pDoc->GetProfileAxis()) : nullptr;
     return axis != nullptr ? static_cast<DWORD>(axis->GetSpeedLimit()) : 0;
-}
-
-bool CLumoProfileGridWnd::IsNumericFillColumn(ROWCOL nCol) const {
-    return IsNumericColumnOf(nCol);
 }
 
 int CLumoProfileGridWnd::GetRangeScaleKind(ROWCOL nCol) {

@@ -80,7 +80,8 @@ class CLumoProfileGridWnd : public CStepGridWnd {
     // The unit code the column headers go by.
     DWORD HeaderUnitCode();
     bool HasStepAt(ROWCOL nRow) override { return StepOfRow(nRow) != nullptr; }
-    bool IsNumericFillColumn(ROWCOL nCol) const override;
+    StepColumn ColumnOf(ROWCOL nCol) const override;
+    DWORD StepSpeedLimit() override { return GetAxisSpeedLimit(); }
     CString FillText(const double* pValue, ROWCOL nCol) override { return FormatFillValue(pValue, nCol); }
     DWORD RangeUnitCode() const override { return m_nUnitCode; }
     int RangeTextKind(ROWCOL nCol) override { return GetRangeScaleKind(nCol); }

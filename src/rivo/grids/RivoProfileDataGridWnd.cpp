@@ -67,28 +67,36 @@ CString ListItem(UINT listId, int index) {
     return items.GetAt(index);
 }
 
+using Column = CStepGridWnd::StepColumn;
+
+const Column kColumns[CRivoProfileDataGridWnd::kColCount + 1] = {
+    /*  0 */ {Column::kOther, 0, 0.0},
+    /*  1 */ {Column::kChoice, kCoordinateChoices, 0.0},
+    /*  2 */ {Column::kChoice, kFlag0Choices, 0.0},
+    /*  3 */ {Column::kChoice, kPatternChoices, 0.0},
+    /*  4 */ {Column::kChoice, kFlag1Choices, 0.0},
+    /*  5 */ {Column::kPosition, 0, 0.0},
+    /*  6 */ {Column::kPosition, 0, 0.0},
+    /*  7 */ {Column::kNumber, 0, 65535.0},
+    /*  8 */ {Column::kChoice, kAccDecChoices, 0.0},
+    /*  9 */ {Column::kSpeed, 0, 0.0},
+    /* 10 */ {Column::kNumber, 0, 50000.0},
+    /* 11 */ {Column::kChoice, kFlag7Choices, 0.0},
+};
+
+Column ColumnAt(ROWCOL nCol) {
+    return nCol <= CRivoProfileDataGridWnd::kColCount ? kColumns[nCol] : Column{Column::kOther, 0, 0.0};
+}
+
 // The choice list of a drop-down column; 0 for the other columns.
 UINT ChoiceListOf(ROWCOL nCol) {
-    switch (nCol) {
-    case 1:
-        return kCoordinateChoices;
-    case 2:
-        return kFlag0Choices;
-    case 3:
-        return kPatternChoices;
-    case 4:
-        return kFlag1Choices;
-    case 8:
-        return kAccDecChoices;
-    case 11:
-        return kFlag7Choices;
-    default:
-        return 0;
-    }
+    const Column column = ColumnAt(nCol);
+    return column.kind == Column::kChoice ? column.list : 0;
 }
 
 bool IsNumericColumnOf(ROWCOL nCol) {
-    return nCol == 5 || nCol == 6 || nCol == 7 || nCol == 9 || nCol == 10;
+    const Column::Kind kind = ColumnAt(nCol).kind;
+    return kind == Column::kPosition || kind == Column::kSpeed || kind == Column::kNumber;
 }
 
 WORD Low16(const CString& text) {
@@ -220,59 +228,16 @@ CGXStyle CRivoProfileDataGridWnd::GetCellStyle(ROWCOL, ROWCOL nCol) {
 }
 
 BOOL CRivoProfileDataGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL, ROWCOL nCol) {
-    if (const UINT list = ChoiceListOf(nCol)) {
-        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        if (FindChoiceIndex(LoadResourceText(list), text) != 0)
-            style.SetTextColor(kBlue);
-        return TRUE;
-    }
-    switch (nCol) {
-    case 5:
-    case 6:
-        if (_wtof(text.GetString()) != 0.0)
-            style.SetTextColor(kBlue);
-        break;
-    case 7:
-    case 10:
-        if (_wtoi(text.GetString()) != 0)
-            style.SetTextColor(kBlue);
-        break;
-    case 9: {
-        MarkSpeedCell(style, text, m_nAxisUnit, GetAxisSpeedLimit());
-        break;
-    }
-    default:
-        break;
-    }
+    MarkStepCell(style, text, nCol);
     return TRUE;
 }
 
 BOOL CRivoProfileDataGridWnd::GetCellRange(ROWCOL, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) {
-    if (pReject != nullptr)
-        *pReject = 0;
-    if (pMin == nullptr || pMax == nullptr)
-        return FALSE;
-    switch (nCol) {
-    case 5:
-    case 6:
-        StoredRange(2, 0x80000000U, 0x7FFFFFFFU, m_nAxisUnit, pMin, pMax);
-        return TRUE;
-    case 7:
-        *pMin = 0.0;
-        *pMax = 65535.0;
-        return TRUE;
-    case 9:
-        StoredRange(1, 0, GetAxisSpeedLimit(), m_nAxisUnit, pMin, pMax);
-        return TRUE;
-    case 10:
-        *pMin = 0.0;
-        *pMax = 50000.0;
-        return TRUE;
-    default:
-        *pMin = 0.0;
-        *pMax = 0.0;
-        return FALSE;
-    }
+    return StepCellRange(nCol, pMin, pMax, pReject);
+}
+
+CStepGridWnd::StepColumn CRivoProfileDataGridWnd::ColumnOf(ROWCOL nCol) const {
+    return ColumnAt(nCol);
 }
 
 // ---------------------------------------------------------------- step fields
@@ -287,10 +252,6 @@ CString CRivoProfileDataGridWnd::GetAxisUnitText(int quantity, UINT unit) {
     if (quantity == 2)
         return kPosition[unit];
     return CString();
-}
-
-bool CRivoProfileDataGridWnd::IsNumericFillColumn(ROWCOL nCol) const {
-    return IsNumericColumnOf(nCol);
 }
 
 int CRivoProfileDataGridWnd::GetRangeFormatKind(ROWCOL nCol) {

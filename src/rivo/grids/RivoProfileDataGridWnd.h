@@ -69,7 +69,8 @@ class CRivoProfileDataGridWnd : public CStepGridWnd {
     // The step a row shows; NULL past the steps held or once the document's data are released.
     CRivoAxisProfileStepData* StepOfRow(ROWCOL nRow);
     bool HasStepAt(ROWCOL nRow) override { return StepOfRow(nRow) != nullptr; }
-    bool IsNumericFillColumn(ROWCOL nCol) const override;
+    StepColumn ColumnOf(ROWCOL nCol) const override;
+    DWORD StepSpeedLimit() override { return GetAxisSpeedLimit(); }
     CString FillText(const double* pValue, ROWCOL nCol) override { return FormatAutoFillValue(pValue, nCol); }
     DWORD RangeUnitCode() const override { return m_nAxisUnit; }
     int RangeTextKind(ROWCOL nCol) override { return GetRangeFormatKind(nCol); }
