@@ -1,9 +1,48 @@
 #include "gridkit/ItemGridWnd.h"
 
+#include "HostServices.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
 #include "gridkit/GridCellMenu.h"
+#include "gridkit/StringTokenizer.h"
 #include "win/WinApi.h"
 
+namespace {
+constexpr UINT kValueHeaderText = 13026;
+constexpr UINT kLabelHeaderText = 13028;
+
+CString LoadText(UINT id) {
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+} // namespace
+
 CItemGridWnd::CItemGridWnd(UINT cellMenu) : m_nCellMenu(cellMenu) {}
+
+CString CItemGridWnd::GetColHeaderText(ROWCOL nCol) {
+    if (nCol == 0)
+        return CString();
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    return LoadText(nCol == 1 ? kLabelHeaderText : kValueHeaderText);
+}
+
+CString CItemGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
+    if (nCol >= 2)
+        return ValueCellText(nRow, nCol);
+    const UINT label = RowLabelTextId(nRow);
+    if (label == 0)
+        return CString();
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    const CStringTokenizer parts(LoadText(label), ",", "");
+    return parts.GetAt(static_cast<int>(nCol));
+}
+
+BOOL CItemGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
+    if (nRow == 0 || nCol < 2)
+        return FALSE;
+    return StoreValueCellText(nRow, nCol, text);
+}
 
 BOOL CItemGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
     ROWCOL r = 0, c = 0;

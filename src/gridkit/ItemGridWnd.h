@@ -13,6 +13,13 @@ class CItemGridWnd : public CGridWndHandler {
   public:
     CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
 
+    // The label column's header and the value column's.
+    CString GetColHeaderText(ROWCOL nCol) override;
+    // Columns 0 and 1 the row's "group,label" text, the value column the item's text.
+    CString GetCellText(ROWCOL nRow, ROWCOL nCol) override;
+    // Only a value cell of an item row stores.
+    BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
+
     BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) override;
     BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
     void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
@@ -34,6 +41,11 @@ class CItemGridWnd : public CGridWndHandler {
     explicit CItemGridWnd(UINT cellMenu);
 
     // ---- hooks
+    // The resource text of a row's "group,label"; 0 for a row that is no item.
+    virtual UINT RowLabelTextId(ROWCOL nRow) const = 0;
+    // The text of a value cell, and the store of one.
+    virtual CString ValueCellText(ROWCOL nRow, ROWCOL nCol) = 0;
+    virtual BOOL StoreValueCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // The row Return while editing moves the current cell to.
     virtual ROWCOL RowAfterReturn(ROWCOL nRow) = 0;
     // The allowed range of a cell in the tool's status bar (empty for a cell without one).

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr UINT kGridId = 7200;
-constexpr UINT kValueHeaderText = 13026;
-constexpr UINT kLabelHeaderText = 13028;
 constexpr UINT kCellMenu = 6000;
 constexpr WORD kNumEdit = 5027;
 constexpr WORD kDropDown = 52529;
@@ -200,27 +198,16 @@ CString CLumoComParamGridWnd::GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) {
     return GetValueText(&defaults, nRow, nCol);
 }
 
-CString CLumoComParamGridWnd::GetColHeaderText(ROWCOL nCol) {
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    if (nCol == 0)
-        return CString();
-    return LoadText(nCol == 1 ? kLabelHeaderText : kValueHeaderText);
-}
-
-CString CLumoComParamGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    if (nCol >= 2)
-        return GetValueText(Data(), nRow, nCol);
+UINT CLumoComParamGridWnd::RowLabelTextId(ROWCOL nRow) const {
     Row row{};
-    if (!FindRow(nRow, row))
-        return CString();
-    const CStringTokenizer label(LoadText(row.label), ",", "");
-    return label.GetAt(static_cast<int>(nCol));
+    return FindRow(nRow, row) ? row.label : 0;
 }
 
-BOOL CLumoComParamGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
-    if (nRow == 0 || nCol < 2)
-        return FALSE;
+CString CLumoComParamGridWnd::ValueCellText(ROWCOL nRow, ROWCOL nCol) {
+    return GetValueText(Data(), nRow, nCol);
+}
+
+BOOL CLumoComParamGridWnd::StoreValueCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
     return SetValueFromText(Data(), nRow, nCol, text);
 }
 

@@ -32,9 +32,6 @@ class CLumoComParamGridWnd : public CItemGridWnd {
 
     // The cell contract
     CString GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) override;
-    CString GetColHeaderText(ROWCOL nCol) override;
-    CString GetCellText(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
     CGXStyle GetCellStyle(ROWCOL nRow, ROWCOL nCol) override;
     BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
@@ -63,6 +60,9 @@ class CLumoComParamGridWnd : public CItemGridWnd {
     ROWCOL RowAfterReturn(ROWCOL nRow) override;
     void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
     bool IsRangeCheckedRow(ROWCOL nRow) const override;
+    UINT RowLabelTextId(ROWCOL nRow) const override;
+    CString ValueCellText(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL StoreValueCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
 
     CLumoAxisCommParamDoc* m_pDocument = nullptr;
     CLumoAxisCommonParam* m_pData = nullptr;

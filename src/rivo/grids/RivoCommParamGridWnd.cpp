@@ -21,8 +21,6 @@ IMPLEMENT_DYNCREATE(CRivoCommParamGridWnd, CGXGridWnd)
 namespace {
 
 constexpr UINT kGridId = 7200;
-constexpr UINT kValueHeaderText = 13026;
-constexpr UINT kLabelHeaderText = 13028;
 constexpr UINT kFirstLabel = 15118;
 constexpr UINT kMarkerText = 15155;
 constexpr UINT kCellMenu = 6000;
@@ -332,26 +330,15 @@ CString CRivoCommParamGridWnd::GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) {
     return GetItemText(&defaults, nRow, nCol);
 }
 
-CString CRivoCommParamGridWnd::GetColHeaderText(ROWCOL nCol) {
-    if (nCol == 0)
-        return CString();
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    return LoadText(nCol == 1 ? kLabelHeaderText : kValueHeaderText);
+UINT CRivoCommParamGridWnd::RowLabelTextId(ROWCOL nRow) const {
+    return FindItem(nRow) != nullptr ? kFirstLabel + static_cast<UINT>(nRow) : 0;
 }
 
-CString CRivoCommParamGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
-    if (nCol >= 2)
-        return GetItemText(Data(), nRow, nCol);
-    if (FindItem(nRow) == nullptr)
-        return CString();
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    const CStringTokenizer label(LoadText(kFirstLabel + static_cast<UINT>(nRow)), ",", "");
-    return label.GetAt(static_cast<int>(nCol));
+CString CRivoCommParamGridWnd::ValueCellText(ROWCOL nRow, ROWCOL nCol) {
+    return GetItemText(Data(), nRow, nCol);
 }
 
-BOOL CRivoCommParamGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
-    if (nRow == 0 || nCol < 2)
-        return FALSE;
+BOOL CRivoCommParamGridWnd::StoreValueCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
     return StoreItemText(Data(), nRow, nCol, text);
 }
 

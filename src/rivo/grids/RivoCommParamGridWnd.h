@@ -36,9 +36,6 @@ class CRivoCommParamGridWnd : public CItemGridWnd {
 
     // The cell contract
     CString GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) override;
-    CString GetColHeaderText(ROWCOL nCol) override;
-    CString GetCellText(ROWCOL nRow, ROWCOL nCol) override;
-    BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
     CGXStyle GetCellStyle(ROWCOL nRow, ROWCOL nCol) override;
     BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
@@ -68,6 +65,9 @@ class CRivoCommParamGridWnd : public CItemGridWnd {
     ROWCOL RowAfterReturn(ROWCOL nRow) override;
     void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
     bool IsRangeCheckedRow(ROWCOL nRow) const override;
+    UINT RowLabelTextId(ROWCOL nRow) const override;
+    CString ValueCellText(ROWCOL nRow, ROWCOL nCol) override;
+    BOOL StoreValueCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
 
     CRivoCommParamDoc* m_pDocument = nullptr;
     CRivoCommonParam* m_pData = nullptr;
