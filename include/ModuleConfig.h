@@ -19,10 +19,12 @@ class CModuleBasicInfo {
     virtual ~CModuleBasicInfo() = default;
 
     CString GetName() const { return m_name; }
-    CString GetPrevName() const { return m_prevName; }
+    // The name itself until the module is renamed.
+    CString GetPrevName() const { return m_renamed ? m_prevName : m_name; }
     int GetVersion() const { return m_version; }
     WORD GetModuleType() const { return m_moduleType; }
     // 0: Rivo family, 1: Axis family, 2: Lumo family; the map can be replaced per type.
+    // The Axis family's own types 14-17, 257 and 258 are class 1.
     WORD GetModuleClassFromModuleType(WORD moduleType) const;
     UINT GetProfileStep() const { return m_profileStep; }
     void SetEditBit(int edited);
@@ -34,8 +36,12 @@ class CModuleBasicInfo {
     void Rename(const CString& name) {
         m_prevName = m_name;
         m_name = name;
+        m_renamed = true;
     }
-    void SetPrevName(const CString& name) { m_prevName = name; }
+    void SetPrevName(const CString& name) {
+        m_prevName = name;
+        m_renamed = true;
+    }
     void SetVersion(int version) { m_version = version; }
     void SetModuleType(WORD moduleType) { m_moduleType = moduleType; }
     void SetProfileStep(UINT steps) { m_profileStep = steps; }
@@ -44,6 +50,7 @@ class CModuleBasicInfo {
   private:
     CString m_name;
     CString m_prevName;
+    bool m_renamed = false;
     int m_version = 0x300;
     WORD m_moduleType = 0;
     UINT m_profileStep = 400;

@@ -61,6 +61,8 @@ class CSlaveManager {
     CECATSlaveData* GetNthAxisData(int n);
     // The manager owns the slaves it is given.
     CECATRealAxis* AddRealAxis(int n, int axisType, int node, int prevNode);
+    // A slave that carries no servo information.
+    CECATSlaveData* AddSlaveWithoutServo(int n);
     void RemoveAxis(int n) { m_slaves.erase(n); }
 
   private:

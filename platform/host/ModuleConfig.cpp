@@ -4,6 +4,8 @@ WORD CModuleBasicInfo::GetModuleClassFromModuleType(WORD moduleType) const {
     for (const auto& [type, cls] : m_classes)
         if (type == moduleType)
             return cls;
+    if ((moduleType >= 14 && moduleType <= 17) || moduleType == 257 || moduleType == 258)
+        return 1;
     // The tool's own numbering: Rivo types below 0x100, Axis types from 0x200, Lumo types from 0x100.
     if (moduleType >= 0x200)
         return 1;

@@ -11,3 +11,10 @@ CECATRealAxis* CSlaveManager::AddRealAxis(int n, int axisType, int node, int pre
     m_slaves[n] = std::move(axis);
     return raw;
 }
+
+CECATSlaveData* CSlaveManager::AddSlaveWithoutServo(int n) {
+    auto slave = std::make_unique<CECATSlaveData>();
+    CECATSlaveData* raw = slave.get();
+    m_slaves[n] = std::move(slave);
+    return raw;
+}

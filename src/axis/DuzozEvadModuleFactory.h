@@ -1,0 +1,80 @@
+// The Axis family's factory: the registry of the family's module configurations and documents,
+// the tool's operations on them, the move of an axis's data after its servo drive took another
+// node address, and the modeless simulation dialog.
+#pragma once
+
+#include <vector>
+
+#include "AbstractParamInterface.h"
+#include "foundation/FamilyDocuments.h"
+
+#pragma GCC visibility push(default)
+
+class CModuleConfig;
+class CAxisParameterDoc;
+class CAxisCommParamDoc;
+class CAxisProfileDataDoc;
+class CSimulationDlg;
+
+class CDuzozEvadModuleFactory : public CAbstractParamInterface {
+  public:
+    CDuzozEvadModuleFactory();
+    // A copy shares the documents and configurations but owns no simulation dialog.
+    CDuzozEvadModuleFactory(const CDuzozEvadModuleFactory& other);
+    CDuzozEvadModuleFactory& operator=(const CDuzozEvadModuleFactory& other);
+
+    void DeInitialize() override;
+    void Serialize(CArchive& ar) override;
+    void SerializeSelectedModule(CModuleConfig* config, CArchive& ar, int kind) override;
+    void SerializeForConvertNemboFile(void*& file, CString moduleName, UINT& result) override;
+    void SerializeForFileExportImport(CArchive& ar, CString moduleName, int kind, int axis, int bWithType,
+                                      int version) override;
+    BOOL GetDataValidInfo(CString moduleName, UINT kind, CValidInfoList& list) override;
+    BOOL GetPLCParam(UINT kind, CDocument* doc, void* buffer, int axis, int reserved) override;
+    BOOL SetPLCParam(UINT kind, CDocument* doc, void* const block, int axis, int reserved) override;
+    int GetParamSize(UINT kind, CDocument* doc) override;
+    BOOL ReDrawUpdatedViews(DWORD flags) override;
+    BOOL SetProjectInfo(std::vector<CModuleConfig*> configs) override;
+    BOOL GetProjectInfo(std::vector<CModuleConfig*>& configs) override;
+    BOOL SetDLLDocPointer(CDocument* doc, CModuleConfig* config, int axis, int kind) override;
+    void PrintSettings() override;
+    void EndPrint(CDC* dc, CPrintInfo* info) override;
+    void DoPrint(CDC* dc, CPrintInfo* info, int page) override;
+    int GetPageCount(CDC* dc, CPrintInfo* info, int kind) override;
+    BOOL SetModuleConfig(CModuleConfig* config, int bUpdate) override;
+    BOOL ClearModuleConfig(CModuleConfig* config, int bAll) override;
+    CString GetDocTitle(CString moduleName, int axis, int kind) override;
+    void GetModuleUnit(CString moduleName, std::vector<UINT>& units) override;
+    void GetModuleStatus(CString moduleName, std::vector<CString>& status, int kind) override;
+    void ShowDialog(CString moduleName, int param, int kind) override;
+    void Verify(UINT kind, CDocument* doc, void* const block, int axis, int reserved,
+                std::vector<CString>& lines, CString label) override;
+    void GetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>& ints, int kind) override;
+    void SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>& ints, int kind) override;
+    void SendToolBarCommand(int command) override;
+    LONG GetDataVersion(int kind, DWORD code) override;
+    virtual ~CDuzozEvadModuleFactory();
+
+    void Initialize();
+    void UpdateConfigInfo();
+    // The rename of the module's documents, then the move of every axis's data whose servo
+    // drive took the node address of another axis.
+    void UpdateSelectedConfigInfo(CModuleConfig* config);
+    CModuleConfig* FindConfigPtr(CString moduleName);
+    CAxisParameterDoc* GetAxisParamDoc(CString moduleName);
+    CAxisProfileDataDoc* GetAxisProfileDoc(CString moduleName);
+    BOOL GetProfileDocList(CString moduleName, std::vector<CAxisProfileDataDoc*>& docs);
+    CAxisProfileDataDoc* FindPrevProfileDocument(int axis, CModuleConfig* config);
+
+    int GetLastKind() const { return m_nLastKind; }
+    CSimulationDlg* GetSimulationDlg() const { return m_pSimulationDlg; }
+
+  private:
+    int m_nLastKind = 0;
+    int m_nAxisLimit = 8;
+    registry::CFamilyDocuments<CAxisParameterDoc, CAxisCommParamDoc, CAxisProfileDataDoc> m_docs;
+    CSharedDataList m_sharedData;
+    CSimulationDlg* m_pSimulationDlg = nullptr;
+};
+
+#pragma GCC visibility pop

@@ -1,0 +1,373 @@
+#include "axis/docs/AxisParameterDoc.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ModuleConfig.h"
+#include "axis/DuzozEvadModuleFactory.h"
+#include "axis/data/AxisBasicLegacy.h"
+#include "axis/docs/AxisLimits.h"
+#include "axis/docs/AxisProfileDataDoc.h"
+#include "axis/grids/BasicParamGridWnd.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/LimitConversions.h"
+#include "foundation/ResourceHandleGuard.h"
+#include "gridkit/GridPrintPages.h"
+#include "mfc/ModuleState.h"
+
+IMPLEMENT_DYNCREATE(CAxisParameterDoc, CDocument)
+
+namespace {
+
+constexpr UINT kTitleSuffixId = 6244;
+constexpr UINT kNoConfigVersion = 0x300;
+constexpr int kNoConfigModuleType = CMultiAxisBasicParam::kDefaultModuleType;
+constexpr UINT kFirstVersioned = 0x304;
+constexpr WORD kLegacyClass0 = 0;
+constexpr WORD kLegacyClass2 = 2;
+constexpr WORD kNoClass = 0xFFFF;
+
+constexpr const auto& kCheckedItems = CAxisLimits::kCheckedItems;
+
+constexpr gridprint::Margins kPrintMargins = {30, 0, 90, 0};
+
+void SerializeRecord(CArchive& ar, CAxisBasicParam& record, UINT version) {
+    if (version >= kFirstVersioned)
+        record.Serialize(ar, static_cast<int>(version));
+    else
+        record.Serialize(ar);
+}
+
+} // namespace
+
+CAxisParameterDoc::CAxisParameterDoc() : m_hPrevResource(AfxGetResourceHandle()) {
+    std::fill(std::begin(m_nValidData), std::end(m_nValidData), 1);
+    for (auto& axis : m_nValidItemData)
+        std::fill(std::begin(axis), std::end(axis), 1);
+    // The document's texts come from the resource library for as long as it lives.
+    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
+}
+
+CAxisParameterDoc::~CAxisParameterDoc() {
+    ReleaseParamMemory();
+    AfxSetResourceHandle(m_hPrevResource);
+}
+
+// ---- Registration and names ---------------------------------------------------------------------
+
+void CAxisParameterDoc::SetInterfacePtr(CDuzozEvadModuleFactory* factory, CModuleConfig* config) {
+    m_pFactory = factory;
+    if (config != m_pConfig && config != nullptr && m_copies.Has()) {
+        m_copies.Saved()->RebuildAxes(TRUE, config->GetModuleType());
+        m_copies.Working()->RebuildAxes(TRUE, config->GetModuleType());
+    }
+    m_pConfig = config;
+    if (config == nullptr)
+        return;
+    // An Axis module has at most eight axes; the flags have room for no more.
+    const int axes = std::clamp(config->AxisNum, 0, kMaxAxes);
+    if (m_nTotalAxisNum != axes) {
+        m_nTotalAxisNum = axes;
+        if (m_copies.Has()) {
+            m_copies.Saved()->SetAxisCount(axes);
+            m_copies.Working()->SetAxisCount(axes);
+        }
+    }
+    UpdateModuleName();
+}
+
+void CAxisParameterDoc::UpdateModuleName() {
+    if (m_pConfig == nullptr)
+        return;
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    const CString name = m_pConfig->GetModuleBasicInfo()->GetName();
+    CString suffix;
+    suffix.LoadString(kTitleSuffixId);
+    SetTitle((name + "." + suffix).GetString());
+    m_strModuleName = name;
+}
+
+void CAxisParameterDoc::SetModuleName(CString name) {
+    m_strModuleName = name;
+}
+
+int CAxisParameterDoc::GetModuleType() const {
+    return m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetModuleType() : kNoConfigModuleType;
+}
+
+BOOL CAxisParameterDoc::IsStdDizAzuzModule() const {
+    return m_pConfig ? m_pConfig->IsStdDizAzuzModule() : FALSE;
+}
+
+BOOL CAxisParameterDoc::IsBoskStdDizAzuzModule() const {
+    return m_pConfig ? m_pConfig->IsBoskStdDizAzuzModule() : FALSE;
+}
+
+BOOL CAxisParameterDoc::IsNoneStdDizAzuzModule() const {
+    return m_pConfig ? m_pConfig->IsNoneStdDizAzuzModule() : FALSE;
+}
+
+BOOL CAxisParameterDoc::IsMotionModule() const {
+    return m_pConfig ? m_pConfig->IsMotionModule() : FALSE;
+}
+
+// ---- Data ---------------------------------------------------------------------------------------
+
+void CAxisParameterDoc::SetAxisParameterData(CMultiAxisBasicParam* data) {
+    if (data != nullptr && m_copies.Has())
+        m_copies.Working()->Copy(*data);
+}
+
+void CAxisParameterDoc::SetActiveAxisNum(int& axis) {
+    m_nActiveAxis = axis;
+    UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CAxisParameterDoc::SetUpdateFlag(int modified, int axisUnitFlag) {
+    SetModifiedFlag(modified);
+    if (m_pConfig == nullptr)
+        return;
+    m_pConfig->GetModuleBasicInfo()->SetEditBit(modified);
+    m_pConfig->SetAxisUnitEditBit(1, axisUnitFlag);
+}
+
+void CAxisParameterDoc::ReleaseParamMemory() {
+    m_copies.Release();
+    delete m_pPrintGrid;
+    m_pPrintGrid = nullptr;
+}
+
+// ---- Validity -----------------------------------------------------------------------------------
+
+int CAxisParameterDoc::ItemFlag(int axis, UINT item) const {
+    if (axis < 0 || axis >= kMaxAxes || item >= kItemFlagCount)
+        return 1;
+    return m_nValidItemData[axis][item];
+}
+
+void CAxisParameterDoc::SetValidDataFlag(int axis, int flag) {
+    if (axis >= 0 && axis < kMaxAxes)
+        m_nValidData[axis] = flag;
+}
+
+void CAxisParameterDoc::SetValidItemDataFlag(int axis, UINT item, int flag) {
+    if (axis >= 0 && axis < kMaxAxes && item < kItemFlagCount)
+        m_nValidItemData[axis][item] = flag;
+}
+
+BOOL CAxisParameterDoc::GetValidDataFlag(int axis) {
+    CheckSpeedLimitIfViewDisable();
+    if (axis < 0 || axis >= kMaxAxes)
+        return FALSE;
+    bool valid = true;
+    for (UINT item : kCheckedItems)
+        valid = valid && ItemFlag(axis, item) == 1;
+    m_nValidData[axis] = valid ? TRUE : FALSE;
+    return m_nValidData[axis];
+}
+
+// ---- Change notifications -----------------------------------------------------------------------
+
+BOOL CAxisParameterDoc::AxisUnitChanged() {
+    if (m_pFactory == nullptr)
+        return FALSE;
+    std::vector<DWORD> units;
+    for (int axis = 0; axis < GetTotalAxisNum(); ++axis) {
+        const CAxisBasicParam* record = m_copies.Working()->GetAxis(axis);
+        units.push_back(record ? static_cast<DWORD>(record->GetUnit()) : 0u);
+    }
+    const CString name = m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetName() : m_strModuleName;
+    std::vector<CAxisProfileDataDoc*> profiles;
+    m_pFactory->GetProfileDocList(name, profiles);
+    for (CAxisProfileDataDoc* profile : profiles)
+        if (profile != nullptr)
+            profile->UpdateAllProfileViews(units);
+    if (m_pConfig != nullptr)
+        m_pConfig->SetAxisUnitEditBit(1, 1);
+    return TRUE;
+}
+
+BOOL CAxisParameterDoc::ParameterChanged(UINT) {
+    if (m_pFactory == nullptr || m_pConfig == nullptr)
+        return TRUE;
+    CAxisProfileDataDoc* profile = m_pFactory->GetAxisProfileDoc(m_pConfig->GetModuleBasicInfo()->GetName());
+    if (profile == nullptr)
+        return FALSE;
+    if (profile->GetFirstViewPosition() != nullptr)
+        profile->UpdateAllViews(nullptr, 0, nullptr);
+    profile->CheckSpeedLimitIfViewDisable();
+    CheckSpeedLimitIfViewDisable();
+    return TRUE;
+}
+
+// ---- Serialisation ------------------------------------------------------------------------------
+
+UINT CAxisParameterDoc::DataVersion() const {
+    return m_pConfig ? static_cast<UINT>(m_pConfig->GetModuleBasicInfo()->GetVersion()) : kNoConfigVersion;
+}
+
+void CAxisParameterDoc::Serialize(CArchive& ar) {
+    if (!m_copies.Has())
+        return;
+    const UINT version = DataVersion();
+    if (ar.IsStoring()) {
+        m_copies.Commit();
+        if (version >= kFirstVersioned)
+            m_copies.Saved()->Serialize(ar, static_cast<int>(version));
+        else
+            m_copies.Saved()->Serialize(ar);
+        return;
+    }
+    // The record carries its axis list whole.
+    m_copies.LoadWhole([&](CMultiAxisBasicParam& loaded) {
+        if (version >= kFirstVersioned)
+            loaded.Serialize(ar, static_cast<int>(version));
+        else
+            loaded.Serialize(ar);
+    });
+}
+
+void CAxisParameterDoc::SerializeFileExportImport(CArchive& ar, int axis, int withType, int version) {
+    if (!m_copies.Has())
+        return;
+    CAxisBasicParam* record = m_copies.Working()->GetAxis(axis);
+    if (record == nullptr)
+        return;
+    if (ar.IsStoring()) {
+        SerializeRecord(ar, *record, DataVersion());
+    } else {
+        if (withType == 1) {
+            WORD type = 0;
+            ar >> type;
+            if (type != GetModuleType()) {
+                const WORD moduleClass =
+                    m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetModuleClassFromModuleType(type)
+                              : kNoClass;
+                ImportLegacyAxis(ar, moduleClass, axis, version);
+                return;
+            }
+        }
+        CAxisBasicParam loaded(*record);
+        SerializeRecord(ar, loaded, static_cast<UINT>(version));
+        TakeImportedAxis(axis, loaded);
+    }
+    ParameterChanged(static_cast<UINT>(axis));
+}
+
+// An imported axis is saved data: the factory clears the modified state after an import, so
+// answering "No" to a later save question must not take the import back.
+void CAxisParameterDoc::TakeImportedAxis(int axis, const CAxisBasicParam& imported) {
+    if (CAxisBasicParam* saved = m_copies.Saved()->GetAxis(axis))
+        saved->Copy(imported);
+    if (CAxisBasicParam* working = m_copies.Working()->GetAxis(axis))
+        working->Copy(imported);
+}
+
+BOOL CAxisParameterDoc::CopyLegacyData(CArchive& ar, WORD moduleClass, int axis, int version) {
+    try {
+        return ImportLegacyAxis(ar, moduleClass, axis, version);
+    } catch (const CArchiveException&) {
+        return FALSE;
+    }
+}
+
+BOOL CAxisParameterDoc::ImportLegacyAxis(CArchive& ar, WORD moduleClass, int axis, int version) {
+    if (!ar.IsLoading() || !m_copies.Has())
+        return FALSE;
+    const CAxisBasicParam* record = m_copies.Working()->GetAxis(axis);
+    if (record == nullptr || moduleClass == kNoClass)
+        return FALSE;
+    if (moduleClass == kLegacyClass0) {
+        StructBasicParamClass0 raw;
+        axisbasiclegacy::LoadClass0(ar, raw);
+        TakeImportedAxis(axis, CAxisBasicParam(&raw));
+    } else if (moduleClass == kLegacyClass2) {
+        StructBasicParamClass2 raw;
+        axisbasiclegacy::LoadClass2(ar, raw, version);
+        TakeImportedAxis(axis, CAxisBasicParam(&raw));
+    } else {
+        CAxisBasicParam loaded(*record);
+        SerializeRecord(ar, loaded, static_cast<UINT>(version));
+        TakeImportedAxis(axis, loaded);
+    }
+    ParameterChanged(static_cast<UINT>(axis));
+    return TRUE;
+}
+
+BOOL CAxisParameterDoc::SaveModified() {
+    return m_copies.SaveModified(*this);
+}
+
+BOOL CAxisParameterDoc::OnNewDocument() {
+    return CDocument::OnNewDocument();
+}
+
+// ---- Printing -----------------------------------------------------------------------------------
+
+void CAxisParameterDoc::InitializePrinting() {
+    delete m_pPrintGrid;
+    m_pPrintGrid = nullptr;
+    if (!m_copies.Has())
+        return;
+    m_pPrintGrid = new CBasicParamGridWnd;
+    m_pPrintGrid->SetOwner(nullptr);
+    m_pPrintGrid->SetShowAll(m_nParamView);
+}
+
+int CAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMask) {
+    InitializePrinting();
+    if (m_pPrintGrid == nullptr)
+        return 0;
+    m_nDisplayResolution = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
+    for (int axis = 0; axis < kMaxAxes; ++axis)
+        if ((axisMask & (1u << axis)) == 0)
+            m_pPrintGrid->HideCols(static_cast<ROWCOL>(axis + 2), static_cast<ROWCOL>(axis + 2), TRUE,
+                                   nullptr, GX_UPDATENOW);
+    return gridprint::CountPages(*m_pPrintGrid, dc);
+}
+
+void CAxisParameterDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
+    if (m_pPrintGrid != nullptr)
+        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nDisplayResolution);
+}
+
+void CAxisParameterDoc::EndPrint(CDC* dc, CPrintInfo* info) {
+    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+}
+
+// ---- Limits and unit conversion -----------------------------------------------------------------
+
+void CAxisParameterDoc::GetMinMaxRange(UINT item, UINT axis, double& min, double& max) {
+    if (!m_copies.Has())
+        return;
+    const CAxisBasicParam* record = m_copies.Working()->GetAxis(static_cast<int>(axis));
+    if (record != nullptr)
+        CAxisLimits::GetMinMaxRange(*record, IsStdDizAzuzModule() != FALSE, item, min, max);
+}
+
+void CAxisParameterDoc::MakeInteger(double& value, LONG& stored, int kind, int unitCode) {
+    limitconv::MakeInteger(value, stored, kind, unitCode);
+}
+
+double CAxisParameterDoc::GetMinMax(int kind, LONG& min, LONG& max, int unitCode, int which) {
+    return limitconv::GetMinMax(kind, min, max, unitCode, which);
+}
+
+double CAxisParameterDoc::GetMinMaxExt(int kind, LONGLONG& min, LONGLONG& max, int unitCode, int which) {
+    return limitconv::GetMinMaxExt(kind, min, max, unitCode, which, limitconv::PositionCode::kAxisUnit);
+}
+
+void CAxisParameterDoc::CheckSpeedLimitIfViewDisable() {
+    if (!m_copies.Has())
+        return;
+    const bool stdModule = IsStdDizAzuzModule() != FALSE;
+    const int axes = std::min(m_copies.Working()->GetAxisCount(), kMaxAxes);
+    for (int axis = 0; axis < axes; ++axis) {
+        const CAxisBasicParam* record = m_copies.Working()->GetAxis(axis);
+        if (record == nullptr)
+            continue;
+        const auto valid = CAxisLimits::CheckSpeedItems(*record, stdModule);
+        for (int i = 0; i < CAxisLimits::kCheckedItemCount; ++i)
+            SetValidItemDataFlag(axis, kCheckedItems[i], valid[i] ? 1 : 0);
+    }
+}
