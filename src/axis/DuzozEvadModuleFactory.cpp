@@ -1,5 +1,62 @@
 #include "axis/DuzozEvadModuleFactory.h"
 
+#include <cstring>
+#include <memory>
+
+#include "ModuleConfig.h"
+#include "axis/data/AxisBasicParam.h"
+#include "axis/data/AxisCommonParam.h"
+#include "axis/data/AxisProfileData.h"
+#include "axis/data/MultiAxisBasicParam.h"
+#include "axis/dialogs/SimulationDlg.h"
+#include "axis/docs/AxisCommParamDoc.h"
+#include "axis/docs/AxisParameterDoc.h"
+#include "axis/docs/AxisProfileDataDoc.h"
+#include "axisgroup/data/AxisGroup.h"
+#include "axisgroup/data/AxisGroupManager.h"
+#include "axisgroup/data/AxisGroupParam.h"
+#include "axisgroup/docs/AxisGroupParameterDoc.h"
+#include "foundation/FactoryRegistry.h"
+#include "foundation/FormatCheck.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/NodeAddressMove.h"
+#include "foundation/ResourceHandleGuard.h"
+#include "foundation/ResourceText.h"
+#include "mfc/ModuleState.h"
+
+namespace {
+
+constexpr int kBasicBlockSize = static_cast<int>(StructAxisBasicParam::kSize);
+constexpr int kCommonBlockSize = static_cast<int>(StructAxisCommonParam::kSize);
+constexpr int kProfileBlockSize = static_cast<int>(StructAxisProfileData::kSize);
+static_assert(kBasicBlockSize == 136 && kCommonBlockSize == 20 && kProfileBlockSize == 9600);
+
+constexpr UINT IDS_VERIFY_HEADER_COMMON = 13153;
+constexpr UINT IDS_VERIFY_HEADER_BASIC = 13154;
+constexpr UINT IDS_VERIFY_HEADER_PROFILE = 13155;
+
+constexpr DWORD kConfigRedraw = REDRAW_PARAM_DOCS | REDRAW_PROFILE_DOCS | REDRAW_PROFILE_GRIDS | 0x20;
+
+using registry::CopyBlockOut;
+using registry::FindRegistered;
+
+// The working-copy record of `axis` in a registered parameter document, with that document.
+CAxisBasicParam* FindAxisRecord(const std::vector<CAxisParameterDoc*>& docs, CDocument* doc, int axis,
+                                CAxisParameterDoc*& owner) {
+    owner = FindRegistered(docs, doc);
+    CMultiAxisBasicParam* data = owner ? owner->GetAxisParameterData() : nullptr;
+    return data ? data->GetAxis(axis) : nullptr;
+}
+
+template <class Doc>
+void RenameBound(const std::vector<Doc*>& docs, const CString& prev, const CModuleConfig* config) {
+    for (Doc* d : docs)
+        if (d->GetModuleName() == prev && d->GetConfig() == config)
+            d->UpdateModuleName();
+}
+
+} // namespace
+
 CDuzozEvadModuleFactory::CDuzozEvadModuleFactory() {
     Initialize();
 }
@@ -12,6 +69,8 @@ CDuzozEvadModuleFactory& CDuzozEvadModuleFactory::operator=(const CDuzozEvadModu
     if (this == &other)
         return *this;
     CAbstractParamInterface::operator=(other);
+    delete m_pSimulationDlg;
+    m_pSimulationDlg = nullptr;
     m_nLastKind = other.m_nLastKind;
     m_nAxisLimit = other.m_nAxisLimit;
     m_docs = other.m_docs;
@@ -20,6 +79,8 @@ CDuzozEvadModuleFactory& CDuzozEvadModuleFactory::operator=(const CDuzozEvadModu
 }
 
 CDuzozEvadModuleFactory::~CDuzozEvadModuleFactory() {
+    delete m_pSimulationDlg;
+    m_pSimulationDlg = nullptr;
     Initialize();
 }
 
@@ -28,33 +89,237 @@ void CDuzozEvadModuleFactory::Initialize() {
     m_sharedData.clear();
 }
 
-void CDuzozEvadModuleFactory::DeInitialize() {}
-void CDuzozEvadModuleFactory::Serialize(CArchive&) {}
-void CDuzozEvadModuleFactory::SerializeSelectedModule(CModuleConfig*, CArchive&, int) {}
-void CDuzozEvadModuleFactory::SerializeForConvertNemboFile(void*&, CString, UINT&) {}
-void CDuzozEvadModuleFactory::SerializeForFileExportImport(CArchive&, CString, int, int, int, int) {}
-BOOL CDuzozEvadModuleFactory::GetDataValidInfo(CString, UINT, CValidInfoList&) {
+// ---- registry -------------------------------------------------------------------------------
+
+void CDuzozEvadModuleFactory::DeInitialize() {
+    m_docs.ReleaseAll();
+    m_sharedData.clear();
+}
+
+BOOL CDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig* config, int axis, int kind) {
+    if (doc == nullptr || kind == 4)
+        return FALSE;
+    using Registration = decltype(m_docs)::Registration;
+    if (m_docs.Register(doc, config, axis, static_cast<UINT>(kind), this,
+                        [](CAxisProfileDataDoc* d, const CAxisBasicParam& record) {
+                            d->SetAxisUnit(static_cast<UINT>(record.GetUnit()));
+                            d->SetAxisSpeedUnit(static_cast<UINT>(record.GetSpeedUnit()));
+                        }) == Registration::WrongClass)
+        return FALSE;
+    m_nLastKind = kind;
     return TRUE;
 }
-BOOL CDuzozEvadModuleFactory::GetPLCParam(UINT, CDocument*, void*, int, int) {
-    return FALSE;
-}
-BOOL CDuzozEvadModuleFactory::SetPLCParam(UINT, CDocument*, void* const, int, int) {
-    return FALSE;
-}
-int CDuzozEvadModuleFactory::GetParamSize(UINT, CDocument*) {
-    return -1;
-}
-BOOL CDuzozEvadModuleFactory::ReDrawUpdatedViews(DWORD) {
+
+BOOL CDuzozEvadModuleFactory::SetModuleConfig(CModuleConfig* config, int bUpdate) {
+    if (bUpdate == 0) {
+        m_docs.AddConfig(config);
+        return TRUE;
+    }
+    if (config != nullptr)
+        UpdateSelectedConfigInfo(config);
+    else
+        UpdateConfigInfo();
+    ReDrawUpdatedViews(kConfigRedraw);
     return TRUE;
 }
+
+// Renaming renews only names and titles; the documents stay bound as they were.
+void CDuzozEvadModuleFactory::UpdateConfigInfo() {
+    for (CModuleConfig* config : m_docs.configs) {
+        const CString prev = config->GetModuleBasicInfo()->GetPrevName();
+        RenameBound(m_docs.profileDocs, prev, config);
+        RenameBound(m_docs.paramDocs, prev, config);
+        RenameBound(m_docs.commDocs, prev, config);
+    }
+}
+
+// Every move of the call is planned before any data change, and applied from snapshots, so
+// that drives that swapped node addresses swap their axes' data. Basic parameters move with
+// exactly the positioning data they belong to.
+void CDuzozEvadModuleFactory::UpdateSelectedConfigInfo(CModuleConfig* config) {
+    if (config == nullptr)
+        return;
+    const CString prev = config->GetModuleBasicInfo()->GetPrevName();
+    RenameBound(m_docs.profileDocs, prev, config);
+    RenameBound(m_docs.paramDocs, prev, config);
+    RenameBound(m_docs.commDocs, prev, config);
+    if (!config->IsStdDizAzuzModule())
+        return;
+
+    const CString name = config->GetModuleBasicInfo()->GetName();
+    const auto profileOf = [&](int axis) -> CAxisProfileData* {
+        for (CAxisProfileDataDoc* d : m_docs.profileDocs)
+            if (d->GetProfileAxis() == static_cast<WORD>(axis) && d->GetConfig() == config &&
+                d->GetModuleName() == name)
+                return d->GetAxisProfileData();
+        return nullptr;
+    };
+    std::vector<int> axes;
+    for (CAxisProfileDataDoc* d : m_docs.profileDocs)
+        if (d->GetModuleName() == name && d->GetConfig() == config && d->GetAxisProfileData() != nullptr)
+            axes.push_back(d->GetProfileAxis());
+    const std::vector<nodemove::CAxisMove> moves =
+        nodemove::CollectMoves(config, axes, [&](int source) { return profileOf(source) != nullptr; });
+    if (moves.empty())
+        return;
+
+    using ProfileShot = std::unique_ptr<CAxisProfileData>;
+    nodemove::Apply<ProfileShot>(
+        moves, [&](int source) { return ProfileShot(profileOf(source)->Clone()); },
+        [&](int source) { profileOf(source)->Copy(CAxisProfileData()); },
+        [&](int target, const ProfileShot& shot) { profileOf(target)->Copy(*shot); });
+
+    for (CAxisParameterDoc* d : m_docs.paramDocs) {
+        if (d->GetModuleName() != name || d->GetConfig() != config)
+            continue;
+        CMultiAxisBasicParam* data = d->GetAxisParameterData();
+        if (data == nullptr)
+            continue;
+        std::vector<nodemove::CAxisMove> basicMoves;
+        for (const nodemove::CAxisMove& m : moves)
+            if (data->GetAxis(m.target) != nullptr && data->GetAxis(m.source) != nullptr)
+                basicMoves.push_back(m);
+        using BasicShot = std::unique_ptr<CAxisBasicParam>;
+        nodemove::Apply<BasicShot>(
+            basicMoves, [&](int source) { return BasicShot(data->GetAxis(source)->Clone()); },
+            [&](int source) {
+                CAxisBasicParam fresh;
+                fresh.SetModuleType(config->GetModuleType(), TRUE);
+                data->GetAxis(source)->Copy(fresh);
+            },
+            [&](int target, const BasicShot& shot) { data->GetAxis(target)->Copy(*shot); });
+    }
+}
+
+BOOL CDuzozEvadModuleFactory::ClearModuleConfig(CModuleConfig* config, int bAll) {
+    return m_docs.ClearConfig(this, config, bAll);
+}
+
+CModuleConfig* CDuzozEvadModuleFactory::FindConfigPtr(CString moduleName) {
+    return m_docs.FindConfig(moduleName);
+}
+
+CAxisParameterDoc* CDuzozEvadModuleFactory::GetAxisParamDoc(CString moduleName) {
+    return m_docs.FirstOf(m_docs.paramDocs, moduleName);
+}
+
+CAxisProfileDataDoc* CDuzozEvadModuleFactory::GetAxisProfileDoc(CString moduleName) {
+    return m_docs.FirstOf(m_docs.profileDocs, moduleName);
+}
+
+BOOL CDuzozEvadModuleFactory::GetProfileDocList(CString moduleName, std::vector<CAxisProfileDataDoc*>& docs) {
+    return m_docs.ListOf(m_docs.profileDocs, moduleName, docs);
+}
+
+CAxisProfileDataDoc* CDuzozEvadModuleFactory::FindPrevProfileDocument(int axis, CModuleConfig* config) {
+    for (CAxisProfileDataDoc* d : m_docs.profileDocs)
+        if (d->GetProfileAxis() == static_cast<WORD>(axis) && d->GetConfig() == config)
+            return d;
+    return nullptr;
+}
+
+BOOL CDuzozEvadModuleFactory::GetDataValidInfo(CString moduleName, UINT kind, CValidInfoList& list) {
+    m_docs.ValidInfo(moduleName, kind, m_nAxisLimit, list);
+    return TRUE;
+}
+
+// The profile grids' redraw reaches a profile document's grid through its view; this family's
+// documents have none to redraw here.
+BOOL CDuzozEvadModuleFactory::ReDrawUpdatedViews(DWORD flags) {
+    m_docs.RedrawWith(flags, [](CAxisProfileDataDoc*) {});
+    return TRUE;
+}
+
+CString CDuzozEvadModuleFactory::GetDocTitle(CString moduleName, int axis, int kind) {
+    return m_docs.Title(moduleName, axis, kind);
+}
+
+void CDuzozEvadModuleFactory::GetModuleUnit(CString moduleName, std::vector<UINT>& units) {
+    units.clear();
+    CAxisParameterDoc* d = GetAxisParamDoc(moduleName);
+    CMultiAxisBasicParam* data = d ? d->GetAxisParameterData() : nullptr;
+    if (data == nullptr)
+        return;
+    for (int axis = 0; axis < d->GetTotalAxisNum(); ++axis)
+        if (CAxisBasicParam* rec = data->GetAxis(axis))
+            units.push_back((static_cast<UINT>(rec->GetUnit()) & 0xFFFFu) |
+                            (static_cast<UINT>(rec->GetSpeedUnit()) << 16));
+}
+
+void CDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>&,
+                                            int mode) {
+    if (mode != 0 && mode != 1)
+        return;
+    m_sharedData = pairs;
+    CAxisParameterDoc* d = GetAxisParamDoc(moduleName);
+    if (d == nullptr)
+        return;
+    if (CMultiAxisBasicParam* data = d->GetAxisParameterData())
+        for (const auto& [value, axis] : m_sharedData)
+            if (CAxisBasicParam* rec = data->GetAxis(axis))
+                rec->SetPulsePerRev(static_cast<int>(value));
+    d->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs, std::vector<int>&, int) {
+    pairs = m_sharedData;
+}
+
+// Kind 7 adds a default group under the lowest free number; a module without an axis-group
+// document, or with all numbers in use, gets none.
+void CDuzozEvadModuleFactory::ShowDialog(CString moduleName, int, int kind) {
+    if (kind == PARAM_KIND_AXIS_GROUP) {
+        CModuleConfig* config = FindConfigPtr(moduleName);
+        CAxisGroupParameterDoc* groupDoc = config ? config->GetAxisGroupDoc() : nullptr;
+        CAxisGroupManager* groups = groupDoc ? groupDoc->GetAxisGroupData() : nullptr;
+        if (groups == nullptr)
+            return;
+        const int number = groups->GetPasteGroupNo();
+        if (number == AXIS_GROUP_NONE)
+            return;
+        auto group = std::make_unique<CAxisGroupParam>();
+        group->SetGroupIndex(number);
+        if (groups->AddGroup(group.get()))
+            group.release();
+        return;
+    }
+    delete m_pSimulationDlg;
+    m_pSimulationDlg = nullptr;
+    CWnd* mainWnd = AfxGetMainWnd();
+    m_pSimulationDlg = new CSimulationDlg(mainWnd);
+    m_pSimulationDlg->SetModuleInfo(this, moduleName);
+    m_pSimulationDlg->Create(CSimulationDlg::IDD, mainWnd);
+}
+
+void CDuzozEvadModuleFactory::SendToolBarCommand(int command) {
+    if (m_pSimulationDlg != nullptr && m_pSimulationDlg->GetSafeHwnd() != nullptr &&
+        m_pSimulationDlg->HasCircularPage())
+        m_pSimulationDlg->SendToolBarCommand(command);
+}
+
+LONG CDuzozEvadModuleFactory::GetDataVersion(int kind, DWORD code) {
+    if (kind != PARAM_KIND_BASIC)
+        return 0x300;
+    switch (code) {
+    case 210:
+        return 0x304;
+    case 214:
+        return 0x306;
+    case 218:
+        return 0x310;
+    case 222:
+        return 0x311;
+    case 226:
+        return 0x315;
+    default:
+        return 0x300;
+    }
+}
+
 BOOL CDuzozEvadModuleFactory::SetProjectInfo(std::vector<CModuleConfig*>) {
     return FALSE;
 }
 BOOL CDuzozEvadModuleFactory::GetProjectInfo(std::vector<CModuleConfig*>&) {
-    return FALSE;
-}
-BOOL CDuzozEvadModuleFactory::SetDLLDocPointer(CDocument*, CModuleConfig*, int, int) {
     return FALSE;
 }
 void CDuzozEvadModuleFactory::PrintSettings() {}
@@ -63,44 +328,153 @@ void CDuzozEvadModuleFactory::DoPrint(CDC*, CPrintInfo*, int) {}
 int CDuzozEvadModuleFactory::GetPageCount(CDC*, CPrintInfo*, int) {
     return 1;
 }
-BOOL CDuzozEvadModuleFactory::SetModuleConfig(CModuleConfig*, int) {
-    return TRUE;
-}
-BOOL CDuzozEvadModuleFactory::ClearModuleConfig(CModuleConfig*, int) {
-    return FALSE;
-}
-CString CDuzozEvadModuleFactory::GetDocTitle(CString, int, int) {
-    return CString();
-}
-void CDuzozEvadModuleFactory::GetModuleUnit(CString, std::vector<UINT>& units) {
-    units.clear();
-}
 void CDuzozEvadModuleFactory::GetModuleStatus(CString, std::vector<CString>&, int) {}
-void CDuzozEvadModuleFactory::ShowDialog(CString, int, int) {}
-void CDuzozEvadModuleFactory::Verify(UINT, CDocument*, void* const, int, int, std::vector<CString>&,
-                                     CString) {}
-void CDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs, std::vector<int>&, int) {
-    pairs = m_sharedData;
+
+// ---- PLC transfer and verify ----------------------------------------------------------------
+
+int CDuzozEvadModuleFactory::GetParamSize(UINT kind, CDocument*) {
+    switch (kind) {
+    case PARAM_KIND_BASIC:
+        return kBasicBlockSize;
+    case PARAM_KIND_COMMON:
+        return kCommonBlockSize;
+    case PARAM_KIND_PROFILE:
+        return kProfileBlockSize;
+    default:
+        return -1;
+    }
 }
-void CDuzozEvadModuleFactory::SetSharedData(CString, CSharedDataList&, std::vector<int>&, int) {}
-void CDuzozEvadModuleFactory::SendToolBarCommand(int) {}
-LONG CDuzozEvadModuleFactory::GetDataVersion(int, DWORD) {
-    return 0x300;
-}
-void CDuzozEvadModuleFactory::UpdateConfigInfo() {}
-void CDuzozEvadModuleFactory::UpdateSelectedConfigInfo(CModuleConfig*) {}
-CModuleConfig* CDuzozEvadModuleFactory::FindConfigPtr(CString) {
-    return nullptr;
-}
-CAxisParameterDoc* CDuzozEvadModuleFactory::GetAxisParamDoc(CString) {
-    return nullptr;
-}
-CAxisProfileDataDoc* CDuzozEvadModuleFactory::GetAxisProfileDoc(CString) {
-    return nullptr;
-}
-BOOL CDuzozEvadModuleFactory::GetProfileDocList(CString, std::vector<CAxisProfileDataDoc*>&) {
+
+// Reports success only when a block was written into the buffer.
+BOOL CDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* buffer, int axis, int) {
+    if (buffer == nullptr)
+        return FALSE;
+    if (kind == PARAM_KIND_BASIC) {
+        CAxisParameterDoc* d = nullptr;
+        const CAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
+        if (rec == nullptr)
+            return FALSE;
+        const StructAxisBasicParam* packed = *rec;
+        CopyBlockOut(packed->bytes, kBasicBlockSize, buffer);
+        return TRUE;
+    }
+    if (kind == PARAM_KIND_COMMON) {
+        CAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
+        const CAxisCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
+        if (data == nullptr)
+            return FALSE;
+        const StructAxisCommonParam* packed = *data;
+        CopyBlockOut(packed->bytes, kCommonBlockSize, buffer);
+        return TRUE;
+    }
+    if (kind == PARAM_KIND_PROFILE) {
+        CAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
+        const CAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
+        if (data == nullptr)
+            return FALSE;
+        const StructAxisProfileData* packed = *data;
+        CopyBlockOut(packed->bytes, kProfileBlockSize, buffer);
+        return TRUE;
+    }
     return FALSE;
 }
-CAxisProfileDataDoc* CDuzozEvadModuleFactory::FindPrevProfileDocument(int, CModuleConfig*) {
-    return nullptr;
+
+// Reports success only when the block was taken into a document.
+BOOL CDuzozEvadModuleFactory::SetPLCParam(UINT kind, CDocument* doc, void* const block, int axis, int) {
+    if (block == nullptr)
+        return FALSE;
+    if (kind == PARAM_KIND_BASIC) {
+        CAxisParameterDoc* d = nullptr;
+        CAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
+        if (rec == nullptr)
+            return FALSE;
+        StructAxisBasicParam local;
+        std::memcpy(local.bytes, block, sizeof local.bytes);
+        const auto received = std::make_unique<CAxisBasicParam>(&local);
+        rec->Copy(*received);
+        d->SetUpdateFlag(1, 0);
+        return TRUE;
+    }
+    if (kind == PARAM_KIND_COMMON) {
+        CAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
+        if (d == nullptr || d->GetAxisCommParameter() == nullptr)
+            return FALSE;
+        StructAxisCommonParam local;
+        std::memcpy(local.bytes, block, sizeof local.bytes);
+        const auto received = std::make_unique<CAxisCommonParam>(&local);
+        d->SetAxisCommParameter(received.get());
+        d->SetUpdateFlag(1);
+        return TRUE;
+    }
+    if (kind == PARAM_KIND_PROFILE) {
+        CAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
+        if (d == nullptr || d->GetAxisProfileData() == nullptr)
+            return FALSE;
+        const auto local = std::make_unique<StructAxisProfileData>();
+        std::memcpy(local->bytes, block, sizeof local->bytes);
+        const auto received = std::make_unique<CAxisProfileData>(local.get());
+        d->SetAxisProfileData(received.get());
+        d->SetUpdateFlag(1);
+        return TRUE;
+    }
+    return FALSE;
 }
+
+void CDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const block, int axis, int,
+                                     std::vector<CString>& lines, CString label) {
+    if (block == nullptr)
+        return;
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    if (kind == PARAM_KIND_BASIC) {
+        CAxisParameterDoc* d = nullptr;
+        const CAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
+        if (rec == nullptr)
+            return;
+        StructAxisBasicParam local;
+        std::memcpy(local.bytes, block, sizeof local.bytes);
+        const auto received = std::make_unique<CAxisBasicParam>(&local);
+        lines.push_back(formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_BASIC), d->GetModuleName(),
+                                            label, axis + 1));
+        rec->Compare(axis, received.get(), lines);
+    } else if (kind == PARAM_KIND_PROFILE) {
+        CAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
+        const CAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
+        if (data == nullptr)
+            return;
+        const auto local = std::make_unique<StructAxisProfileData>();
+        std::memcpy(local->bytes, block, sizeof local->bytes);
+        const auto received = std::make_unique<CAxisProfileData>(local.get());
+        const int profileAxis = d->GetProfileAxis();
+        lines.push_back(formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_PROFILE), d->GetModuleName(),
+                                            label, profileAxis + 1));
+        data->Compare(profileAxis, received.get(), lines);
+    } else if (kind == PARAM_KIND_COMMON) {
+        CAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
+        const CAxisCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
+        if (data == nullptr)
+            return;
+        StructAxisCommonParam local;
+        std::memcpy(local.bytes, block, sizeof local.bytes);
+        const auto received = std::make_unique<CAxisCommonParam>(&local);
+        lines.push_back(
+            formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_COMMON), d->GetModuleName(), label));
+        data->Compare(received.get(), lines);
+    }
+}
+
+// ---- project serialisation ------------------------------------------------------------------
+
+void CDuzozEvadModuleFactory::Serialize(CArchive& ar) {
+    m_docs.Serialize(ar);
+}
+
+void CDuzozEvadModuleFactory::SerializeSelectedModule(CModuleConfig* config, CArchive& ar, int kind) {
+    m_docs.SerializeSelected(config, ar, kind);
+}
+
+void CDuzozEvadModuleFactory::SerializeForFileExportImport(CArchive& ar, CString moduleName, int kind,
+                                                           int axis, int bWithType, int version) {
+    m_docs.ExportImport(ar, moduleName, kind, axis, bWithType, version);
+}
+
+void CDuzozEvadModuleFactory::SerializeForConvertNemboFile(void*&, CString, UINT&) {}

@@ -245,6 +245,14 @@ template <class ParamDoc, class CommDoc, class ProfileDoc> class CFamilyDocument
     // The tool's redraw flags. All eight hint bits make the basic views keep their current
     // cell (hint 1); a profile document's first view redraws its grid when it is a View.
     template <class View> void Redraw(DWORD flags) const {
+        RedrawWith(flags, [](ProfileDoc* d) {
+            if (View* view = FirstViewAs<View>(d))
+                view->RedrawGridWindow();
+        });
+    }
+
+    // The same, with the profile grids' redraw (0x08) handed to `redrawGrid` per profile document.
+    template <class RedrawGrid> void RedrawWith(DWORD flags, RedrawGrid redrawGrid) const {
         LPARAM hint = 0;
         if ((flags & REDRAW_HINT_MASK) == REDRAW_HINT_MASK) {
             hint = 1;
@@ -266,8 +274,7 @@ template <class ParamDoc, class CommDoc, class ProfileDoc> class CFamilyDocument
                 ClearOther(d);
             }
             if (flags & REDRAW_PROFILE_GRIDS)
-                if (View* view = FirstViewAs<View>(d))
-                    view->RedrawGridWindow();
+                redrawGrid(d);
         }
     }
 

@@ -1,10 +1,13 @@
 #include "axis/docs/AxisParameterDoc.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ModuleConfig.h"
+#include "axis/DuzozEvadModuleFactory.h"
 #include "axis/data/AxisBasicLegacy.h"
 #include "axis/docs/AxisLimits.h"
+#include "axis/docs/AxisProfileDataDoc.h"
 #include "axis/grids/BasicParamGridWnd.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/LimitConversions.h"
@@ -166,10 +169,34 @@ BOOL CAxisParameterDoc::GetValidDataFlag(int axis) {
 // ---- Change notifications -----------------------------------------------------------------------
 
 BOOL CAxisParameterDoc::AxisUnitChanged() {
-    return m_pFactory == nullptr ? FALSE : TRUE;
+    if (m_pFactory == nullptr)
+        return FALSE;
+    std::vector<DWORD> units;
+    for (int axis = 0; axis < GetTotalAxisNum(); ++axis) {
+        const CAxisBasicParam* record = m_copies.Working()->GetAxis(axis);
+        units.push_back(record ? static_cast<DWORD>(record->GetUnit()) : 0u);
+    }
+    const CString name = m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetName() : m_strModuleName;
+    std::vector<CAxisProfileDataDoc*> profiles;
+    m_pFactory->GetProfileDocList(name, profiles);
+    for (CAxisProfileDataDoc* profile : profiles)
+        if (profile != nullptr)
+            profile->UpdateAllProfileViews(units);
+    if (m_pConfig != nullptr)
+        m_pConfig->SetAxisUnitEditBit(1, 1);
+    return TRUE;
 }
 
 BOOL CAxisParameterDoc::ParameterChanged(UINT) {
+    if (m_pFactory == nullptr || m_pConfig == nullptr)
+        return TRUE;
+    CAxisProfileDataDoc* profile = m_pFactory->GetAxisProfileDoc(m_pConfig->GetModuleBasicInfo()->GetName());
+    if (profile == nullptr)
+        return FALSE;
+    if (profile->GetFirstViewPosition() != nullptr)
+        profile->UpdateAllViews(nullptr, 0, nullptr);
+    profile->CheckSpeedLimitIfViewDisable();
+    CheckSpeedLimitIfViewDisable();
     return TRUE;
 }
 
