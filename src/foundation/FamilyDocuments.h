@@ -138,9 +138,10 @@ template <class ParamDoc, class CommDoc, class ProfileDoc> class CFamilyDocument
                 return Registration::WrongClass;
             if (!Contains(profileDocs, d)) {
                 profileDocs.push_back(d);
-                d->SetInterfacePtr(factory, config);
+                // The axis first: registration builds the title, which names the axis.
                 int profileAxis = axis;
                 d->SetProfileAxis(profileAxis);
+                d->SetInterfacePtr(factory, config);
                 d->SetModuelName(name);
             }
             for (ParamDoc* p : paramDocs) {

@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "AxisGroupModuleFixture.h"
+#include "AxisModuleFixture.h"
 #include "LumoModuleFixture.h"
 #include "RivoModuleFixture.h"
 #include "TovanDuzozEvad.h"
 #include "activex/XYPlotControl.h"
+#include "axis/data/AxisCommonParam.h"
+#include "axis/data/AxisProfileData.h"
+#include "axis/data/AxisProfileStepData.h"
 #include "axisgroup/grids/AxisGroupParamGridWnd.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisCommonParam.h"
@@ -45,6 +49,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::AxisModule;
 using testsupport::LumoModule;
 using testsupport::RivoModule;
 
@@ -82,6 +87,9 @@ project of its own:
   Axis groups  a module of three groups at data version 0x454: their blocks down and up
         into a fresh document, a changed group verified, the group view opened and a page
         printed, stored and loaded (as FOLDER/axisgroup-project.tvp).
+  Axis  an eight-axis standard module with a servo drive per axis: edits it, the same
+        transfers and verify, saves and loads (as FOLDER/axis-project.tvp), then swaps the
+        drives of axes 2 and 6 and checks that their axes' data swapped with them.
 
 FOLDER  where the block files and the project go; created with its parents when missing.
         It must be a writable folder; nothing is written when it is refused.
@@ -732,6 +740,78 @@ bool ViewAndPrintGroups(AxisGroupModule& module, const std::string& outDir) {
     return shown && pages > 0 && texts > 0;
 }
 
+// An Axis project: every module a standard network module with a servo drive per axis, drive
+// n at node address n.
+struct AxisProject : FamilyProject<CDuzozEvadModuleFactory, AxisModule> {
+    std::vector<std::unique_ptr<CSlaveManager>> slaves;
+    explicit AxisProject(const std::vector<ModuleSpec>& specs) : FamilyProject(specs) {
+        for (auto& m : modules) {
+            slaves.push_back(std::make_unique<CSlaveManager>());
+            for (int a = 0; a < m->config.AxisNum; ++a)
+                slaves.back()->AddRealAxis(a + 1, 0, a + 1, a + 1);
+            m->config.SetStdDizAzuzModule(TRUE);
+            m->config.SetSlaveManager(slaves.back().get());
+        }
+    }
+};
+const std::vector<ModuleSpec> kAxisModules = {{"AXIS_A", 8, 257, 0x315}};
+
+// The basic and positioning-data blocks of one axis.
+std::vector<BYTE> AxisBlocks(CAbstractParamInterface& tool, AxisModule& m, int axis) {
+    std::vector<BYTE> blocks = Download(tool, {PARAM_KIND_BASIC, m.param.get(), axis, ""});
+    const std::vector<BYTE> profile =
+        Download(tool, {PARAM_KIND_PROFILE, m.profiles[static_cast<size_t>(axis)].get(), 0, ""});
+    blocks.insert(blocks.end(), profile.begin(), profile.end());
+    return blocks;
+}
+
+// The drives of axes a and b swapped, as the tool reports it, and the module's data moved with
+// them; true when the two axes' data swapped and every other axis kept its own.
+bool SwapDrives(AxisProject& p, AxisModule& m, CSlaveManager& slaves, int a, int b) {
+    std::vector<std::vector<BYTE>> before;
+    for (int axis = 0; axis < m.config.AxisNum; ++axis)
+        before.push_back(AxisBlocks(p.tool, m, axis));
+    slaves.GetNthAxisData(a + 1)->GetServoInfo()->SetNodeAddress(a + 1);
+    slaves.GetNthAxisData(a + 1)->GetServoInfo()->SetPrevNodeAddress(b + 1);
+    slaves.GetNthAxisData(b + 1)->GetServoInfo()->SetNodeAddress(b + 1);
+    slaves.GetNthAxisData(b + 1)->GetServoInfo()->SetPrevNodeAddress(a + 1);
+    p.tool.SetModuleConfig(&m.config, 1);
+    bool swapped = true;
+    for (int axis = 0; axis < m.config.AxisNum; ++axis) {
+        const int from = axis == a ? b : axis == b ? a : axis;
+        swapped = swapped && AxisBlocks(p.tool, m, axis) == before[static_cast<size_t>(from)];
+    }
+    std::printf("Swapped the drives of axes %d and %d: %s.\n", a + 1, b + 1,
+                swapped ? "their data swapped, every other axis unchanged" : "DATA LOST OR MISPLACED");
+    return swapped && before[static_cast<size_t>(a)] != before[static_cast<size_t>(b)];
+}
+
+int RunAxisRoad(const std::string& outDir) {
+    std::printf("\n== Axis modules ==\n");
+    AxisProject edited(kAxisModules);
+    std::printf("Registered %s (8 axes, module type 257, a servo drive per axis).\n", "AXIS_A");
+
+    // Some edits, as a user makes them in the grids.
+    edited[0].Axis(0)->SetUnit(1);
+    edited[0].Axis(2)->SetSpeedLimit(150000);
+    edited[0].Axis(5)->SetAccTime(0, 300);
+    edited[0].param->SetUpdateFlag(1, 1);
+    edited[0].common->GetAxisCommParameter()->SetCommonSelect1(1);
+    edited[0].common->SetUpdateFlag(1);
+    CAxisProfileStepData* step = edited[0].profiles[1]->GetAxisProfileData()->GetStep(0);
+    step->SetStepPosition1(12345);
+    step->SetStepSpeed(5000);
+    edited[0].profiles[1]->SetUpdateFlag(1);
+
+    const bool same = TransferRound(edited, kAxisModules, outDir);
+
+    edited[0].Axis(2)->SetSpeedLimit(120000);
+    VerifyBasic(edited, edited[0], outDir, "a change of axis 3's speed limit");
+    const bool loadedSame = SaveAndLoad(edited, kAxisModules, outDir + "/axis-project.tvp");
+    const bool swapped = SwapDrives(edited, edited[0], *edited.slaves[0], 1, 5);
+    return same && loadedSame && swapped ? kExitDone : kExitCheckFailed;
+}
+
 int RunAxisGroupRoad(const std::string& outDir) {
     std::printf("\n== Axis groups ==\n");
     AxisGroupModule edited(kGroupModule, kGroupModuleVersion);
@@ -875,7 +955,11 @@ int Run(const std::string& outDir) {
             const int lumo = RunLumoRoad(outDir);
             const int rivo = RunRivoRoad(outDir);
             const int groups = RunAxisGroupRoad(outDir);
-            result = lumo != kExitDone ? lumo : rivo != kExitDone ? rivo : groups;
+            const int axis = RunAxisRoad(outDir);
+            result = lumo != kExitDone     ? lumo
+                     : rivo != kExitDone   ? rivo
+                     : groups != kExitDone ? groups
+                                           : axis;
         } catch (const FileFailure& e) {
             std::fprintf(stderr, "%s: %s\n", kProgram, e.text.c_str());
             result = kExitFileError;

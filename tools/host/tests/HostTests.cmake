@@ -29,3 +29,5 @@ host_test(MainRoad 0 stdout "Saved out/sub/project.tvp and loaded it back: nothi
 host_test(RivoRoad 0 stdout "Saved out/rivo-project.tvp and loaded it back: nothing changed, no document modified" writes -- out)
 host_test(AxisGroupRoad 0 stdout "Saved out/axisgroup-project.tvp and loaded it back: nothing changed, no document modified" writes -- out)
 host_test(Simulations 0 stdout "Drew the arc from \\(0, 0\\) to \\(10, 0\\) through \\(5, 5\\) on the circular tab: 315 points, drawn in out/circle.svg" writes -- out)
+host_test(AxisRoad 0 stdout "Saved out/axis-project.tvp and loaded it back: nothing changed, no document modified" writes -- out)
+host_test(AxisDriveSwap 0 stdout "Swapped the drives of axes 2 and 6: their data swapped, every other axis unchanged" writes -- out)
