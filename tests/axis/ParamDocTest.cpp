@@ -291,6 +291,20 @@ TEST_F(AxisParamDocTest, ImportReadsAnotherClasssRecordAtItsLength) {
     }
 }
 
+TEST_F(AxisParamDocTest, ImportedAxisIsKeptByALaterNo) {
+    CAxisParameterDoc doc;
+    doc.SetInterfacePtr(nullptr, &config);
+    std::vector<BYTE> record(176, 0);
+    PutI32(record, 22, 27182);
+    Import(doc, TypePrefixed(kClass0Type, record), 0, 0x315);
+    Axis(doc, 1).SetSpeedLimit(5);
+    doc.SetModifiedFlag(TRUE);
+    afxstandin::ScriptMessageBoxAnswer(IDNO);
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_EQ(Axis(doc, 0).GetSpeedLimit(), 27182) << "the import is saved data";
+    EXPECT_EQ(Axis(doc, 1).GetSpeedLimit(), 20000000) << "the later edit is discarded";
+}
+
 TEST_F(AxisParamDocTest, ShortLegacyRecordFailsAndChangesNothing) {
     CAxisParameterDoc doc;
     doc.SetInterfacePtr(nullptr, &config);

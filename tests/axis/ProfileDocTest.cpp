@@ -9,14 +9,11 @@
 #include <vector>
 
 #include "ArchiveBytes.h"
+#include "AxisModuleFixture.h"
 #include "LoadedLibrary.h"
 #include "ModuleConfig.h"
-#include "ModuleFixture.h"
 #include "TestBytes.h"
 #include "axis/DuzozEvadModuleFactory.h"
-#include "axis/docs/AxisCommParamDoc.h"
-#include "axis/docs/AxisParameterDoc.h"
-#include "axis/docs/AxisProfileDataDoc.h"
 #include "mfc/Wnd.h"
 
 namespace {
@@ -30,7 +27,7 @@ constexpr size_t kStepRecord = 58;
 using testsupport::I32At;
 using testsupport::PutI32;
 using testsupport::PutU16;
-using Module = testsupport::FamilyModule<CAxisParameterDoc, CAxisCommParamDoc, CAxisProfileDataDoc>;
+using Module = testsupport::AxisModule;
 
 std::vector<BYTE> TypePrefixed(WORD type, const std::vector<BYTE>& record) {
     std::vector<BYTE> bytes(2 + record.size());

@@ -31,9 +31,10 @@ class CAxisCommParamDoc : public CDocument {
     void OnRepaintView();
     void ReleaseParamMemory();
     void Serialize(CArchive& ar) override;
+    // A typed import without a module, or of a record that ends early, throws
+    // CArchiveException and leaves the data as they were.
     void SerializeFileExportImport(CArchive& ar, int withType, int version);
-    // FALSE when the record ends early or the import has no configuration; the data then
-    // stay as they were.
+    // FALSE when the record ends early; the data then stay as they were.
     BOOL CopyLegacyData(CArchive& ar, WORD moduleClass, int version);
     BOOL SaveModified() override;
     BOOL OnNewDocument() override;

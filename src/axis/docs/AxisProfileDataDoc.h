@@ -61,9 +61,11 @@ class CAxisProfileDataDoc : public CDocument {
 
     // Serialisation and printing
     void Serialize(CArchive& ar) override;
+    // A typed import without a module, of a class without steps or of a record that ends
+    // early throws CArchiveException and leaves the data as they were.
     void SerializeFileExportImport(CArchive& ar, int withType, int version);
-    // FALSE when the record ends early, the class has no step layout or the import has no
-    // configuration; the data then stay as they were.
+    // FALSE when the record ends early or the class has no step layout; the data then stay as
+    // they were.
     BOOL CopyLegacyData(CArchive& ar, WORD moduleClass, int version);
     BOOL SaveModified() override;
     BOOL OnNewDocument() override;
