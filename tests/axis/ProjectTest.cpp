@@ -131,7 +131,9 @@ TEST(AxisProjectImport, RecordsOfOtherClassesAreReadAtTheirSize) {
     } cases[] = {{"class-2 basic record at 0x307", PARAM_KIND_BASIC, 0x100, 0x307, 264},
                  {"class-0 basic record", PARAM_KIND_BASIC, 6, 0x300, 176},
                  {"class-0 common record", PARAM_KIND_COMMON, 6, 0x300, 44},
-                 {"class-2 common record", PARAM_KIND_COMMON, 0x100, 0x300, 40}};
+                 {"class-2 common record", PARAM_KIND_COMMON, 0x100, 0x300, 40},
+                 {"class-0 steps: the step count, the count and 40-byte steps", PARAM_KIND_PROFILE, 6, 0x300,
+                  8 + 3 * 40}};
     for (const Case& c : cases) {
         for (size_t size : {c.bytes, size_t{0}}) {
             CDuzozEvadModuleFactory factory;
@@ -139,6 +141,13 @@ TEST(AxisProjectImport, RecordsOfOtherClassesAreReadAtTheirSize) {
             m.Register(factory);
             std::vector<BYTE> file = {static_cast<BYTE>(c.type & 0xFF), static_cast<BYTE>(c.type >> 8)};
             file.resize(2 + size, 0x01);
+            if (c.kind == PARAM_KIND_PROFILE) {
+                file.assign(2 + (size == 0 ? 8 + 20 : size), 0x00); // all three steps, or half of one
+                file[0] = static_cast<BYTE>(c.type);
+                file[2] = 3;  // 0 the step count 3
+                file[6] = 3;  // 4 the count of steps that follow, 3
+                file[18] = 5; // 16 the first step's speed, 5
+            }
             const auto before = Blocks(factory, m);
             bool threw = false;
             try {
