@@ -6,6 +6,8 @@
 #include "AxisModuleFixture.h"
 #include "BlockTransfer.h"
 #include "LoadedLibrary.h"
+#include "ModuleConfig.h"
+#include "SlaveManager.h"
 #include "axis/DuzozEvadModuleFactory.h"
 #include "axis/data/AxisProfileData.h"
 #include "axis/data/AxisProfileStepData.h"
@@ -363,4 +365,21 @@ TEST_F(AxisFactory, OneSimulationDialogAndACopyHoldsNone) {
     assigned = factory;
     EXPECT_EQ(assigned.GetSimulationDlg(), nullptr);
     EXPECT_NE(factory.GetSimulationDlg(), nullptr);
+}
+
+TEST(AxisHostStandIn, PreviousNameClassesAndSlavesAsTheFamilyReadsThem) {
+    CModuleConfig config;
+    CModuleBasicInfo* info = config.GetModuleBasicInfo();
+    info->SetName("AX1");
+    EXPECT_EQ(info->GetPrevName(), "AX1") << "the name itself until a rename";
+    info->Rename("AX2");
+    EXPECT_EQ(info->GetPrevName(), "AX1");
+    for (WORD type : {14, 15, 16, 17, 257, 258})
+        EXPECT_EQ(info->GetModuleClassFromModuleType(type), 1) << type;
+    EXPECT_EQ(info->GetModuleClassFromModuleType(13), 0);
+    EXPECT_EQ(info->GetModuleClassFromModuleType(256), 2);
+    CSlaveManager slaves;
+    slaves.AddSlaveWithoutServo(3);
+    ASSERT_NE(slaves.GetNthAxisData(3), nullptr);
+    EXPECT_EQ(slaves.GetNthAxisData(3)->GetServoInfo(), nullptr);
 }
