@@ -6,6 +6,8 @@
 #include "AxisModuleFixture.h"
 #include "BlockTransfer.h"
 #include "LoadedLibrary.h"
+#include "ModuleConfig.h"
+#include "SlaveManager.h"
 #include "axis/DuzozEvadModuleFactory.h"
 #include "axis/data/AxisProfileData.h"
 #include "axis/data/AxisProfileStepData.h"
@@ -156,17 +158,20 @@ TEST_F(AxisFactory, VerifyReportsHeaderLinesAndCount) {
     std::vector<BYTE> basic = Download(tool, PARAM_KIND_BASIC, m.param.get(), 1);
     std::vector<CString> same;
     tool.Verify(PARAM_KIND_BASIC, m.param.get(), basic.data(), 1, 0, same, "PLC");
-    ASSERT_GE(same.size(), 2u);
-    EXPECT_EQ(same[0], "Module AX1, PLC: basic parameters of axis 2");
-    EXPECT_NE(std::find(same.begin(), same.end(), CString("The basic parameters do not differ.")),
-              same.end());
+    EXPECT_EQ(same, (std::vector<CString>{"Module AX1, PLC: basic parameters of axis 2",
+                                          "The basic parameters do not differ.", ""}));
 
     basic[0] ^= 0x01; // 0 the speed limit differs by one
-    std::vector<CString> report;
+    std::vector<CString> report = {"kept"};
     tool.Verify(PARAM_KIND_BASIC, m.param.get(), basic.data(), 1, 0, report, "PLC");
-    ASSERT_GE(report.size(), 3u);
-    EXPECT_EQ(report[0], "Module AX1, PLC: basic parameters of axis 2");
-    EXPECT_NE(std::find(report.begin(), report.end(), CString("1 basic parameter(s) differ.")), report.end());
+    // The header, one line for the speed limit, then the count between empty lines.
+    ASSERT_EQ(report.size(), 6u);
+    EXPECT_EQ(report[0], "kept");
+    EXPECT_EQ(report[1], "Module AX1, PLC: basic parameters of axis 2");
+    EXPECT_NE(report[2].Find("Speed limit"), -1);
+    EXPECT_EQ(report[3], "");
+    EXPECT_EQ(report[4], "1 basic parameter(s) differ.");
+    EXPECT_EQ(report[5], "");
     EXPECT_FALSE(m.param->IsModified()) << "verify leaves the documents as they were";
 
     std::vector<BYTE> profile = Download(tool, PARAM_KIND_PROFILE, m.profiles[5].get(), 0);
@@ -360,4 +365,21 @@ TEST_F(AxisFactory, OneSimulationDialogAndACopyHoldsNone) {
     assigned = factory;
     EXPECT_EQ(assigned.GetSimulationDlg(), nullptr);
     EXPECT_NE(factory.GetSimulationDlg(), nullptr);
+}
+
+TEST(AxisHostStandIn, PreviousNameClassesAndSlavesAsTheFamilyReadsThem) {
+    CModuleConfig config;
+    CModuleBasicInfo* info = config.GetModuleBasicInfo();
+    info->SetName("AX1");
+    EXPECT_EQ(info->GetPrevName(), "AX1") << "the name itself until a rename";
+    info->Rename("AX2");
+    EXPECT_EQ(info->GetPrevName(), "AX1");
+    for (WORD type : {14, 15, 16, 17, 257, 258})
+        EXPECT_EQ(info->GetModuleClassFromModuleType(type), 1) << type;
+    EXPECT_EQ(info->GetModuleClassFromModuleType(13), 0);
+    EXPECT_EQ(info->GetModuleClassFromModuleType(256), 2);
+    CSlaveManager slaves;
+    slaves.AddSlaveWithoutServo(3);
+    ASSERT_NE(slaves.GetNthAxisData(3), nullptr);
+    EXPECT_EQ(slaves.GetNthAxisData(3)->GetServoInfo(), nullptr);
 }
