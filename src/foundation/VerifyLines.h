@@ -44,6 +44,30 @@ void AddPulses(std::vector<CString>& lines, UINT labelId, int a, int b);
 // `noDifferenceId`; then always an empty line.
 void CloseSection(std::vector<CString>& lines, int count, UINT countFormatId, UINT noDifferenceId);
 
+// The comparison of two records field by field in `order`: each field whose values differ adds
+// a line with an empty prefix (a choice by its list, else the number), then the section closes
+// with the count. `specs[field]` gives the field's `label` and `list` (0: a number); `a` and
+// `b` give a field's value on the project's and on the module's side.
+template <class Order, class Specs, class ValueA, class ValueB>
+void CompareFields(const Order& order, const Specs& specs, ValueA a, ValueB b, std::vector<CString>& lines,
+                   UINT countFormatId, UINT noDifferenceId) {
+    const CString noPrefix;
+    int count = 0;
+    for (const auto field : order) {
+        const int va = a(field);
+        const int vb = b(field);
+        if (va == vb)
+            continue;
+        const auto& spec = specs[field];
+        if (spec.list != 0)
+            AddPrefixedChoice(lines, noPrefix, spec.label, spec.list, va, vb);
+        else
+            AddPrefixedNumber(lines, noPrefix, spec.label, va, vb);
+        ++count;
+    }
+    CloseSection(lines, count, countFormatId, noDifferenceId);
+}
+
 // The comparison of two step tables, step by step as far as both go: each step that differs
 // adds its own line (Step::Compare, steps numbered from 1), then the section closes with the
 // count of differing steps.

@@ -91,20 +91,8 @@ BOOL CAxisCommonParam::Compare(const CAxisCommonParam* module, std::vector<CStri
     if (module == nullptr)
         return FALSE;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    const CString noPrefix;
-    int count = 0;
-    for (Field field : kCompareOrder) {
-        const int a = m_fields.Get(field);
-        const int b = module->m_fields.Get(field);
-        if (a == b)
-            continue;
-        const FieldSpec& f = kFields[field];
-        if (f.list != 0)
-            verify::AddPrefixedChoice(lines, noPrefix, f.label, f.list, a, b);
-        else
-            verify::AddPrefixedNumber(lines, noPrefix, f.label, a, b);
-        ++count;
-    }
-    verify::CloseSection(lines, count, kCountLineFormat, kNoDifferenceLine);
+    verify::CompareFields(
+        kCompareOrder, kFields, [this](Field f) { return m_fields.Get(f); },
+        [module](Field f) { return module->m_fields.Get(f); }, lines, kCountLineFormat, kNoDifferenceLine);
     return TRUE;
 }
