@@ -34,23 +34,20 @@ END_MESSAGE_MAP()
 
 namespace {
 
+constexpr gridviews::GridViewRules kRules{.copy = gridviews::CopyWay::OpenClipboard,
+                                          .pasteRedraws = true,
+                                          .enableNeedsData = false,
+                                          .sizeWaitsForReady = false,
+                                          .wheelNeedsWindow = false,
+                                          .margins = {30, 0, 30, 0}};
 constexpr ROWCOL kFirstItemRow = 4;
 constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
 
-CAxisGroupParamView::CAxisGroupParamView()
-    : CFormView(kFormTemplate), m_resource(GetResourceUtil()->GetResourceHandle()) {}
+CAxisGroupParamView::CAxisGroupParamView() : CGridParamView(kRules, kFormTemplate) {}
 
-CAxisGroupParamView::~CAxisGroupParamView() {
-    delete m_pGrid;
-    m_pGrid = nullptr;
-    gridviews::DeletePrintGrid(m_pPrintGrid);
-}
-
-CAxisGroupParameterDoc* CAxisGroupParamView::GetDocument() const {
-    return gridviews::DocumentOf<CAxisGroupParameterDoc>(*this);
-}
+CAxisGroupParamView::~CAxisGroupParamView() = default;
 
 void CAxisGroupParamView::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
@@ -60,8 +57,7 @@ void CAxisGroupParamView::OnInitialUpdate() {
     m_nGroupNum = doc->GetTotalGroupNum();
     m_pGroupData = doc->GetAxisGroupData();
 
-    delete m_pGrid;
-    m_pGrid = new CAxisGroupParamGridWnd();
+    NewGrid();
     m_pGrid->SubclassDlgItem(kGridControl, this);
     m_pGrid->SetOwner(this);
     m_pGrid->SetParamData(m_pGroupData, doc);
@@ -71,7 +67,7 @@ void CAxisGroupParamView::OnInitialUpdate() {
     SetScrollSizes(MM_TEXT, CSize(0, 0));
 
     gridviews::RegisterComboBox(*m_pGrid);
-    m_bGridReady = 1;
+    m_bInitialized = 1;
 
     FollowActiveGroup(kFirstItemRow);
 }
@@ -114,7 +110,7 @@ void CAxisGroupParamView::OnSize(UINT nType, int cx, int cy) {
 }
 
 BOOL CAxisGroupParamView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (m_pGrid != nullptr && m_bGridReady)
+    if (m_pGrid != nullptr && m_bInitialized)
         m_pGrid->Redraw(GX_UPDATENOW, TRUE);
     return CFormView::OnMouseWheel(nFlags, zDelta, pt);
 }
@@ -144,54 +140,6 @@ void CAxisGroupParamView::OnActivateView(BOOL bActivate, CView* pActivateView, C
 void CAxisGroupParamView::OnActivateFrame(UINT nState, CFrameWnd*) {
     if (nState == WA_INACTIVE)
         SaveFocusControl();
-}
-
-// ------------------------------------------------------------------ edit commands
-
-void CAxisGroupParamView::OnEditCopy() {
-    gridviews::RouteEdit(*this, m_pGrid, m_pGroupData != nullptr, WM_COPY, [](auto& grid) {
-        if (grid.OpenClipboard())
-            grid.Copy();
-    });
-}
-
-void CAxisGroupParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
-    gridviews::EnableCopy(pCmdUI, m_pGrid);
-}
-
-void CAxisGroupParamView::OnEditPaste() {
-    gridviews::RouteEdit(*this, m_pGrid, m_pGroupData != nullptr, WM_PASTE, [](auto& grid) {
-        grid.Paste();
-        grid.Redraw(GX_UPDATENOW, TRUE);
-    });
-}
-
-void CAxisGroupParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
-    gridviews::EnablePaste(pCmdUI);
-}
-
-void CAxisGroupParamView::OnEditUndo() {
-    gridviews::RouteEdit(*this, m_pGrid, m_pGroupData != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
-}
-
-void CAxisGroupParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-    gridviews::EnableUndo(pCmdUI, m_pGrid);
-}
-
-void CAxisGroupParamView::OnEditRedo() {
-    gridviews::RouteEdit(*this, m_pGrid, m_pGroupData != nullptr, 0, [](auto& grid) { grid.Redo(); });
-}
-
-void CAxisGroupParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
-    gridviews::EnableRedo(pCmdUI, m_pGrid);
-}
-
-void CAxisGroupParamView::OnEditDel() {
-    gridviews::RouteEdit(*this, m_pGrid, m_pGroupData != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
-}
-
-void CAxisGroupParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(TRUE);
 }
 
 // ------------------------------------------------------------------ row sets
@@ -231,29 +179,10 @@ void CAxisGroupParamView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
 BOOL CAxisGroupParamView::OnPreparePrinting(CPrintInfo* pInfo) {
     CAxisGroupParameterDoc* doc = GetDocument();
     CAxisGroupManager* data = doc ? doc->GetAxisGroupData() : nullptr;
-    if (!gridviews::NewPrintGrid(m_pPrintGrid, data != nullptr, pInfo, [&](auto& grid) {
-            grid.SetOwner(nullptr);
-            grid.SetParamData(data, doc);
-            grid.InitializeGrid(nullptr, TRUE);
-            grid.SetShowAll(doc->GetParamView());
-        }))
-        return FALSE;
-    return DoPreparePrinting(pInfo);
-}
-
-void CAxisGroupParamView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
-}
-
-void CAxisGroupParamView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
-    CView::OnPrepareDC(pDC, pInfo);
-    gridviews::PrepareDC(m_pPrintGrid, pDC, pInfo);
-}
-
-void CAxisGroupParamView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::Print(m_pPrintGrid, pDC, pInfo);
-}
-
-void CAxisGroupParamView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::EndPrinting(m_pPrintGrid, pDC, pInfo);
+    return PreparePrintGrid(pInfo, data != nullptr, [&](auto& grid) {
+        grid.SetOwner(nullptr);
+        grid.SetParamData(data, doc);
+        grid.InitializeGrid(nullptr, TRUE);
+        grid.SetShowAll(doc->GetParamView());
+    });
 }

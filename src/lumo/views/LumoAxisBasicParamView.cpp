@@ -41,6 +41,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
+constexpr gridviews::GridViewRules kRules{.copy = gridviews::CopyWay::OwnClipboard,
+                                          .pasteRedraws = true,
+                                          .enableNeedsData = false,
+                                          .sizeWaitsForReady = true,
+                                          .wheelNeedsWindow = false,
+                                          .margins = {30, 0, 30, 0}};
 constexpr UINT kScreenFont = 13122;
 constexpr UINT kPrintFont = 13129;
 constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
@@ -51,16 +57,10 @@ constexpr ROWCOL kGroups[][2] = {{1, 19}, {20, 43}, {44, 48}, {49, 58}, {59, 70}
 
 } // namespace
 
-CLumoAxisBasicParamView::CLumoAxisBasicParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
+CLumoAxisBasicParamView::CLumoAxisBasicParamView() : CGridParamView(kRules) {}
 
 CLumoAxisBasicParamView::~CLumoAxisBasicParamView() {
     delete m_pDetailDlg;
-    delete m_pGrid;
-    gridviews::DeletePrintGrid(m_pPrintGrid);
-}
-
-CLumoAxisParameterDoc* CLumoAxisBasicParamView::GetDocument() const {
-    return gridviews::DocumentOf<CLumoAxisParameterDoc>(*this);
 }
 
 CLumoMultiAxisBasicParam* CLumoAxisBasicParamView::Data() const {
@@ -76,8 +76,7 @@ void CLumoAxisBasicParamView::OnInitialUpdate() {
     m_nAxisColCount = doc->GetTotalAxisNum();
     m_pData = doc->GetAxisParameterData();
 
-    delete m_pGrid;
-    m_pGrid = new CLumoBasicParamGridWnd();
+    NewGrid();
     m_pGrid->SetOwnerWnd(this);
     m_pGrid->SetFontResourceId(kScreenFont);
     m_pGrid->SetGridData(m_pData, doc);
@@ -86,8 +85,7 @@ void CLumoAxisBasicParamView::OnInitialUpdate() {
     for (const auto& group : kGroups)
         m_pGrid->SetCoveredCellsRowCol(group[0], 0, group[1], 0, kCoverFlags);
 
-    SetScrollRange(SB_HORZ, 0, 0, TRUE);
-    SetScrollRange(SB_VERT, 0, 0, TRUE);
+    LockScrollBars();
 
     gridviews::RegisterComboBox(*m_pGrid);
 
@@ -114,78 +112,6 @@ void CLumoAxisBasicParamView::OnUpdate(CView*, LPARAM lHint, CObject*) {
 }
 
 void CLumoAxisBasicParamView::OnDraw(CDC*) {}
-
-void CLumoAxisBasicParamView::OnSize(UINT nType, int cx, int cy) {
-    CView::OnSize(nType, cx, cy);
-    if (!gridviews::HasWindow(m_pGrid) || !m_bInitialized)
-        return;
-    gridviews::FillView(*this, *m_pGrid);
-}
-
-BOOL CLumoAxisBasicParamView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (m_pGrid != nullptr && m_bInitialized) {
-        gridviews::FocusOnWheel(*m_pGrid);
-    }
-    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
-}
-
-void CLumoAxisBasicParamView::OnSetFocus(CWnd* pOldWnd) {
-    CView::OnSetFocus(pOldWnd);
-}
-
-void CLumoAxisBasicParamView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
-    if (gridviews::HandsFocusOnActivate(bActivate, m_bInitialized, pActivateView, pDeactiveView,
-                                        RUNTIME_CLASS(CLumoAxisBasicParamView)) &&
-        gridviews::HasWindow(m_pGrid))
-        m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
-    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-}
-
-// ------------------------------------------------------------------ edit commands
-
-void CLumoAxisBasicParamView::OnEditCopy() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_COPY,
-                         [](auto& grid) { gridviews::CopyThroughOwnClipboard(grid); });
-}
-
-void CLumoAxisBasicParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
-    gridviews::EnableCopy(pCmdUI, m_pGrid);
-}
-
-void CLumoAxisBasicParamView::OnEditPaste() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) {
-        grid.Paste();
-        grid.Redraw(GX_UPDATENOW, TRUE);
-    });
-}
-
-void CLumoAxisBasicParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
-    gridviews::EnablePaste(pCmdUI);
-}
-
-void CLumoAxisBasicParamView::OnEditUndo() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
-}
-
-void CLumoAxisBasicParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-    gridviews::EnableUndo(pCmdUI, m_pGrid);
-}
-
-void CLumoAxisBasicParamView::OnEditRedo() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
-}
-
-void CLumoAxisBasicParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
-    gridviews::EnableRedo(pCmdUI, m_pGrid);
-}
-
-void CLumoAxisBasicParamView::OnEditDel() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
-}
-
-void CLumoAxisBasicParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(TRUE);
-}
 
 // ------------------------------------------------------------------ detail dialog
 
@@ -276,30 +202,11 @@ void CLumoAxisBasicParamView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
 BOOL CLumoAxisBasicParamView::OnPreparePrinting(CPrintInfo* pInfo) {
     CLumoAxisParameterDoc* doc = GetDocument();
     const bool hasData = doc != nullptr && Data() != nullptr;
-    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
-            grid.SetOwnerWnd(nullptr);
-            grid.SetFontResourceId(kPrintFont);
-            grid.SetGridData(Data(), doc);
-            grid.InitGrid(nullptr, TRUE);
-            grid.SetShowAll(doc->GetParamView());
-        }))
-        return FALSE;
-    return DoPreparePrinting(pInfo);
-}
-
-void CLumoAxisBasicParamView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
-}
-
-void CLumoAxisBasicParamView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
-    CView::OnPrepareDC(pDC, pInfo);
-    gridviews::PrepareDC(m_pPrintGrid, pDC, pInfo);
-}
-
-void CLumoAxisBasicParamView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::Print(m_pPrintGrid, pDC, pInfo);
-}
-
-void CLumoAxisBasicParamView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::EndPrinting(m_pPrintGrid, pDC, pInfo);
+    return PreparePrintGrid(pInfo, hasData, [&](auto& grid) {
+        grid.SetOwnerWnd(nullptr);
+        grid.SetFontResourceId(kPrintFont);
+        grid.SetGridData(Data(), doc);
+        grid.InitGrid(nullptr, TRUE);
+        grid.SetShowAll(doc->GetParamView());
+    });
 }

@@ -3,9 +3,7 @@
 // printing through a grid of its own.
 #pragma once
 
-#include "foundation/ResourceHandleGuard.h"
-#include "grid/GXGridWnd.h"
-#include "mfc/Document.h"
+#include "gridkit/GridParamView.h"
 
 #pragma GCC visibility push(default)
 
@@ -14,41 +12,20 @@ class CLumoBasicParamGridWnd;
 class CLumoMultiAxisBasicParam;
 class CLumoParamDetailDlg;
 
-class CLumoAxisBasicParamView : public CView {
+class CLumoAxisBasicParamView : public CGridParamView<CView, CLumoBasicParamGridWnd, CLumoAxisParameterDoc> {
     DECLARE_DYNCREATE(CLumoAxisBasicParamView)
   public:
     CLumoAxisBasicParamView();
     ~CLumoAxisBasicParamView() override;
 
-    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     void OnInitialUpdate() override;
-    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
-    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
-    CLumoAxisParameterDoc* GetDocument() const;
     int GetModuleAxis() const { return m_nAxisColCount; }
     CLumoMultiAxisBasicParam* GetAxisBasicParam() const { return m_pData; }
-    CLumoBasicParamGridWnd* GetGrid() const { return m_pGrid; }
-    CLumoBasicParamGridWnd* GetPrintGrid() const { return m_pPrintGrid; }
 
-    void OnSize(UINT nType, int cx, int cy) override;
-    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
-    void OnSetFocus(CWnd* pOldWnd) override;
-    void OnEditCopy();
-    void OnUpdateEditCopy(CCmdUI* pCmdUI);
-    void OnEditPaste();
-    void OnUpdateEditPaste(CCmdUI* pCmdUI);
-    void OnEditUndo();
-    void OnUpdateEditUndo(CCmdUI* pCmdUI);
-    void OnEditRedo();
-    void OnUpdateEditRedo(CCmdUI* pCmdUI);
-    void OnEditDel();
-    void OnUpdateEditDel(CCmdUI* pCmdUI);
     void OnParamDetailInfoDlg();
     void OnUpdateParamDetailDlg(CCmdUI* pCmdUI);
     void OnDetailParamView();
@@ -62,18 +39,14 @@ class CLumoAxisBasicParamView : public CView {
     // The document's working copy; NULL when the document holds no data, so that nothing
     // reaches data the document has released.
     CLumoMultiAxisBasicParam* Data() const;
+    bool HasData() const override { return Data() != nullptr; }
     void SetRowSet(int view);
     // What the document's own grid would have told it of the changes the detail dialog made.
     void TellChanges(const CLumoMultiAxisBasicParam& before, const CLumoMultiAxisBasicParam& after);
 
     int m_nAxisColCount = 4;
-    CLumoBasicParamGridWnd* m_pGrid = nullptr;
-    CLumoBasicParamGridWnd* m_pPrintGrid = nullptr;
     CLumoMultiAxisBasicParam* m_pData = nullptr;
     CLumoParamDetailDlg* m_pDetailDlg = nullptr;
-    // The resource library is current for the view's whole life, as for the documents.
-    CResourceHandleGuard m_resource;
-    int m_bInitialized = 0;
 };
 
 #pragma GCC visibility pop

@@ -30,22 +30,21 @@ END_MESSAGE_MAP()
 
 namespace {
 
+constexpr gridviews::GridViewRules kRules{.copy = gridviews::CopyWay::WhenRange,
+                                          .pasteRedraws = false,
+                                          .enableNeedsData = false,
+                                          .sizeWaitsForReady = false,
+                                          .wheelNeedsWindow = true,
+                                          .margins = {50, 0, 0, 0}};
 constexpr UINT kScreenFont = 13122;
 constexpr UINT kPrintFont = 13129;
 constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
 
-CLumoAxisComParamView::CLumoAxisComParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
+CLumoAxisComParamView::CLumoAxisComParamView() : CGridParamView(kRules) {}
 
-CLumoAxisComParamView::~CLumoAxisComParamView() {
-    delete m_pGrid;
-    gridviews::DeletePrintGrid(m_pPrintGrid);
-}
-
-CLumoAxisCommParamDoc* CLumoAxisComParamView::GetDocument() const {
-    return gridviews::DocumentOf<CLumoAxisCommParamDoc>(*this);
-}
+CLumoAxisComParamView::~CLumoAxisComParamView() = default;
 
 CLumoAxisCommonParam* CLumoAxisComParamView::Data() const {
     CLumoAxisCommParamDoc* doc = GetDocument();
@@ -59,15 +58,13 @@ void CLumoAxisComParamView::OnInitialUpdate() {
         return;
     m_pData = doc->GetAxisCommParameter();
 
-    delete m_pGrid;
-    m_pGrid = new CLumoComParamGridWnd();
+    NewGrid();
     m_pGrid->SetOwnerWnd(this);
     m_pGrid->SetFontResourceId(kScreenFont);
     m_pGrid->SetGridData(m_pData, doc);
     m_pGrid->InitGrid(this, FALSE);
 
-    SetScrollRange(SB_HORZ, 0, 0, TRUE);
-    SetScrollRange(SB_VERT, 0, 0, TRUE);
+    LockScrollBars();
 
     gridviews::RegisterComboBox(*m_pGrid);
 
@@ -94,102 +91,15 @@ void CLumoAxisComParamView::OnUpdate(CView*, LPARAM, CObject*) {
 
 void CLumoAxisComParamView::OnDraw(CDC*) {}
 
-void CLumoAxisComParamView::OnSize(UINT nType, int cx, int cy) {
-    CView::OnSize(nType, cx, cy);
-    if (!gridviews::HasWindow(m_pGrid))
-        return;
-    gridviews::FillView(*this, *m_pGrid);
-}
-
-BOOL CLumoAxisComParamView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (gridviews::HasWindow(m_pGrid) && m_bInitialized) {
-        gridviews::FocusOnWheel(*m_pGrid);
-    }
-    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
-}
-
-void CLumoAxisComParamView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
-    if (gridviews::HandsFocusOnActivate(bActivate, m_bInitialized, pActivateView, pDeactiveView,
-                                        RUNTIME_CLASS(CLumoAxisComParamView)) &&
-        gridviews::HasWindow(m_pGrid))
-        m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
-    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-}
-
-// ------------------------------------------------------------------ edit commands
-
-void CLumoAxisComParamView::OnEditCopy() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_COPY, [](auto& grid) {
-        if (grid.HasCopyRange()) {
-            grid.Copy();
-        }
-    });
-}
-
-void CLumoAxisComParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
-    gridviews::EnableCopy(pCmdUI, m_pGrid);
-}
-
-void CLumoAxisComParamView::OnEditPaste() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) { grid.Paste(); });
-}
-
-void CLumoAxisComParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
-    gridviews::EnablePaste(pCmdUI);
-}
-
-void CLumoAxisComParamView::OnEditUndo() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
-}
-
-void CLumoAxisComParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-    gridviews::EnableUndo(pCmdUI, m_pGrid);
-}
-
-void CLumoAxisComParamView::OnEditRedo() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
-}
-
-void CLumoAxisComParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
-    gridviews::EnableRedo(pCmdUI, m_pGrid);
-}
-
-void CLumoAxisComParamView::OnEditDel() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
-}
-
-void CLumoAxisComParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(TRUE);
-}
-
 // ------------------------------------------------------------------ printing
 
 BOOL CLumoAxisComParamView::OnPreparePrinting(CPrintInfo* pInfo) {
     CLumoAxisCommParamDoc* doc = GetDocument();
     const bool hasData = doc != nullptr && Data() != nullptr;
-    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
-            grid.SetOwnerWnd(nullptr);
-            grid.SetFontResourceId(kPrintFont);
-            grid.SetGridData(Data(), doc);
-            grid.InitGrid(nullptr, TRUE);
-        }))
-        return FALSE;
-    return DoPreparePrinting(pInfo);
-}
-
-void CLumoAxisComParamView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 50, 0, 0, 0);
-}
-
-void CLumoAxisComParamView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
-    CView::OnPrepareDC(pDC, pInfo);
-    gridviews::PrepareDC(m_pPrintGrid, pDC, pInfo);
-}
-
-void CLumoAxisComParamView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::Print(m_pPrintGrid, pDC, pInfo);
-}
-
-void CLumoAxisComParamView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::EndPrinting(m_pPrintGrid, pDC, pInfo);
+    return PreparePrintGrid(pInfo, hasData, [&](auto& grid) {
+        grid.SetOwnerWnd(nullptr);
+        grid.SetFontResourceId(kPrintFont);
+        grid.SetGridData(Data(), doc);
+        grid.InitGrid(nullptr, TRUE);
+    });
 }

@@ -35,21 +35,20 @@ END_MESSAGE_MAP()
 
 namespace {
 
+constexpr gridviews::GridViewRules kRules{.copy = gridviews::CopyWay::Direct,
+                                          .pasteRedraws = false,
+                                          .enableNeedsData = false,
+                                          .sizeWaitsForReady = true,
+                                          .wheelNeedsWindow = true,
+                                          .margins = {30, 0, 30, 0}};
 constexpr UINT kPrintFont = 13129;
 constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
 
-CLumoAxisProfileView::CLumoAxisProfileView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
+CLumoAxisProfileView::CLumoAxisProfileView() : CGridParamView(kRules) {}
 
-CLumoAxisProfileView::~CLumoAxisProfileView() {
-    delete m_pGrid;
-    gridviews::DeletePrintGrid(m_pPrintGrid);
-}
-
-CLumoAxisProfileDataDoc* CLumoAxisProfileView::GetDocument() const {
-    return gridviews::DocumentOf<CLumoAxisProfileDataDoc>(*this);
-}
+CLumoAxisProfileView::~CLumoAxisProfileView() = default;
 
 CLumoAxisProfileData* CLumoAxisProfileView::Data() const {
     CLumoAxisProfileDataDoc* doc = GetDocument();
@@ -63,14 +62,12 @@ void CLumoAxisProfileView::OnInitialUpdate() {
         return;
     m_pData = doc->GetAxisProfileData();
 
-    delete m_pGrid;
-    m_pGrid = new CLumoProfileGridWnd();
+    NewGrid();
     m_pGrid->SetOwnerWnd(this);
     m_pGrid->SetGridData(m_pData, doc);
     m_pGrid->InitGrid(this, FALSE);
 
-    SetScrollRange(SB_HORZ, 0, 0, TRUE);
-    SetScrollRange(SB_VERT, 0, 0, TRUE);
+    LockScrollBars();
 
     gridviews::RegisterComboBox(*m_pGrid);
 
@@ -96,74 +93,6 @@ void CLumoAxisProfileView::RedrawGridWindow() {
 }
 
 void CLumoAxisProfileView::OnDraw(CDC*) {}
-
-void CLumoAxisProfileView::OnSize(UINT nType, int cx, int cy) {
-    CView::OnSize(nType, cx, cy);
-    if (!gridviews::HasWindow(m_pGrid) || !m_bInitialized)
-        return;
-    gridviews::FillView(*this, *m_pGrid);
-}
-
-BOOL CLumoAxisProfileView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (gridviews::HasWindow(m_pGrid) && m_bInitialized) {
-        gridviews::FocusOnWheel(*m_pGrid);
-    }
-    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
-}
-
-void CLumoAxisProfileView::OnSetFocus(CWnd* pOldWnd) {
-    CView::OnSetFocus(pOldWnd);
-}
-
-void CLumoAxisProfileView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
-    if (gridviews::HandsFocusOnActivate(bActivate, m_bInitialized, pActivateView, pDeactiveView,
-                                        RUNTIME_CLASS(CLumoAxisProfileView)) &&
-        gridviews::HasWindow(m_pGrid))
-        m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
-    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-}
-
-// ------------------------------------------------------------------ edit commands
-
-void CLumoAxisProfileView::OnEditCopy() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_COPY, [](auto& grid) { grid.Copy(); });
-}
-
-void CLumoAxisProfileView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
-    gridviews::EnableCopy(pCmdUI, m_pGrid);
-}
-
-void CLumoAxisProfileView::OnEditPaste() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) { grid.Paste(); });
-}
-
-void CLumoAxisProfileView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
-    gridviews::EnablePaste(pCmdUI);
-}
-
-void CLumoAxisProfileView::OnEditUndo() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
-}
-
-void CLumoAxisProfileView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-    gridviews::EnableUndo(pCmdUI, m_pGrid);
-}
-
-void CLumoAxisProfileView::OnEditRedo() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
-}
-
-void CLumoAxisProfileView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
-    gridviews::EnableRedo(pCmdUI, m_pGrid);
-}
-
-void CLumoAxisProfileView::OnEditDel() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
-}
-
-void CLumoAxisProfileView::OnUpdateEditDel(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(TRUE);
-}
 
 // ------------------------------------------------------------------ row sets
 
@@ -200,30 +129,11 @@ void CLumoAxisProfileView::OnProfileStepDlg() {}
 BOOL CLumoAxisProfileView::OnPreparePrinting(CPrintInfo* pInfo) {
     CLumoAxisProfileDataDoc* doc = GetDocument();
     const bool hasData = doc != nullptr && Data() != nullptr;
-    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
-            grid.SetOwnerWnd(nullptr);
-            grid.SetFontResourceId(kPrintFont);
-            grid.SetGridData(Data(), doc);
-            grid.InitGrid(nullptr, TRUE);
-            grid.SetShowAll(doc->GetProfileView());
-        }))
-        return FALSE;
-    return DoPreparePrinting(pInfo);
-}
-
-void CLumoAxisProfileView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
-}
-
-void CLumoAxisProfileView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
-    CView::OnPrepareDC(pDC, pInfo);
-    gridviews::PrepareDC(m_pPrintGrid, pDC, pInfo);
-}
-
-void CLumoAxisProfileView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::Print(m_pPrintGrid, pDC, pInfo);
-}
-
-void CLumoAxisProfileView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::EndPrinting(m_pPrintGrid, pDC, pInfo);
+    return PreparePrintGrid(pInfo, hasData, [&](auto& grid) {
+        grid.SetOwnerWnd(nullptr);
+        grid.SetFontResourceId(kPrintFont);
+        grid.SetGridData(Data(), doc);
+        grid.InitGrid(nullptr, TRUE);
+        grid.SetShowAll(doc->GetProfileView());
+    });
 }

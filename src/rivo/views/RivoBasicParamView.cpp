@@ -40,6 +40,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
+constexpr gridviews::GridViewRules kRules{.copy = gridviews::CopyWay::OwnClipboard,
+                                          .pasteRedraws = true,
+                                          .enableNeedsData = true,
+                                          .sizeWaitsForReady = true,
+                                          .wheelNeedsWindow = false,
+                                          .margins = {30, 0, 30, 0}};
 constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 constexpr UINT kCoverFlags = GX_UPDATENOW;
 
@@ -57,17 +63,10 @@ bool SameItems(int axis, const CRivoAxisBasicParam& a, const CRivoAxisBasicParam
 
 } // namespace
 
-CRivoBasicParamView::CRivoBasicParamView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
+CRivoBasicParamView::CRivoBasicParamView() : CGridParamView(kRules) {}
 
 CRivoBasicParamView::~CRivoBasicParamView() {
     delete m_pDetailDlg;
-    delete m_pGrid;
-    m_pGrid = nullptr;
-    gridviews::DeletePrintGrid(m_pPrintGrid);
-}
-
-CRivoBasicParamDoc* CRivoBasicParamView::GetDocument() const {
-    return gridviews::DocumentOf<CRivoBasicParamDoc>(*this);
 }
 
 CRivoMultiAxisBasicParam* CRivoBasicParamView::GetAxisBasicParam() const {
@@ -82,8 +81,7 @@ void CRivoBasicParamView::OnInitialUpdate() {
         return;
     m_nAxisCount = doc->GetTotalAxisNum();
 
-    delete m_pGrid;
-    m_pGrid = new CRivoBasicParamGridWnd();
+    NewGrid();
     m_pGrid->SetOwner(this, 0);
     m_pGrid->SetParamData(doc->GetAxisParameterData(), doc);
     m_pGrid->InitializeGrid(this, FALSE);
@@ -91,8 +89,7 @@ void CRivoBasicParamView::OnInitialUpdate() {
     for (const auto& page : kPages)
         m_pGrid->SetCoveredCellsRowCol(page[0], 0, page[1], 0, kCoverFlags);
 
-    SetScrollRange(SB_HORZ, 0, 0, TRUE);
-    SetScrollRange(SB_VERT, 0, 0, TRUE);
+    LockScrollBars();
 
     gridviews::RegisterComboBox(*m_pGrid);
 
@@ -128,78 +125,6 @@ void CRivoBasicParamView::OnUpdate(CView*, LPARAM lHint, CObject*) {
 
 void CRivoBasicParamView::OnDraw(CDC*) {
     GetDocument();
-}
-
-void CRivoBasicParamView::OnSize(UINT nType, int cx, int cy) {
-    CView::OnSize(nType, cx, cy);
-    if (gridviews::HasWindow(m_pGrid) && m_bInitialized)
-        gridviews::FillView(*this, *m_pGrid);
-}
-
-BOOL CRivoBasicParamView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (m_pGrid != nullptr && m_bInitialized)
-        gridviews::FocusOnWheel(*m_pGrid);
-    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
-}
-
-void CRivoBasicParamView::OnSetFocus(CWnd* pOldWnd) {
-    CView::OnSetFocus(pOldWnd);
-}
-
-void CRivoBasicParamView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
-    if (gridviews::HandsFocusOnActivate(bActivate, m_bInitialized, pActivateView, pDeactiveView,
-                                        RUNTIME_CLASS(CRivoBasicParamView)) &&
-        gridviews::HasWindow(m_pGrid))
-        m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
-    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-}
-
-// ------------------------------------------------------------------ edit commands
-
-void CRivoBasicParamView::OnEditCopy() {
-    gridviews::RouteEdit(*this, m_pGrid, GetAxisBasicParam() != nullptr, WM_COPY,
-                         [](auto& grid) { gridviews::CopyThroughOwnClipboard(grid); });
-}
-
-void CRivoBasicParamView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
-    gridviews::EnableCopy(pCmdUI, GetAxisBasicParam() ? m_pGrid : nullptr);
-}
-
-void CRivoBasicParamView::OnEditPaste() {
-    gridviews::RouteEdit(*this, m_pGrid, GetAxisBasicParam() != nullptr, WM_PASTE, [](auto& grid) {
-        grid.Paste();
-        grid.Redraw(GX_UPDATENOW, TRUE);
-    });
-}
-
-void CRivoBasicParamView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
-    gridviews::EnablePaste(pCmdUI, GetAxisBasicParam() != nullptr);
-}
-
-void CRivoBasicParamView::OnEditUndo() {
-    gridviews::RouteEdit(*this, m_pGrid, GetAxisBasicParam() != nullptr, WM_UNDO,
-                         [](auto& grid) { grid.Undo(); });
-}
-
-void CRivoBasicParamView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-    gridviews::EnableUndo(pCmdUI, GetAxisBasicParam() ? m_pGrid : nullptr);
-}
-
-void CRivoBasicParamView::OnEditRedo() {
-    gridviews::RouteEdit(*this, m_pGrid, GetAxisBasicParam() != nullptr, 0, [](auto& grid) { grid.Redo(); });
-}
-
-void CRivoBasicParamView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
-    gridviews::EnableRedo(pCmdUI, GetAxisBasicParam() ? m_pGrid : nullptr);
-}
-
-void CRivoBasicParamView::OnEditDel() {
-    gridviews::RouteEdit(*this, m_pGrid, GetAxisBasicParam() != nullptr, 0,
-                         [](auto& grid) { grid.Clear(FALSE); });
-}
-
-void CRivoBasicParamView::OnUpdateEditDel(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(GetAxisBasicParam() != nullptr);
 }
 
 // ------------------------------------------------------------------ detail dialog
@@ -306,29 +231,10 @@ void CRivoBasicParamView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
 BOOL CRivoBasicParamView::OnPreparePrinting(CPrintInfo* pInfo) {
     CRivoBasicParamDoc* doc = GetDocument();
     const bool hasData = doc != nullptr && GetAxisBasicParam() != nullptr;
-    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
-            grid.SetOwner(nullptr, 0);
-            grid.SetParamData(GetAxisBasicParam(), doc);
-            grid.InitializeGrid(nullptr, TRUE);
-            grid.SetShowAll(doc->GetParamView());
-        }))
-        return FALSE;
-    return DoPreparePrinting(pInfo);
-}
-
-void CRivoBasicParamView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
-}
-
-void CRivoBasicParamView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
-    CView::OnPrepareDC(pDC, pInfo);
-    gridviews::PrepareDC(m_pPrintGrid, pDC, pInfo);
-}
-
-void CRivoBasicParamView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::Print(m_pPrintGrid, pDC, pInfo);
-}
-
-void CRivoBasicParamView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::EndPrinting(m_pPrintGrid, pDC, pInfo);
+    return PreparePrintGrid(pInfo, hasData, [&](auto& grid) {
+        grid.SetOwner(nullptr, 0);
+        grid.SetParamData(GetAxisBasicParam(), doc);
+        grid.InitializeGrid(nullptr, TRUE);
+        grid.SetShowAll(doc->GetParamView());
+    });
 }

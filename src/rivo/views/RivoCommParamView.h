@@ -2,9 +2,7 @@
 // the edit commands, and printing through a grid of its own.
 #pragma once
 
-#include "foundation/ResourceHandleGuard.h"
-#include "grid/GXGridWnd.h"
-#include "mfc/Document.h"
+#include "gridkit/GridParamView.h"
 
 #pragma GCC visibility push(default)
 
@@ -12,50 +10,23 @@ class CRivoCommParamDoc;
 class CRivoCommParamGridWnd;
 class CRivoCommonParam;
 
-class CRivoCommParamView : public CView {
+class CRivoCommParamView : public CGridParamView<CView, CRivoCommParamGridWnd, CRivoCommParamDoc> {
     DECLARE_DYNCREATE(CRivoCommParamView)
   public:
     CRivoCommParamView();
     ~CRivoCommParamView() override;
 
-    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     void OnInitialUpdate() override;
-    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
-    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-
-    CRivoCommParamDoc* GetDocument() const;
-    CRivoCommParamGridWnd* GetGrid() const { return m_pGrid; }
-    CRivoCommParamGridWnd* GetPrintGrid() const { return m_pPrintGrid; }
-
-    void OnSize(UINT nType, int cx, int cy) override;
-    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
-    void OnEditCopy();
-    void OnUpdateEditCopy(CCmdUI* pCmdUI);
-    void OnEditPaste();
-    void OnUpdateEditPaste(CCmdUI* pCmdUI);
-    void OnEditUndo();
-    void OnUpdateEditUndo(CCmdUI* pCmdUI);
-    void OnEditRedo();
-    void OnUpdateEditRedo(CCmdUI* pCmdUI);
-    void OnEditDel();
-    void OnUpdateEditDel(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
   private:
     // The document's working copy, asked at each use; NULL once the document released it.
     CRivoCommonParam* Data() const;
-
-    // The resource library is current for the view's whole life, as for the documents.
-    CResourceHandleGuard m_resource;
-    CRivoCommParamGridWnd* m_pGrid = nullptr;
-    CRivoCommParamGridWnd* m_pPrintGrid = nullptr;
-    int m_bInitialized = 0;
+    bool HasData() const override { return Data() != nullptr; }
 };
 
 #pragma GCC visibility pop

@@ -32,21 +32,19 @@ END_MESSAGE_MAP()
 
 namespace {
 
+constexpr gridviews::GridViewRules kRules{.copy = gridviews::CopyWay::Direct,
+                                          .pasteRedraws = false,
+                                          .enableNeedsData = true,
+                                          .sizeWaitsForReady = true,
+                                          .wheelNeedsWindow = true,
+                                          .margins = {30, 0, 30, 0}};
 constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
 
-CRivoProfileDataView::CRivoProfileDataView() : m_resource(GetResourceUtil()->GetResourceHandle()) {}
+CRivoProfileDataView::CRivoProfileDataView() : CGridParamView(kRules) {}
 
-CRivoProfileDataView::~CRivoProfileDataView() {
-    delete m_pGrid;
-    m_pGrid = nullptr;
-    gridviews::DeletePrintGrid(m_pPrintGrid);
-}
-
-CRivoProfileDataDoc* CRivoProfileDataView::GetDocument() const {
-    return gridviews::DocumentOf<CRivoProfileDataDoc>(*this);
-}
+CRivoProfileDataView::~CRivoProfileDataView() = default;
 
 CRivoAxisProfileData* CRivoProfileDataView::Data() const {
     CRivoProfileDataDoc* doc = GetDocument();
@@ -59,14 +57,12 @@ void CRivoProfileDataView::OnInitialUpdate() {
     if (doc == nullptr)
         return;
 
-    delete m_pGrid;
-    m_pGrid = new CRivoProfileDataGridWnd();
+    NewGrid();
     m_pGrid->SetOwner(this);
     m_pGrid->SetParamData(doc->GetAxisProfileData(), doc);
     m_pGrid->InitializeGrid(this, FALSE);
 
-    SetScrollRange(SB_HORZ, 0, 0, TRUE);
-    SetScrollRange(SB_VERT, 0, 0, TRUE);
+    LockScrollBars();
 
     m_pGrid->SetTopRow(1, GX_UPDATENOW);
     m_pGrid->SetCurrentCell(1, 1, kCellFlags);
@@ -95,68 +91,6 @@ void CRivoProfileDataView::RedrawGridWindow() {
 
 void CRivoProfileDataView::OnDraw(CDC*) {
     GetDocument();
-}
-
-void CRivoProfileDataView::OnSize(UINT nType, int cx, int cy) {
-    CView::OnSize(nType, cx, cy);
-    if (gridviews::HasWindow(m_pGrid) && m_bInitialized)
-        gridviews::FillView(*this, *m_pGrid);
-}
-
-BOOL CRivoProfileDataView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (gridviews::HasWindow(m_pGrid) && m_bInitialized)
-        gridviews::FocusOnWheel(*m_pGrid);
-    return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
-}
-
-void CRivoProfileDataView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
-    if (gridviews::HandsFocusOnActivate(bActivate, m_bInitialized, pActivateView, pDeactiveView,
-                                        RUNTIME_CLASS(CRivoProfileDataView)) &&
-        gridviews::HasWindow(m_pGrid))
-        m_pGrid->PostMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(m_hWnd), 0);
-    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-}
-
-// ------------------------------------------------------------------ edit commands
-
-void CRivoProfileDataView::OnEditCopy() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_COPY, [](auto& grid) { grid.Copy(); });
-}
-
-void CRivoProfileDataView::OnUpdateEditCopy(CCmdUI* pCmdUI) {
-    gridviews::EnableCopy(pCmdUI, Data() ? m_pGrid : nullptr);
-}
-
-void CRivoProfileDataView::OnEditPaste() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_PASTE, [](auto& grid) { grid.Paste(); });
-}
-
-void CRivoProfileDataView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
-    gridviews::EnablePaste(pCmdUI, Data() != nullptr);
-}
-
-void CRivoProfileDataView::OnEditUndo() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, WM_UNDO, [](auto& grid) { grid.Undo(); });
-}
-
-void CRivoProfileDataView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-    gridviews::EnableUndo(pCmdUI, Data() ? m_pGrid : nullptr);
-}
-
-void CRivoProfileDataView::OnEditRedo() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Redo(); });
-}
-
-void CRivoProfileDataView::OnUpdateEditRedo(CCmdUI* pCmdUI) {
-    gridviews::EnableRedo(pCmdUI, Data() ? m_pGrid : nullptr);
-}
-
-void CRivoProfileDataView::OnEditDel() {
-    gridviews::RouteEdit(*this, m_pGrid, Data() != nullptr, 0, [](auto& grid) { grid.Clear(FALSE); });
-}
-
-void CRivoProfileDataView::OnUpdateEditDel(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(Data() != nullptr);
 }
 
 // ------------------------------------------------------------------ row sets
@@ -192,29 +126,10 @@ void CRivoProfileDataView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
 BOOL CRivoProfileDataView::OnPreparePrinting(CPrintInfo* pInfo) {
     CRivoProfileDataDoc* doc = GetDocument();
     const bool hasData = doc != nullptr && Data() != nullptr;
-    if (!gridviews::NewPrintGrid(m_pPrintGrid, hasData, pInfo, [&](auto& grid) {
-            grid.SetOwner(nullptr);
-            grid.SetParamData(Data(), doc);
-            grid.InitializeGrid(nullptr, TRUE);
-            grid.SetShowAll(doc->GetProfileView());
-        }))
-        return FALSE;
-    return DoPreparePrinting(pInfo);
-}
-
-void CRivoProfileDataView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::BeginPrinting(m_pPrintGrid, pDC, pInfo, 30, 0, 30, 0);
-}
-
-void CRivoProfileDataView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
-    CView::OnPrepareDC(pDC, pInfo);
-    gridviews::PrepareDC(m_pPrintGrid, pDC, pInfo);
-}
-
-void CRivoProfileDataView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::Print(m_pPrintGrid, pDC, pInfo);
-}
-
-void CRivoProfileDataView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    gridviews::EndPrinting(m_pPrintGrid, pDC, pInfo);
+    return PreparePrintGrid(pInfo, hasData, [&](auto& grid) {
+        grid.SetOwner(nullptr);
+        grid.SetParamData(Data(), doc);
+        grid.InitializeGrid(nullptr, TRUE);
+        grid.SetShowAll(doc->GetProfileView());
+    });
 }
