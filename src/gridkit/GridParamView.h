@@ -62,9 +62,31 @@ template <class Grid> void CopyFrom(Grid& grid, CopyWay way) {
     }
 }
 
+// Where a document keeps the row set (0 simple, 1 detailed) its grid shows. The parameter row
+// set belongs to every view of the document, so they all hear of a change; the profile row
+// set is the one view's own.
+template <class Doc> struct ParamRowSet {
+    static int Get(const Doc& doc) { return doc.GetParamView(); }
+    static void Set(Doc& doc, int view) { doc.SetParamView(view); }
+    static constexpr bool kTellsViews = true;
+};
+
+template <class Doc> struct ProfileRowSet {
+    static int Get(const Doc& doc) { return doc.GetProfileView(); }
+    static void Set(Doc& doc, int view) { doc.SetProfileView(view); }
+    static constexpr bool kTellsViews = false;
+};
+
+// A view without row sets.
+struct NoRowSet {};
+
 } // namespace gridviews
 
-template <class Base, class Grid, class Doc> class CGridParamView : public Base {
+// The edit commands' enable rules, the row set commands' enable rules and the size, wheel and
+// print handlers are the view's own where its `GridViewRules` say so; a view whose handler
+// differs beyond them hides the one here with its own.
+template <class Base, class Grid, class Doc, class RowSet = gridviews::NoRowSet>
+class CGridParamView : public Base {
   public:
     Doc* GetDocument() const { return gridviews::DocumentOf<Doc>(*this); }
     Grid* GetGrid() const { return m_pGrid; }
@@ -120,6 +142,11 @@ template <class Base, class Grid, class Doc> class CGridParamView : public Base 
         RouteEdit(0, [](Grid& grid) { grid.Clear(FALSE); });
     }
     void OnUpdateEditDel(CCmdUI* pCmdUI) { pCmdUI->Enable(EnabledWithData()); }
+
+    void OnDetailParamView() { ChooseRowSet(1); }
+    void OnUpdateDetailParamView(CCmdUI* pCmdUI) { EnableRowSet(pCmdUI, true); }
+    void OnSimpleParamView() { ChooseRowSet(0); }
+    void OnUpdateSimpleParamView(CCmdUI* pCmdUI) { EnableRowSet(pCmdUI, false); }
 
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override {
         const gridviews::PrintMargins& m = m_rules.margins;
@@ -179,6 +206,20 @@ template <class Base, class Grid, class Doc> class CGridParamView : public Base 
 
     template <class OnGrid> void RouteEdit(UINT controlMessage, OnGrid onGrid) {
         gridviews::RouteEdit(*this, m_pGrid, HasData(), controlMessage, onGrid);
+    }
+    void ChooseRowSet(int view) {
+        Doc* doc = GetDocument();
+        if (doc == nullptr || m_pGrid == nullptr || !HasData())
+            return;
+        RowSet::Set(*doc, view);
+        m_pGrid->SetShowAll(view != 0);
+        if constexpr (RowSet::kTellsViews)
+            doc->UpdateAllViews(nullptr, 0, nullptr);
+    }
+    // The detailed row set is offered while the simple one shows, and the other way round.
+    void EnableRowSet(CCmdUI* pCmdUI, bool detailed) {
+        Doc* doc = GetDocument();
+        pCmdUI->Enable(doc != nullptr && EnabledWithData() && (RowSet::Get(*doc) == 0) == detailed);
     }
     Grid* EnabledGrid() const { return !m_rules.enableNeedsData || HasData() ? m_pGrid : nullptr; }
     bool EnabledWithData() const { return !m_rules.enableNeedsData || HasData(); }

@@ -168,35 +168,6 @@ void CLumoAxisBasicParamView::OnUpdateParamDetailDlg(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_pDetailDlg == nullptr || m_pDetailDlg->GetSafeHwnd() == nullptr);
 }
 
-// ------------------------------------------------------------------ row sets
-
-void CLumoAxisBasicParamView::SetRowSet(int view) {
-    CLumoAxisParameterDoc* doc = GetDocument();
-    if (doc == nullptr || m_pGrid == nullptr || Data() == nullptr)
-        return;
-    doc->SetParamView(view);
-    m_pGrid->SetShowAll(view != 0);
-    doc->UpdateAllViews(nullptr, 0, nullptr);
-}
-
-void CLumoAxisBasicParamView::OnDetailParamView() {
-    SetRowSet(1);
-}
-
-void CLumoAxisBasicParamView::OnUpdateDetailParamView(CCmdUI* pCmdUI) {
-    CLumoAxisParameterDoc* doc = GetDocument();
-    pCmdUI->Enable(doc != nullptr && doc->GetParamView() == 0);
-}
-
-void CLumoAxisBasicParamView::OnSimpleParamView() {
-    SetRowSet(0);
-}
-
-void CLumoAxisBasicParamView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
-    CLumoAxisParameterDoc* doc = GetDocument();
-    pCmdUI->Enable(doc != nullptr && doc->GetParamView() != 0);
-}
-
 // ------------------------------------------------------------------ printing
 
 BOOL CLumoAxisBasicParamView::OnPreparePrinting(CPrintInfo* pInfo) {

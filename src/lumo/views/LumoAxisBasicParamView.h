@@ -12,7 +12,8 @@ class CLumoBasicParamGridWnd;
 class CLumoMultiAxisBasicParam;
 class CLumoParamDetailDlg;
 
-class CLumoAxisBasicParamView : public CGridParamView<CView, CLumoBasicParamGridWnd, CLumoAxisParameterDoc> {
+class CLumoAxisBasicParamView : public CGridParamView<CView, CLumoBasicParamGridWnd, CLumoAxisParameterDoc,
+                                                      gridviews::ParamRowSet<CLumoAxisParameterDoc>> {
     DECLARE_DYNCREATE(CLumoAxisBasicParamView)
   public:
     CLumoAxisBasicParamView();
@@ -28,10 +29,6 @@ class CLumoAxisBasicParamView : public CGridParamView<CView, CLumoBasicParamGrid
 
     void OnParamDetailInfoDlg();
     void OnUpdateParamDetailDlg(CCmdUI* pCmdUI);
-    void OnDetailParamView();
-    void OnUpdateDetailParamView(CCmdUI* pCmdUI);
-    void OnSimpleParamView();
-    void OnUpdateSimpleParamView(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
@@ -40,7 +37,6 @@ class CLumoAxisBasicParamView : public CGridParamView<CView, CLumoBasicParamGrid
     // reaches data the document has released.
     CLumoMultiAxisBasicParam* Data() const;
     bool HasData() const override { return Data() != nullptr; }
-    void SetRowSet(int view);
     // What the document's own grid would have told it of the changes the detail dialog made.
     void TellChanges(const CLumoMultiAxisBasicParam& before, const CLumoMultiAxisBasicParam& after);
 

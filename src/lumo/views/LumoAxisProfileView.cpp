@@ -94,34 +94,6 @@ void CLumoAxisProfileView::RedrawGridWindow() {
 
 void CLumoAxisProfileView::OnDraw(CDC*) {}
 
-// ------------------------------------------------------------------ row sets
-
-void CLumoAxisProfileView::SetRowSet(int view) {
-    CLumoAxisProfileDataDoc* doc = GetDocument();
-    if (doc == nullptr || m_pGrid == nullptr || Data() == nullptr)
-        return;
-    doc->SetProfileView(view);
-    m_pGrid->SetShowAll(view != 0);
-}
-
-void CLumoAxisProfileView::OnDetailParamView() {
-    SetRowSet(1);
-}
-
-void CLumoAxisProfileView::OnUpdateDetailParamView(CCmdUI* pCmdUI) {
-    CLumoAxisProfileDataDoc* doc = GetDocument();
-    pCmdUI->Enable(doc != nullptr && doc->GetProfileView() == 0);
-}
-
-void CLumoAxisProfileView::OnSimpleParamView() {
-    SetRowSet(0);
-}
-
-void CLumoAxisProfileView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
-    CLumoAxisProfileDataDoc* doc = GetDocument();
-    pCmdUI->Enable(doc != nullptr && doc->GetProfileView() != 0);
-}
-
 void CLumoAxisProfileView::OnProfileStepDlg() {}
 
 // ------------------------------------------------------------------ printing

@@ -11,7 +11,8 @@ class CLumoAxisProfileDataDoc;
 class CLumoProfileGridWnd;
 class CLumoAxisProfileData;
 
-class CLumoAxisProfileView : public CGridParamView<CView, CLumoProfileGridWnd, CLumoAxisProfileDataDoc> {
+class CLumoAxisProfileView : public CGridParamView<CView, CLumoProfileGridWnd, CLumoAxisProfileDataDoc,
+                                                   gridviews::ProfileRowSet<CLumoAxisProfileDataDoc>> {
     DECLARE_DYNCREATE(CLumoAxisProfileView)
   public:
     CLumoAxisProfileView();
@@ -25,10 +26,6 @@ class CLumoAxisProfileView : public CGridParamView<CView, CLumoProfileGridWnd, C
     // The factory's REDRAW_PROFILE_GRIDS request.
     void RedrawGridWindow();
 
-    void OnDetailParamView();
-    void OnUpdateDetailParamView(CCmdUI* pCmdUI);
-    void OnSimpleParamView();
-    void OnUpdateSimpleParamView(CCmdUI* pCmdUI);
     void OnProfileStepDlg();
 
     DECLARE_MESSAGE_MAP()
@@ -37,7 +34,6 @@ class CLumoAxisProfileView : public CGridParamView<CView, CLumoProfileGridWnd, C
     // The document's working copy; NULL when the document holds no data.
     CLumoAxisProfileData* Data() const;
     bool HasData() const override { return Data() != nullptr; }
-    void SetRowSet(int view);
 
     CLumoAxisProfileData* m_pData = nullptr;
 };

@@ -197,35 +197,6 @@ void CRivoBasicParamView::OnUpdateParamDetailDlg(CCmdUI* pCmdUI) {
                    (m_pDetailDlg == nullptr || m_pDetailDlg->GetSafeHwnd() == nullptr));
 }
 
-// ------------------------------------------------------------------ row sets
-
-void CRivoBasicParamView::SetRowSet(int view) {
-    CRivoBasicParamDoc* doc = GetDocument();
-    if (doc == nullptr || m_pGrid == nullptr || GetAxisBasicParam() == nullptr)
-        return;
-    doc->SetParamView(view);
-    m_pGrid->SetShowAll(view != 0);
-    doc->UpdateAllViews(nullptr, 0, nullptr);
-}
-
-void CRivoBasicParamView::OnDetailParamView() {
-    SetRowSet(1);
-}
-
-void CRivoBasicParamView::OnUpdateDetailParamView(CCmdUI* pCmdUI) {
-    CRivoBasicParamDoc* doc = GetDocument();
-    pCmdUI->Enable(doc != nullptr && GetAxisBasicParam() != nullptr && doc->GetParamView() == 0);
-}
-
-void CRivoBasicParamView::OnSimpleParamView() {
-    SetRowSet(0);
-}
-
-void CRivoBasicParamView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
-    CRivoBasicParamDoc* doc = GetDocument();
-    pCmdUI->Enable(doc != nullptr && GetAxisBasicParam() != nullptr && doc->GetParamView() != 0);
-}
-
 // ------------------------------------------------------------------ printing
 
 BOOL CRivoBasicParamView::OnPreparePrinting(CPrintInfo* pInfo) {

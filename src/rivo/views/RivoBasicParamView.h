@@ -12,7 +12,8 @@ class CRivoBasicParamGridWnd;
 class CRivoMultiAxisBasicParam;
 class CRivoParamDetailDlg;
 
-class CRivoBasicParamView : public CGridParamView<CView, CRivoBasicParamGridWnd, CRivoBasicParamDoc> {
+class CRivoBasicParamView : public CGridParamView<CView, CRivoBasicParamGridWnd, CRivoBasicParamDoc,
+                                                  gridviews::ParamRowSet<CRivoBasicParamDoc>> {
     DECLARE_DYNCREATE(CRivoBasicParamView)
   public:
     CRivoBasicParamView();
@@ -29,16 +30,11 @@ class CRivoBasicParamView : public CGridParamView<CView, CRivoBasicParamGridWnd,
 
     void OnParamDetailInfoDlg();
     void OnUpdateParamDetailDlg(CCmdUI* pCmdUI);
-    void OnDetailParamView();
-    void OnUpdateDetailParamView(CCmdUI* pCmdUI);
-    void OnSimpleParamView();
-    void OnUpdateSimpleParamView(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
   private:
     bool HasData() const override { return GetAxisBasicParam() != nullptr; }
-    void SetRowSet(int view);
     // What the document's own grid would have told it of the changes the detail dialog made.
     void TellChanges(const CRivoMultiAxisBasicParam& before, const CRivoMultiAxisBasicParam& after);
 

@@ -93,34 +93,6 @@ void CRivoProfileDataView::OnDraw(CDC*) {
     GetDocument();
 }
 
-// ------------------------------------------------------------------ row sets
-
-void CRivoProfileDataView::SetRowSet(int view) {
-    CRivoProfileDataDoc* doc = GetDocument();
-    if (doc == nullptr || m_pGrid == nullptr || Data() == nullptr)
-        return;
-    doc->SetProfileView(view);
-    m_pGrid->SetShowAll(view != 0);
-}
-
-void CRivoProfileDataView::OnDetailParamView() {
-    SetRowSet(1);
-}
-
-void CRivoProfileDataView::OnUpdateDetailParamView(CCmdUI* pCmdUI) {
-    CRivoProfileDataDoc* doc = GetDocument();
-    pCmdUI->Enable(doc != nullptr && Data() != nullptr && doc->GetProfileView() == 0);
-}
-
-void CRivoProfileDataView::OnSimpleParamView() {
-    SetRowSet(0);
-}
-
-void CRivoProfileDataView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
-    CRivoProfileDataDoc* doc = GetDocument();
-    pCmdUI->Enable(doc != nullptr && Data() != nullptr && doc->GetProfileView() != 0);
-}
-
 // ------------------------------------------------------------------ printing
 
 BOOL CRivoProfileDataView::OnPreparePrinting(CPrintInfo* pInfo) {

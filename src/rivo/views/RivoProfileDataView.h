@@ -11,7 +11,8 @@ class CRivoAxisProfileData;
 class CRivoProfileDataDoc;
 class CRivoProfileDataGridWnd;
 
-class CRivoProfileDataView : public CGridParamView<CView, CRivoProfileDataGridWnd, CRivoProfileDataDoc> {
+class CRivoProfileDataView : public CGridParamView<CView, CRivoProfileDataGridWnd, CRivoProfileDataDoc,
+                                                   gridviews::ProfileRowSet<CRivoProfileDataDoc>> {
     DECLARE_DYNCREATE(CRivoProfileDataView)
   public:
     CRivoProfileDataView();
@@ -27,18 +28,12 @@ class CRivoProfileDataView : public CGridParamView<CView, CRivoProfileDataGridWn
     // How many such requests reached the view, also before it has a grid.
     int GetRedrawGridCount() const { return m_nRedrawGridCalls; }
 
-    void OnDetailParamView();
-    void OnUpdateDetailParamView(CCmdUI* pCmdUI);
-    void OnSimpleParamView();
-    void OnUpdateSimpleParamView(CCmdUI* pCmdUI);
-
     DECLARE_MESSAGE_MAP()
 
   private:
     // The document's working copy, asked at each use; NULL once the document released it.
     CRivoAxisProfileData* Data() const;
     bool HasData() const override { return Data() != nullptr; }
-    void SetRowSet(int view);
 
     int m_nRedrawGridCalls = 0;
 };
