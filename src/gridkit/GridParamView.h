@@ -16,6 +16,27 @@
 
 #pragma GCC visibility push(default)
 
+// Message-map entries of the handlers below, in the order every view maps them.
+#define ON_GRID_VIEW_EDIT_COMMANDS()                                                                         \
+    ON_COMMAND(ID_PARAM_EDIT_COPY, OnEditCopy)                                                               \
+    ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_COPY, OnUpdateEditCopy)                                               \
+    ON_COMMAND(ID_PARAM_EDIT_PASTE, OnEditPaste)                                                             \
+    ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_PASTE, OnUpdateEditPaste)                                             \
+    ON_COMMAND(ID_PARAM_EDIT_UNDO, OnEditUndo)                                                               \
+    ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_UNDO, OnUpdateEditUndo)                                               \
+    ON_COMMAND(ID_PARAM_EDIT_REDO, OnEditRedo)                                                               \
+    ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_REDO, OnUpdateEditRedo)                                               \
+    ON_COMMAND(ID_PARAM_EDIT_DEL, OnEditDel)                                                                 \
+    ON_UPDATE_COMMAND_UI(ID_PARAM_EDIT_DEL, OnUpdateEditDel)
+#define ON_GRID_VIEW_ROW_SET_COMMANDS()                                                                      \
+    ON_COMMAND(ID_DETAIL_PARAM_VIEW, OnDetailParamView)                                                      \
+    ON_UPDATE_COMMAND_UI(ID_DETAIL_PARAM_VIEW, OnUpdateDetailParamView)                                      \
+    ON_COMMAND(ID_SIMPLE_PARAM_VIEW, OnSimpleParamView)                                                      \
+    ON_UPDATE_COMMAND_UI(ID_SIMPLE_PARAM_VIEW, OnUpdateSimpleParamView)
+#define ON_GRID_VIEW_PRINT_COMMANDS()                                                                        \
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)                                                            \
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+
 namespace gridviews {
 
 // How the copy command reaches the focused grid.
