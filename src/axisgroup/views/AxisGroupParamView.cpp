@@ -3,8 +3,6 @@
 #include "axisgroup/data/AxisGroupManager.h"
 #include "axisgroup/docs/AxisGroupParameterDoc.h"
 #include "axisgroup/grids/AxisGroupParamGridWnd.h"
-#include "foundation/LibraryStartup.h"
-#include "gridkit/ViewCommands.h"
 #include "mfc/Dialog.h"
 #include "mfc/ModuleState.h"
 

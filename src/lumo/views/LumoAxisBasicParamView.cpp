@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/LibraryStartup.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "lumo/dialogs/LumoParamDetailDlg.h"
@@ -11,7 +10,6 @@
 #include "lumo/grids/LumoBasicParamGridWnd.h"
 #include "lumo/views/LumoViewCommands.h"
 #include "mfc/ModuleState.h"
-#include "mfc/WindowPos.h"
 
 IMPLEMENT_DYNCREATE(CLumoAxisBasicParamView, CView)
 

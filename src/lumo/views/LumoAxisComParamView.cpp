@@ -1,13 +1,11 @@
 #include "lumo/views/LumoAxisComParamView.h"
 
 #include "AbstractParamInterface.h"
-#include "foundation/LibraryStartup.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/docs/LumoAxisCommParamDoc.h"
 #include "lumo/grids/LumoComParamGridWnd.h"
 #include "lumo/views/LumoViewCommands.h"
 #include "mfc/ModuleState.h"
-#include "mfc/WindowPos.h"
 
 IMPLEMENT_DYNCREATE(CLumoAxisComParamView, CView)
 

@@ -1,12 +1,10 @@
 #include "lumo/views/LumoAxisProfileView.h"
 
-#include "foundation/LibraryStartup.h"
 #include "lumo/data/LumoAxisProfileData.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
 #include "lumo/grids/LumoProfileGridWnd.h"
 #include "lumo/views/LumoViewCommands.h"
 #include "mfc/ModuleState.h"
-#include "mfc/WindowPos.h"
 
 IMPLEMENT_DYNCREATE(CLumoAxisProfileView, CView)
 

@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/LibraryStartup.h"
-#include "gridkit/ViewCommands.h"
 #include "mfc/ModuleState.h"
 #include "rivo/data/RivoAxisBasicParam.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"

@@ -1,8 +1,6 @@
 #include "rivo/views/RivoCommParamView.h"
 
 #include "ModuleConfig.h"
-#include "foundation/LibraryStartup.h"
-#include "gridkit/ViewCommands.h"
 #include "mfc/ModuleState.h"
 #include "rivo/data/RivoCommonParam.h"
 #include "rivo/docs/RivoCommParamDoc.h"

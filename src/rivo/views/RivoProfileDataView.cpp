@@ -1,7 +1,5 @@
 #include "rivo/views/RivoProfileDataView.h"
 
-#include "foundation/LibraryStartup.h"
-#include "gridkit/ViewCommands.h"
 #include "mfc/ModuleState.h"
 #include "rivo/data/RivoAxisProfileData.h"
 #include "rivo/docs/RivoProfileDataDoc.h"
