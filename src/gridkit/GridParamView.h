@@ -1,8 +1,9 @@
 // The part every family's parameter view shares: one grid of the view's own filling it, the
 // document of the view's kind, the edit commands routed to the focused grid or control, the
 // focus handed to the grid on activation and on the wheel, and a print job through a second
-// grid of the same kind. What a view does differently is stated in its `GridViewRules`; the
-// rest (binding the grid to its document, updates, row sets, dialogs) stays in the view.
+// grid of the same kind, and the detailed and simple row sets where the document keeps them.
+// What a view does differently is stated in its `GridViewRules`; binding the grid to its
+// document, updates and dialogs stay in the view.
 //
 // The class template carries no run-time class or message map of its own: each view keeps
 // `IMPLEMENT_DYNCREATE` and its message map against the MFC base, and maps these handlers.
@@ -103,9 +104,8 @@ struct NoRowSet {};
 
 } // namespace gridviews
 
-// The edit commands' enable rules, the row set commands' enable rules and the size, wheel and
-// print handlers are the view's own where its `GridViewRules` say so; a view whose handler
-// differs beyond them hides the one here with its own.
+// A view whose handler differs beyond what its rules can say (the form view's own size, wheel
+// and activation) hides the one here with its own.
 template <class Base, class Grid, class Doc, class RowSet = gridviews::NoRowSet>
 class CGridParamView : public Base {
   public:
