@@ -34,7 +34,7 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     int IsShowAll() const { return m_bShowAll; }
     int GetHostMode() const { return m_nHostMode; }
     // Moves the header highlight and redraws the old and the new column; TRUE.
-    BOOL SetHighlightCol(LONG col);
+    virtual BOOL SetHighlightCol(LONG col);
     BOOL GetHighlightCol(LONG& col) const {
         col = m_nHighlightCol;
         return TRUE;
@@ -100,6 +100,14 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     virtual void StoreAllAxisFlag(ROWCOL nRow, int flag) = 0;
     // The row End makes current.
     virtual ROWCOL EndKeyRow() const = 0;
+    // The row Home scrolls to the top and makes current.
+    virtual ROWCOL HomeKeyRow() const { return 1; }
+    // The row Return moves to from row nRow while a cell is edited (nRow where it stays).
+    virtual ROWCOL ReturnTargetRow(ROWCOL nRow) const;
+    // A key-down of Return or Space before the kit sees it; `taken` FALSE leaves it to the
+    // kit. Return or Space in the label columns toggles an all-axes box, then moves down
+    // through the kit until the return stop row.
+    virtual BOOL PreTranslateReturnKey(MSG* pMsg, ROWCOL nRow, ROWCOL nCol, bool& taken);
     // Stores a cleared cell's default text into its axis record.
     virtual void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // The unit code and the range-text kind the range hint formats with.
@@ -140,6 +148,14 @@ class CAxisColumnGridWnd : public CGridWndHandler {
                      const std::function<void()>& hideMore);
     // Makes the cell current and shows its range as a selection started there would.
     void SelectCellShowingRange(ROWCOL row, ROWCOL col);
+    // The highlight rule that redraws late: a new column only records the column it replaces,
+    // and the next call with an unchanged column redraws both (the previous one first); TRUE.
+    BOOL RecordHighlightCol(LONG col);
+    // The shown rows and columns of a selection: hidden ones are left out.
+    CGXRangeList ShownPartOf(const CGXRangeList& selList);
+    // The first or the last shown row of 1 to lastRow; 0 when none is shown.
+    ROWCOL FirstShownRow(ROWCOL lastRow) const;
+    ROWCOL LastShownRow(ROWCOL lastRow) const;
     // The header text of the label column: its plain text without a document, else that of the
     // detailed or the simple row set.
     static CString LabelHeaderText(bool hasDocument, BOOL detailed);

@@ -1,6 +1,6 @@
 #include "lumo/grids/LumoBasicParamGridWnd.h"
 
-#include "lumo/grids/LumoUnitTexts.h"
+#include "gridkit/ParamUnitText.h"
 
 #include <algorithm>
 #include <climits>
@@ -368,7 +368,7 @@ int CLumoBasicParamGridWnd::GetRangeScaleKind(ROWCOL row) const {
 }
 
 CString CLumoBasicParamGridWnd::GetParamUnitText(int quantity, DWORD unitCode) const {
-    return lumogrids::UnitText(quantity, unitCode);
+    return gridunits::ParamUnitText(quantity, unitCode);
 }
 
 int CLumoBasicParamGridWnd::GetAllAxisSet(UINT row) const {
