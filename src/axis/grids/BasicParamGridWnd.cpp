@@ -307,7 +307,7 @@ void CBasicParamGridWnd::SetShowAll(BOOL bShowAll) {
 }
 
 void CBasicParamGridWnd::ShowAxisItems(int axisNumber, ROWCOL firstRow, ROWCOL lastRow) {
-    ShowOneAxis(axisNumber + 1, m_nAxisCount, m_nRowCount, firstRow, lastRow, [this] {
+    ShowOneAxis(axisNumber, m_nAxisCount, m_nRowCount, firstRow, lastRow, [this] {
         HideRows(31, 31, TRUE);
         HideRows(25, 25, TRUE);
     });
