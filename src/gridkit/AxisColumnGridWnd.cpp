@@ -9,6 +9,7 @@
 #include "foundation/ResourceHandleGuard.h"
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
+#include "gridkit/ParamUnitText.h"
 #include "gridkit/StringTokenizer.h"
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
@@ -59,6 +60,63 @@ CString CAxisColumnGridWnd::LabelHeaderText(bool hasDocument, BOOL detailed) {
     if (!hasDocument)
         return LoadText(kLabelHeaderText);
     return LoadText(detailed ? kDetailedHeaderText : kSimpleHeaderText);
+}
+
+DWORD CAxisColumnGridWnd::GetUnitCode(ROWCOL nCol) const {
+    if (nCol < 2 || nCol - 2 >= static_cast<ROWCOL>(kMaxUnitColumns))
+        return 0;
+    return m_dwUnitCodes[nCol - 2];
+}
+
+DWORD& CAxisColumnGridWnd::UnitCode(ROWCOL nCol) {
+    static thread_local DWORD scratch;
+    scratch = 0;
+    if (nCol < 2 || nCol - 2 >= static_cast<ROWCOL>(kMaxUnitColumns))
+        return scratch;
+    return m_dwUnitCodes[nCol - 2];
+}
+
+void CAxisColumnGridWnd::TakeAxisUnit(DWORD& code, int index) {
+    code = (code & 0xFFFF0000u) | static_cast<DWORD>(index);
+}
+
+void CAxisColumnGridWnd::TakeSpeedUnit(DWORD& code, int index) {
+    if (index != 0)
+        code |= static_cast<DWORD>(index) << 16;
+    else
+        code &= 0xFFFFu;
+}
+
+CString CAxisColumnGridWnd::ScaledValueText(int value, ScaledKind kind, DWORD code) {
+    switch (kind) {
+    case kSpeedValue:
+        return FormatUnsignedValue(static_cast<DWORD>(value), 1, code) + " " +
+               gridunits::ParamUnitText(1, code);
+    case kUnsignedPosition:
+        return FormatUnsignedValue(static_cast<DWORD>(value), 2, code) + " " +
+               gridunits::ParamUnitText(2, code);
+    case kSignedPosition:
+        return FormatSignedValue(value, 2, code) + " " + gridunits::ParamUnitText(2, code);
+    }
+    return CString();
+}
+
+CString CAxisColumnGridWnd::ChoiceText(UINT list, int index) {
+    const CStringTokenizer entries(LoadText(list), "\n", "");
+    return index >= 0 && index < entries.GetCount() ? entries.GetAt(index) : CString();
+}
+
+CString CAxisColumnGridWnd::AxisHeaderText(ROWCOL nCol, UINT axisWordId) {
+    CString text;
+    text.Format("%d", static_cast<int>(nCol - 1));
+    return text + " " + LoadText(axisWordId);
+}
+
+void CAxisColumnGridWnd::LockCell(CGXStyle& style, bool locked) {
+    if (locked)
+        style.SetInterior(LockedInterior()).SetReadOnly(TRUE).SetEnabled(FALSE);
+    else
+        style.SetReadOnly(FALSE).SetEnabled(TRUE);
 }
 
 // ---------------------------------------------------------------- the cell contract

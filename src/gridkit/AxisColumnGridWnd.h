@@ -131,6 +131,24 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     virtual void SetValidItemFlag(int axis, UINT item, int flag) = 0;
 
     // ---- shared pieces of the families' own operations
+    // The unit code of an axis column (axis unit low, 1 high for speeds in rpm); 0, and nothing
+    // kept, for any other column.
+    static constexpr int kMaxUnitColumns = 40;
+    DWORD GetUnitCode(ROWCOL nCol) const;
+    DWORD& UnitCode(ROWCOL nCol);
+    // A unit choice's index taken as the axis unit, keeping the speed flag.
+    static void TakeAxisUnit(DWORD& code, int index);
+    // A speed-unit choice's index taken as the speed flag: 0 clears it.
+    static void TakeSpeedUnit(DWORD& code, int index);
+    // A scaled value with its unit: a speed, or a position read as unsigned or signed.
+    enum ScaledKind { kSpeedValue, kUnsignedPosition, kSignedPosition };
+    CString ScaledValueText(int value, ScaledKind kind, DWORD code);
+    // The entry of a "\n"-separated choice list at an index; empty past its end.
+    static CString ChoiceText(UINT list, int index);
+    // The header text of an axis column: its number counted from 1, a blank and the axis word.
+    static CString AxisHeaderText(ROWCOL nCol, UINT axisWordId);
+    // A cell that cannot be edited looks grey; otherwise it is made editable.
+    static void LockCell(CGXStyle& style, bool locked);
     // The cell's range in the detail dialog (host mode 1) or the status bar.
     void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
     // Rows, columns and their heights and widths, merged cells.
@@ -179,6 +197,7 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     LONG m_nHighlightCol = 0;
     LONG m_nPrevHighlightCol = 0;
     BOOL m_bEditing = FALSE;
+    DWORD m_dwUnitCodes[kMaxUnitColumns] = {};
 
   private:
     void ToggleAllAxisFlag(ROWCOL nRow);

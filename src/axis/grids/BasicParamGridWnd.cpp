@@ -228,21 +228,6 @@ CAxisBasicParam* CBasicParamGridWnd::AxisOfColumn(ROWCOL nCol) const {
     return data->GetAxis(static_cast<int>(nCol - 2));
 }
 
-DWORD& CBasicParamGridWnd::UnitCode(ROWCOL nCol) {
-    // Columns without a unit code of their own format with 0 and keep nothing.
-    static thread_local DWORD scratch;
-    scratch = 0;
-    if (nCol < 2 || nCol - 2 >= static_cast<ROWCOL>(kMaxColumns))
-        return scratch;
-    return m_dwUnitCodes[nCol - 2];
-}
-
-DWORD CBasicParamGridWnd::GetUnitCode(ROWCOL nCol) const {
-    if (nCol < 2 || nCol - 2 >= static_cast<ROWCOL>(kMaxColumns))
-        return 0;
-    return m_dwUnitCodes[nCol - 2];
-}
-
 const CBasicParamGridWnd::Row* CBasicParamGridWnd::FindRow(ROWCOL nRow) const {
     if (nRow < 1 || nRow > kRowCount)
         return nullptr;
@@ -378,9 +363,7 @@ CString CBasicParamGridWnd::GetColHeaderText(ROWCOL nCol) {
         return CString();
     if (nCol == 1)
         return LabelHeaderText(m_pDocument != nullptr, m_pDocument && m_pDocument->GetParamView());
-    CString text;
-    text.Format("%d", static_cast<int>(nCol - 1));
-    return text + " " + LoadText(kAxisHeaderText);
+    return AxisHeaderText(nCol, kAxisHeaderText);
 }
 
 // ---------------------------------------------------------------- texts and stores
@@ -402,19 +385,20 @@ CString CBasicParamGridWnd::GetItemText(CAxisBasicParam* pAxis, ROWCOL nRow, ROW
         } else if (nRow == 6) {
             code |= static_cast<DWORD>(v) << 16;
         }
-        const CStringTokenizer entries(LoadText(ChoiceListOf(nRow)), "\n", "");
-        if (nRow == 33 && (index < 0 || index >= entries.GetCount())) {
+        const CString text = ChoiceText(ChoiceListOf(nRow), index);
+        if (nRow == 33 && text.IsEmpty()) {
+            // The shown record is corrected to the first entry of the module's list.
             pAxis->SetExtSelect5(0);
-            return entries.GetAt(0);
+            return ChoiceText(ChoiceListOf(nRow), 0);
         }
-        return index >= 0 && index < entries.GetCount() ? entries.GetAt(index) : CString();
+        return text;
     }
     case Kind::Speed:
-        return FormatUnsignedValue(static_cast<DWORD>(v), 1, code) + " " + GetParamUnitText(1, code);
+        return ScaledValueText(v, kSpeedValue, code);
     case Kind::PositionU:
-        return FormatUnsignedValue(static_cast<DWORD>(v), 2, code) + " " + GetParamUnitText(2, code);
+        return ScaledValueText(v, kUnsignedPosition, code);
     case Kind::PositionS:
-        return FormatSignedValue(v, 2, code) + " " + GetParamUnitText(2, code);
+        return ScaledValueText(v, kSignedPosition, code);
     case Kind::Number:
         return FormatRowText(row->format, v);
     case Kind::Empty:
@@ -439,13 +423,10 @@ BOOL CBasicParamGridWnd::StoreItemText(CAxisBasicParam* pAxis, ROWCOL nRow, ROWC
         if (index < 0)
             return FALSE;
         if (nRow == 2) {
-            code = (code & 0xFFFF0000u) | static_cast<DWORD>(index);
+            TakeAxisUnit(code, index);
             pAxis->SetUnit(static_cast<int>(code));
         } else if (nRow == 6) {
-            if (index != 0)
-                code |= static_cast<DWORD>(index) << 16;
-            else
-                code &= 0xFFFFu;
+            TakeSpeedUnit(code, index);
             pAxis->SetUnit(static_cast<int>(code));
             pAxis->SetSpeedUnit(index);
         } else {
@@ -551,10 +532,7 @@ BOOL CBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, R
     }
     if (nRow == 4) {
         const CAxisBasicParam* axis = AxisOfColumn(nCol);
-        if (axis != nullptr && (axis->GetUnit() & 0xFFFF) == 0)
-            style.SetInterior(LockedInterior()).SetReadOnly(TRUE).SetEnabled(FALSE);
-        else
-            style.SetReadOnly(FALSE).SetEnabled(TRUE);
+        LockCell(style, axis != nullptr && (axis->GetUnit() & 0xFFFF) == 0);
     }
     return TRUE;
 }

@@ -47,8 +47,7 @@ class CBasicParamGridWnd : public CAxisColumnGridWnd {
     CString GetParamUnitText(int quantity, DWORD unitCode) const;
     CString GetItemText(CAxisBasicParam* pAxis, ROWCOL nRow, ROWCOL nCol);
     BOOL StoreItemText(CAxisBasicParam* pAxis, ROWCOL nRow, ROWCOL nCol, const CString& text);
-    // The unit code of an axis column: axis unit low, 1 high for speeds in rpm.
-    DWORD GetUnitCode(ROWCOL nCol) const;
+    using CAxisColumnGridWnd::GetUnitCode;
 
     // ---- the cell contract
     CString GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) override;
@@ -75,7 +74,6 @@ class CBasicParamGridWnd : public CAxisColumnGridWnd {
     // The data the cells show: a view's document's working copy at each use, else the bound data.
     CMultiAxisBasicParam* Data() const;
     CAxisBasicParam* AxisOfColumn(ROWCOL nCol) const;
-    DWORD& UnitCode(ROWCOL nCol);
     void HideVariantRows();
     void ApplySpeedRule(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol);
     double SpeedLimitMax(const CAxisBasicParam& axis, DWORD code);
@@ -101,7 +99,6 @@ class CBasicParamGridWnd : public CAxisColumnGridWnd {
 
     int m_nAxisCount = 8;
     ROWCOL m_nRowCount = kRowCount;
-    DWORD m_dwUnitCodes[kMaxColumns] = {};
     UINT m_nFontResourceId = 0;
     CAxisParameterDoc* m_pDocument = nullptr;
     CMultiAxisBasicParam* m_pData = nullptr;

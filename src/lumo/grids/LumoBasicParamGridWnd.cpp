@@ -269,21 +269,6 @@ CLumoAxisBasicParam* CLumoBasicParamGridWnd::AxisOfColumn(ROWCOL nCol) const {
     return data->GetAxis(static_cast<int>(nCol - 2));
 }
 
-DWORD& CLumoBasicParamGridWnd::UnitCode(ROWCOL nCol) {
-    // Columns without a unit code of their own format with 0 and keep nothing.
-    static thread_local DWORD scratch;
-    scratch = 0;
-    if (nCol < 2 || nCol - 2 >= static_cast<ROWCOL>(kMaxColumns))
-        return scratch;
-    return m_dwUnitCodes[nCol - 2];
-}
-
-DWORD CLumoBasicParamGridWnd::GetUnitCode(ROWCOL nCol) const {
-    if (nCol < 2 || nCol - 2 >= static_cast<ROWCOL>(kMaxColumns))
-        return 0;
-    return m_dwUnitCodes[nCol - 2];
-}
-
 const CLumoBasicParamGridWnd::Row* CLumoBasicParamGridWnd::FindRow(ROWCOL nRow) const {
     if (nRow < 1 || nRow > kRowCount256)
         return nullptr;
@@ -428,9 +413,7 @@ CString CLumoBasicParamGridWnd::GetColHeaderText(ROWCOL nCol) {
         return CString();
     if (nCol == 1)
         return LabelHeaderText(m_pDocument != nullptr, m_pDocument && m_pDocument->GetParamView());
-    CString text;
-    text.Format("%d", static_cast<int>(nCol - 1));
-    return text + " " + LoadText(kAxisHeaderText);
+    return AxisHeaderText(nCol, kAxisHeaderText);
 }
 
 // ---------------------------------------------------------------- texts and stores
@@ -451,16 +434,15 @@ CString CLumoBasicParamGridWnd::GetValueText(CLumoAxisBasicParam* pAxis, ROWCOL 
         } else if (nRow == 5) {
             code |= static_cast<DWORD>(v) << 16;
         }
-        const CStringTokenizer entries(LoadText(row->list), "\n", "");
-        return index >= 0 && index < entries.GetCount() ? entries.GetAt(index) : CString();
+        return ChoiceText(row->list, index);
     }
     case Kind::Speed:
         code |= static_cast<DWORD>(pAxis->GetSpeedUnit()) << 16;
-        return FormatUnsignedValue(static_cast<DWORD>(v), 1, code) + " " + GetParamUnitText(1, code);
+        return ScaledValueText(v, kSpeedValue, code);
     case Kind::PositionU:
-        return FormatUnsignedValue(static_cast<DWORD>(v), 2, code) + " " + GetParamUnitText(2, code);
+        return ScaledValueText(v, kUnsignedPosition, code);
     case Kind::PositionS:
-        return FormatSignedValue(v, 2, code) + " " + GetParamUnitText(2, code);
+        return ScaledValueText(v, kSignedPosition, code);
     case Kind::Number:
         return FormatRowText(row->format, v);
     case Kind::Zero:
@@ -488,13 +470,10 @@ BOOL CLumoBasicParamGridWnd::SetValueFromText(CLumoAxisBasicParam* pAxis, ROWCOL
         if (stored < 0)
             return FALSE;
         if (nRow == 1) {
-            code = (code & 0xFFFF0000u) | static_cast<DWORD>(stored);
+            TakeAxisUnit(code, stored);
             pAxis->SetUnit(static_cast<int>(code));
         } else if (nRow == 5) {
-            if (stored != 0)
-                code |= static_cast<DWORD>(stored) << 16;
-            else
-                code &= 0xFFFFu;
+            TakeSpeedUnit(code, stored);
             pAxis->SetUnit(static_cast<int>(code));
             pAxis->SetSpeedUnit(stored);
         } else {
@@ -609,11 +588,7 @@ BOOL CLumoBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& tex
     }
     if (nRow == 3) {
         const CLumoAxisBasicParam* axis = AxisOfColumn(nCol);
-        const bool locked = axis != nullptr && axis->GetUnit() == 0;
-        if (locked)
-            style.SetInterior(LockedInterior()).SetReadOnly(TRUE).SetEnabled(FALSE);
-        else
-            style.SetReadOnly(FALSE).SetEnabled(TRUE);
+        LockCell(style, axis != nullptr && axis->GetUnit() == 0);
     }
     return TRUE;
 }
