@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AxisModuleFixture.h"
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "axis/DuzozEvadModuleFactory.h"
 #include "axis/grids/BasicParamGridWnd.h"
@@ -15,7 +16,6 @@
 #include "foundation/ResourceText.h"
 #include "grid/GXLongOperation.h"
 #include "gridkit/AxisGridOwner.h"
-#include "gridkit/ComboBoxWnd.h"
 #include "mfc/Dialog.h"
 #include "mfc/ResourceTable.h"
 #include "testing/GridDriver.h"
@@ -64,16 +64,12 @@ class BasicGridTest : public testing::Test {
     void SetUp() override {
         testsupport::EnsureLibraryLoaded();
         simuser::Reset();
-        os = *GetOSVersionInfo();
-        GetOSVersionInfo()->dwMajorVersion = 10;
-        GetOSVersionInfo()->dwMinorVersion = 0;
     }
     void TearDown() override {
         user.reset();
         grid.reset();
         module.reset();
         factory.reset();
-        *GetOSVersionInfo() = os;
         simuser::Reset();
     }
 
@@ -123,11 +119,7 @@ class BasicGridTest : public testing::Test {
         Settle();
     }
     void RegisterCombo() {
-        auto* combo = new CComboBoxWnd(grid.get());
-        ASSERT_TRUE(combo->Create(WS_VSCROLL | CBS_DROPDOWNLIST, 52529));
-        combo->m_bFillWithChoiceList = TRUE;
-        combo->m_bWantArrowKeys = TRUE;
-        grid->RegisterControl(52529, combo, FALSE, TRUE);
+        ASSERT_TRUE(testsupport::RegisterViewDropDown(grid.get()));
         user = std::make_unique<simuser::CGridDriver>(*grid);
     }
     // Paints once, as the tool does before the user acts, then forgets what that did.
@@ -171,7 +163,7 @@ class BasicGridTest : public testing::Test {
         return simuser::StatusBarText();
     }
 
-    OSVERSIONINFOEXW os{};
+    testsupport::OsVersionOverride os;
     std::unique_ptr<CDuzozEvadModuleFactory> factory;
     std::unique_ptr<testsupport::AxisModule> module;
     CTestView view;
