@@ -106,7 +106,12 @@ CString CAxisColumnGridWnd::ChoiceText(UINT list, int index) {
     return index >= 0 && index < entries.GetCount() ? entries.GetAt(index) : CString();
 }
 
-CString CAxisColumnGridWnd::AxisHeaderText(ROWCOL nCol, UINT axisWordId) {
+CString CAxisColumnGridWnd::BasicHeaderText(ROWCOL nCol, bool hasDocument, BOOL detailed, UINT axisWordId) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    if (nCol == 0)
+        return CString();
+    if (nCol == 1)
+        return LabelHeaderText(hasDocument, detailed);
     CString text;
     text.Format("%d", static_cast<int>(nCol - 1));
     return text + " " + LoadText(axisWordId);

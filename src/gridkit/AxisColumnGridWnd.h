@@ -145,8 +145,10 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     CString ScaledValueText(int value, ScaledKind kind, DWORD code);
     // The entry of a "\n"-separated choice list at an index; empty past its end.
     static CString ChoiceText(UINT list, int index);
-    // The header text of an axis column: its number counted from 1, a blank and the axis word.
-    static CString AxisHeaderText(ROWCOL nCol, UINT axisWordId);
+    // The header texts of the basic grids: none over the group labels, the label header (see
+    // LabelHeaderText) over the labels, and over an axis column its number counted from 1, a
+    // blank and the axis word.
+    static CString BasicHeaderText(ROWCOL nCol, bool hasDocument, BOOL detailed, UINT axisWordId);
     // A cell that cannot be edited looks grey; otherwise it is made editable.
     static void LockCell(CGXStyle& style, bool locked);
     // The cell's range in the detail dialog (host mode 1) or the status bar.

@@ -358,12 +358,8 @@ CAxisColumnGridWnd::ValueControl CBasicParamGridWnd::RowValueControl(ROWCOL nRow
 }
 
 CString CBasicParamGridWnd::GetColHeaderText(ROWCOL nCol) {
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    if (nCol == 0)
-        return CString();
-    if (nCol == 1)
-        return LabelHeaderText(m_pDocument != nullptr, m_pDocument && m_pDocument->GetParamView());
-    return AxisHeaderText(nCol, kAxisHeaderText);
+    return BasicHeaderText(nCol, m_pDocument != nullptr, m_pDocument && m_pDocument->GetParamView(),
+                           kAxisHeaderText);
 }
 
 // ---------------------------------------------------------------- texts and stores
