@@ -101,6 +101,20 @@ CString CAxisColumnGridWnd::ScaledValueText(int value, ScaledKind kind, DWORD co
     return CString();
 }
 
+BOOL CAxisColumnGridWnd::StoredValueOfText(ROWCOL nRow, ROWCOL nCol, const CString& text, int scaleClass,
+                                           bool word, DWORD code, int& stored) {
+    if (scaleClass == 1 || scaleClass == 2) {
+        DWORD v = 0;
+        if (!ParseCellValue(nRow, nCol, text, &v, code, scaleClass))
+            return FALSE;
+        stored = static_cast<int>(word ? (v & 0xFFFFu) : v);
+        return TRUE;
+    }
+    const int v = _wtoi(text.GetString());
+    stored = word ? (v & 0xFFFF) : v;
+    return TRUE;
+}
+
 CString CAxisColumnGridWnd::ChoiceText(UINT list, int index) {
     const CStringTokenizer entries(LoadText(list), "\n", "");
     return index >= 0 && index < entries.GetCount() ? entries.GetAt(index) : CString();

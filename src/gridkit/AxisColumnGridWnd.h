@@ -143,6 +143,10 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     // A scaled value with its unit: a speed, or a position read as unsigned or signed.
     enum ScaledKind { kSpeedValue, kUnsignedPosition, kSignedPosition };
     CString ScaledValueText(int value, ScaledKind kind, DWORD code);
+    // The value a text stores: parsed in scale class 1 (speed) or 2 (position), else read as
+    // an integer; with `word` only its low 16 bits. FALSE when the parse fails.
+    BOOL StoredValueOfText(ROWCOL nRow, ROWCOL nCol, const CString& text, int scaleClass, bool word,
+                           DWORD code, int& stored);
     // The entry of a "\n"-separated choice list at an index; empty past its end.
     static CString ChoiceText(UINT list, int index);
     // The header texts of the basic grids: none over the group labels, the label header (see

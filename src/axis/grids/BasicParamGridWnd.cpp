@@ -432,16 +432,13 @@ BOOL CBasicParamGridWnd::StoreItemText(CAxisBasicParam* pAxis, ROWCOL nRow, ROWC
     }
     case Kind::Speed:
     case Kind::PositionU:
-    case Kind::PositionS: {
-        DWORD v = 0;
-        if (!ParseCellValue(nRow, nCol, text, &v, code, row->kind == Kind::Speed ? 1 : 2))
-            return FALSE;
-        row->set(*pAxis, rowNumber, static_cast<int>(row->word ? (v & 0xFFFFu) : v));
-        break;
-    }
+    case Kind::PositionS:
     case Kind::Number: {
-        const int v = _wtoi(text.GetString());
-        row->set(*pAxis, rowNumber, row->word ? (v & 0xFFFF) : v);
+        const int scaleClass = row->kind == Kind::Speed ? 1 : row->kind == Kind::Number ? 0 : 2;
+        int v = 0;
+        if (!StoredValueOfText(nRow, nCol, text, scaleClass, row->word, code, v))
+            return FALSE;
+        row->set(*pAxis, rowNumber, v);
         break;
     }
     case Kind::Empty:

@@ -479,17 +479,11 @@ BOOL CLumoBasicParamGridWnd::SetValueFromText(CLumoAxisBasicParam* pAxis, ROWCOL
     }
     case Kind::Speed:
     case Kind::PositionU:
-    case Kind::PositionS: {
-        DWORD v = 0;
-        if (!ParseCellValue(nRow, nCol, text, &v, code, row->kind == Kind::Speed ? 1 : 2))
-            return FALSE;
-        stored = static_cast<int>(row->word ? (v & 0xFFFFu) : v);
-        row->set(*pAxis, rowNumber, stored);
-        break;
-    }
+    case Kind::PositionS:
     case Kind::Number: {
-        const int v = _wtoi(text.GetString());
-        stored = row->word ? (v & 0xFFFF) : v;
+        const int scaleClass = row->kind == Kind::Speed ? 1 : row->kind == Kind::Number ? 0 : 2;
+        if (!StoredValueOfText(nRow, nCol, text, scaleClass, row->word, code, stored))
+            return FALSE;
         row->set(*pAxis, rowNumber, stored);
         break;
     }
