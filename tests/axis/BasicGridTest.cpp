@@ -306,6 +306,26 @@ TEST_F(BasicGridTest, TheDetailDialogShowsOneAxisAndOneGroup) {
     EXPECT_EQ(Axis(2)->GetExtTime1(), 1000);
 }
 
+TEST_F(BasicGridTest, TheDialogNarrowsItsColumnsThreeTimesOnVersion61) {
+    GetOSVersionInfo()->dwMajorVersion = 6;
+    GetOSVersionInfo()->dwMinorVersion = 1;
+    OpenInDialog(1, 2, 16);
+    EXPECT_EQ(grid->GetColWidth(0), 75);
+    EXPECT_EQ(grid->GetColWidth(1), 175);
+    EXPECT_EQ(grid->GetColWidth(2), 145);
+}
+
+TEST_F(BasicGridTest, TheFocusShowsTheCurrentCellsRangeInsteadOfTheKits) {
+    OpenInDialog(1, 2, 16);
+    grid->SelectCell(8, 2);
+    dialog.shown.clear();
+    const int before = grid->GetFocusHandledCount();
+    grid->SendMessage(WM_SETFOCUS, 0, 0);
+    ASSERT_EQ(dialog.shown.size(), 1u);
+    EXPECT_EQ(dialog.shown[0].max, 2147483647.0);
+    EXPECT_EQ(grid->GetFocusHandledCount(), before);
+}
+
 TEST_F(BasicGridTest, ClearInTheDialogLeavesTheHiddenAxesAndRows) {
     OpenInDialog(2, 8, 16);
     for (int a = 0; a < 4; ++a) {
