@@ -140,6 +140,18 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     static void TakeAxisUnit(DWORD& code, int index);
     // A speed-unit choice's index taken as the speed flag: 0 clears it.
     static void TakeSpeedUnit(DWORD& code, int index);
+    // Stores the index of a unit choice (the speed unit's with `speedUnit`) into the column's
+    // code and keeps the whole code in the record's Unit, as stored projects hold it.
+    template <class Record>
+    static void StoreUnitChoice(Record& record, DWORD& code, bool speedUnit, int index) {
+        if (speedUnit)
+            TakeSpeedUnit(code, index);
+        else
+            TakeAxisUnit(code, index);
+        record.SetUnit(static_cast<int>(code));
+        if (speedUnit)
+            record.SetSpeedUnit(index);
+    }
     // A scaled value with its unit: a speed, or a position read as unsigned or signed.
     enum ScaledKind { kSpeedValue, kUnsignedPosition, kSignedPosition };
     CString ScaledValueText(int value, ScaledKind kind, DWORD code);

@@ -418,16 +418,10 @@ BOOL CBasicParamGridWnd::StoreItemText(CAxisBasicParam* pAxis, ROWCOL nRow, ROWC
         const int index = FindChoiceIndex(LoadText(ChoiceListOf(nRow)), text);
         if (index < 0)
             return FALSE;
-        if (nRow == 2) {
-            TakeAxisUnit(code, index);
-            pAxis->SetUnit(static_cast<int>(code));
-        } else if (nRow == 6) {
-            TakeSpeedUnit(code, index);
-            pAxis->SetUnit(static_cast<int>(code));
-            pAxis->SetSpeedUnit(index);
-        } else {
+        if (nRow == 2 || nRow == 6)
+            StoreUnitChoice(*pAxis, code, nRow == 6, index);
+        else
             row->set(*pAxis, rowNumber, index);
-        }
         break;
     }
     case Kind::Speed:

@@ -465,16 +465,10 @@ BOOL CLumoBasicParamGridWnd::SetValueFromText(CLumoAxisBasicParam* pAxis, ROWCOL
         stored = FindChoiceIndex(LoadText(row->list), text);
         if (stored < 0)
             return FALSE;
-        if (nRow == 1) {
-            TakeAxisUnit(code, stored);
-            pAxis->SetUnit(static_cast<int>(code));
-        } else if (nRow == 5) {
-            TakeSpeedUnit(code, stored);
-            pAxis->SetUnit(static_cast<int>(code));
-            pAxis->SetSpeedUnit(stored);
-        } else {
+        if (nRow == 1 || nRow == 5)
+            StoreUnitChoice(*pAxis, code, nRow == 5, stored);
+        else
             row->set(*pAxis, rowNumber, stored);
-        }
         break;
     }
     case Kind::Speed:
