@@ -13,6 +13,7 @@ ON_WM_RBUTTONUP()
 ON_WM_MOUSEMOVE()
 ON_WM_MOUSEWHEEL()
 ON_WM_KEYDOWN()
+ON_WM_KEYUP()
 ON_WM_CHAR()
 END_MESSAGE_MAP()
 
@@ -71,6 +72,10 @@ BOOL CGXGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
 
 void CGXGridWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     ProcessKeys(this, WM_KEYDOWN, nChar, nRepCnt, nFlags);
+}
+
+void CGXGridWnd::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    ProcessKeys(this, WM_KEYUP, nChar, nRepCnt, nFlags);
 }
 
 void CGXGridWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {

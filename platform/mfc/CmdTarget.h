@@ -175,6 +175,13 @@ class CCmdUI {
                             return 0;)                                                                       \
     }                                                                                                        \
     ,
+#define ON_WM_KEYUP()                                                                                        \
+    {                                                                                                        \
+        WM_KEYUP, 0, 0, 0,                                                                                   \
+            AFX_MSG_ADAPTER(self_->OnKeyUp((UINT)w_, (UINT)(l_ & 0xFFFF), (UINT)((l_ >> 16) & 0xFFFF));      \
+                            return 0;)                                                                       \
+    }                                                                                                        \
+    ,
 #define ON_WM_CHAR()                                                                                         \
     {                                                                                                        \
         WM_CHAR, 0, 0, 0,                                                                                    \

@@ -107,6 +107,13 @@ BOOL CGridDriver::PressKey(UINT vk, UINT repeat) {
     return Deliver(WM_KEYDOWN, vk, static_cast<LPARAM>(repeat & 0xFFFF));
 }
 
+BOOL CGridDriver::StrokeKey(UINT vk) {
+    const BOOL handled = Deliver(WM_KEYDOWN, vk, 1);
+    // The key-up carries the previous-state and transition bits of a released key.
+    Deliver(WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001u));
+    return handled;
+}
+
 void CGridDriver::TypeText(const CString& text) {
     for (int i = 0; i < text.GetLength(); ++i)
         Deliver(WM_CHAR, static_cast<WPARAM>(text.GetAt(i)), 1);

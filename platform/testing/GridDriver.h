@@ -28,6 +28,8 @@ class CGridDriver {
 
     // ---- keyboard: TRUE when the key was handled before or by the grid window
     BOOL PressKey(UINT vk, UINT repeat = 1);
+    // A whole key stroke: the key-down, then the key-up. TRUE when the key-down was handled.
+    BOOL StrokeKey(UINT vk);
     // Types the characters of a UTF-8 text, one WM_CHAR each.
     void TypeText(const CString& text);
     // Leaves the cell being edited with the Enter key.

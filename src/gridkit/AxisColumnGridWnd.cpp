@@ -1,12 +1,15 @@
 #include "gridkit/AxisColumnGridWnd.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
+#include "gridkit/ParamUnitText.h"
 #include "gridkit/StringTokenizer.h"
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
@@ -57,6 +60,82 @@ CString CAxisColumnGridWnd::LabelHeaderText(bool hasDocument, BOOL detailed) {
     if (!hasDocument)
         return LoadText(kLabelHeaderText);
     return LoadText(detailed ? kDetailedHeaderText : kSimpleHeaderText);
+}
+
+DWORD CAxisColumnGridWnd::GetUnitCode(ROWCOL nCol) const {
+    if (nCol < 2 || nCol - 2 >= static_cast<ROWCOL>(kMaxUnitColumns))
+        return 0;
+    return m_dwUnitCodes[nCol - 2];
+}
+
+DWORD& CAxisColumnGridWnd::UnitCode(ROWCOL nCol) {
+    static thread_local DWORD scratch;
+    scratch = 0;
+    if (nCol < 2 || nCol - 2 >= static_cast<ROWCOL>(kMaxUnitColumns))
+        return scratch;
+    return m_dwUnitCodes[nCol - 2];
+}
+
+void CAxisColumnGridWnd::TakeAxisUnit(DWORD& code, int index) {
+    code = (code & 0xFFFF0000u) | static_cast<DWORD>(index);
+}
+
+void CAxisColumnGridWnd::TakeSpeedUnit(DWORD& code, int index) {
+    if (index != 0)
+        code |= static_cast<DWORD>(index) << 16;
+    else
+        code &= 0xFFFFu;
+}
+
+CString CAxisColumnGridWnd::ScaledValueText(int value, ScaledKind kind, DWORD code) {
+    switch (kind) {
+    case kSpeedValue:
+        return FormatUnsignedValue(static_cast<DWORD>(value), 1, code) + " " +
+               gridunits::ParamUnitText(1, code);
+    case kUnsignedPosition:
+        return FormatUnsignedValue(static_cast<DWORD>(value), 2, code) + " " +
+               gridunits::ParamUnitText(2, code);
+    case kSignedPosition:
+        return FormatSignedValue(value, 2, code) + " " + gridunits::ParamUnitText(2, code);
+    }
+    return CString();
+}
+
+BOOL CAxisColumnGridWnd::StoredValueOfText(ROWCOL nRow, ROWCOL nCol, const CString& text, int scaleClass,
+                                           bool word, DWORD code, int& stored) {
+    if (scaleClass == 1 || scaleClass == 2) {
+        DWORD v = 0;
+        if (!ParseCellValue(nRow, nCol, text, &v, code, scaleClass))
+            return FALSE;
+        stored = static_cast<int>(word ? (v & 0xFFFFu) : v);
+        return TRUE;
+    }
+    const int v = _wtoi(text.GetString());
+    stored = word ? (v & 0xFFFF) : v;
+    return TRUE;
+}
+
+CString CAxisColumnGridWnd::ChoiceText(UINT list, int index) {
+    const CStringTokenizer entries(LoadText(list), "\n", "");
+    return index >= 0 && index < entries.GetCount() ? entries.GetAt(index) : CString();
+}
+
+CString CAxisColumnGridWnd::BasicHeaderText(ROWCOL nCol, bool hasDocument, BOOL detailed, UINT axisWordId) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    if (nCol == 0)
+        return CString();
+    if (nCol == 1)
+        return LabelHeaderText(hasDocument, detailed);
+    CString text;
+    text.Format("%d", static_cast<int>(nCol - 1));
+    return text + " " + LoadText(axisWordId);
+}
+
+void CAxisColumnGridWnd::LockCell(CGXStyle& style, bool locked) {
+    if (locked)
+        style.SetInterior(LockedInterior()).SetReadOnly(TRUE).SetEnabled(FALSE);
+    else
+        style.SetReadOnly(FALSE).SetEnabled(TRUE);
 }
 
 // ---------------------------------------------------------------- the cell contract
@@ -192,6 +271,68 @@ void CAxisColumnGridWnd::SelectCellShowingRange(ROWCOL row, ROWCOL col) {
     OnStartSelection(row, col, 0, CPoint(0, 0));
 }
 
+BOOL CAxisColumnGridWnd::RecordHighlightCol(LONG col) {
+    if (m_nHighlightCol != col)
+        m_nPrevHighlightCol = m_nHighlightCol;
+    if (m_nPrevHighlightCol != m_nHighlightCol) {
+        const ROWCOL last = GetRowCount();
+        if (m_nPrevHighlightCol >= 0)
+            RedrawRowCol(0, static_cast<ROWCOL>(m_nPrevHighlightCol), last,
+                         static_cast<ROWCOL>(m_nPrevHighlightCol), GX_INVALIDATE, TRUE);
+        if (m_nHighlightCol >= 0)
+            RedrawRowCol(0, static_cast<ROWCOL>(m_nHighlightCol), last, static_cast<ROWCOL>(m_nHighlightCol),
+                         GX_INVALIDATE, TRUE);
+    }
+    m_nHighlightCol = col;
+    return TRUE;
+}
+
+ROWCOL CAxisColumnGridWnd::FirstShownRow(ROWCOL lastRow) const {
+    for (ROWCOL r = 1; r <= lastRow; ++r)
+        if (!IsRowHidden(r))
+            return r;
+    return 0;
+}
+
+ROWCOL CAxisColumnGridWnd::LastShownRow(ROWCOL lastRow) const {
+    for (ROWCOL r = lastRow; r >= 1; --r)
+        if (!IsRowHidden(r))
+            return r;
+    return 0;
+}
+
+CGXRangeList CAxisColumnGridWnd::ShownPartOf(const CGXRangeList& selList) {
+    // Runs of shown rows (or columns) within the spans a selection covers.
+    auto shownRuns = [](const CRowColArray& starts, const CRowColArray& ends, auto hidden) {
+        std::vector<std::pair<ROWCOL, ROWCOL>> runs;
+        for (INT_PTR i = 0; i < starts.GetSize(); ++i) {
+            ROWCOL from = 0;
+            bool open = false;
+            for (ROWCOL k = starts[i]; k <= ends[i]; ++k) {
+                if (!hidden(k) && !open) {
+                    from = k;
+                    open = true;
+                } else if (hidden(k) && open) {
+                    runs.emplace_back(from, k - 1);
+                    open = false;
+                }
+            }
+            if (open)
+                runs.emplace_back(from, ends[i]);
+        }
+        return runs;
+    };
+    CRowColArray tops, bottoms, lefts, rights;
+    selList.GetRowArray(GetRowCount(), tops, bottoms, FALSE);
+    selList.GetColArray(GetColCount(), lefts, rights, FALSE);
+    CGXRangeList shown;
+    for (const auto& rows : shownRuns(tops, bottoms, [this](ROWCOL r) { return IsRowHidden(r) != FALSE; }))
+        for (const auto& cols :
+             shownRuns(lefts, rights, [this](ROWCOL c) { return IsColHidden(c) != FALSE; }))
+            shown.AddTail(CGXRange(rows.first, cols.first, rows.second, cols.second));
+    return shown;
+}
+
 // ---------------------------------------------------------------- current cell and keys
 
 void CAxisColumnGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
@@ -245,22 +386,18 @@ BOOL CAxisColumnGridWnd::PreTranslateMessage(MSG* pMsg) {
         GetCurrentCell(r, c);
         switch (pMsg->wParam) {
         case VK_RETURN:
-        case VK_SPACE:
-            if (c == 1 && IsAllAxisRow(r))
-                ToggleAllAxisFlag(r);
-            if (c < 2 && !m_behaviour.returnMovesInLabelColumns)
-                break;
-            if (r < m_behaviour.returnStopRow) {
-                pMsg->wParam = VK_DOWN;
-                return CGridWndHandler::PreTranslateMessage(pMsg);
-            }
-            SetCurrentCell(r, c, kCellFlags);
-            return TRUE;
+        case VK_SPACE: {
+            bool taken = true;
+            const BOOL result = PreTranslateReturnKey(pMsg, r, c, taken);
+            if (taken)
+                return result;
+            break;
+        }
         case VK_HOME:
             if (m_bEditing)
                 break;
-            SetTopRow(1, GX_UPDATENOW, TRUE);
-            SetCurrentCell(1, c, kCellFlags);
+            SetTopRow(HomeKeyRow(), GX_UPDATENOW, TRUE);
+            SetCurrentCell(HomeKeyRow(), c, kCellFlags);
             return TRUE;
         case VK_END:
             if (m_bEditing)
@@ -281,10 +418,30 @@ BOOL CAxisColumnGridWnd::PreTranslateMessage(MSG* pMsg) {
     return CGridWndHandler::PreTranslateMessage(pMsg);
 }
 
+ROWCOL CAxisColumnGridWnd::ReturnTargetRow(ROWCOL nRow) const {
+    return nRow < m_behaviour.returnStopRow ? nRow + 1 : nRow;
+}
+
+BOOL CAxisColumnGridWnd::PreTranslateReturnKey(MSG* pMsg, ROWCOL r, ROWCOL c, bool& taken) {
+    taken = true;
+    if (c == 1 && IsAllAxisRow(r))
+        ToggleAllAxisFlag(r);
+    if (c < 2 && !m_behaviour.returnMovesInLabelColumns) {
+        taken = false;
+        return FALSE;
+    }
+    if (r < m_behaviour.returnStopRow) {
+        pMsg->wParam = VK_DOWN;
+        return CGridWndHandler::PreTranslateMessage(pMsg);
+    }
+    SetCurrentCell(r, c, kCellFlags);
+    return TRUE;
+}
+
 BOOL CAxisColumnGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
     ROWCOL r = 0, c = 0;
     if (nChar == VK_RETURN && m_bEditing && GetCurrentCell(r, c) && c >= 2) {
-        SetCurrentCell(r < m_behaviour.returnStopRow ? r + 1 : r, c, kCellFlags);
+        SetCurrentCell(ReturnTargetRow(r), c, kCellFlags);
         return TRUE;
     }
     if (nChar >= VK_LEFT && nChar <= VK_DOWN && GetCurrentCell(r, c)) {

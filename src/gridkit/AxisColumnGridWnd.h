@@ -34,7 +34,7 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     int IsShowAll() const { return m_bShowAll; }
     int GetHostMode() const { return m_nHostMode; }
     // Moves the header highlight and redraws the old and the new column; TRUE.
-    BOOL SetHighlightCol(LONG col);
+    virtual BOOL SetHighlightCol(LONG col);
     BOOL GetHighlightCol(LONG& col) const {
         col = m_nHighlightCol;
         return TRUE;
@@ -100,6 +100,14 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     virtual void StoreAllAxisFlag(ROWCOL nRow, int flag) = 0;
     // The row End makes current.
     virtual ROWCOL EndKeyRow() const = 0;
+    // The row Home scrolls to the top and makes current.
+    virtual ROWCOL HomeKeyRow() const { return 1; }
+    // The row Return moves to from row nRow while a cell is edited (nRow where it stays).
+    virtual ROWCOL ReturnTargetRow(ROWCOL nRow) const;
+    // A key-down of Return or Space before the kit sees it; `taken` FALSE leaves it to the
+    // kit. Return or Space in the label columns toggles an all-axes box, then moves down
+    // through the kit until the return stop row.
+    virtual BOOL PreTranslateReturnKey(MSG* pMsg, ROWCOL nRow, ROWCOL nCol, bool& taken);
     // Stores a cleared cell's default text into its axis record.
     virtual void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // The unit code and the range-text kind the range hint formats with.
@@ -123,6 +131,42 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     virtual void SetValidItemFlag(int axis, UINT item, int flag) = 0;
 
     // ---- shared pieces of the families' own operations
+    // The unit code of an axis column (axis unit low, 1 high for speeds in rpm); 0, and nothing
+    // kept, for any other column.
+    static constexpr int kMaxUnitColumns = 40;
+    DWORD GetUnitCode(ROWCOL nCol) const;
+    DWORD& UnitCode(ROWCOL nCol);
+    // A unit choice's index taken as the axis unit, keeping the speed flag.
+    static void TakeAxisUnit(DWORD& code, int index);
+    // A speed-unit choice's index taken as the speed flag: 0 clears it.
+    static void TakeSpeedUnit(DWORD& code, int index);
+    // Stores the index of a unit choice (the speed unit's with `speedUnit`) into the column's
+    // code and keeps the whole code in the record's Unit, as stored projects hold it.
+    template <class Record>
+    static void StoreUnitChoice(Record& record, DWORD& code, bool speedUnit, int index) {
+        if (speedUnit)
+            TakeSpeedUnit(code, index);
+        else
+            TakeAxisUnit(code, index);
+        record.SetUnit(static_cast<int>(code));
+        if (speedUnit)
+            record.SetSpeedUnit(index);
+    }
+    // A scaled value with its unit: a speed, or a position read as unsigned or signed.
+    enum ScaledKind { kSpeedValue, kUnsignedPosition, kSignedPosition };
+    CString ScaledValueText(int value, ScaledKind kind, DWORD code);
+    // The value a text stores: parsed in scale class 1 (speed) or 2 (position), else read as
+    // an integer; with `word` only its low 16 bits. FALSE when the parse fails.
+    BOOL StoredValueOfText(ROWCOL nRow, ROWCOL nCol, const CString& text, int scaleClass, bool word,
+                           DWORD code, int& stored);
+    // The entry of a "\n"-separated choice list at an index; empty past its end.
+    static CString ChoiceText(UINT list, int index);
+    // The header texts of the basic grids: none over the group labels, the label header (see
+    // LabelHeaderText) over the labels, and over an axis column its number counted from 1, a
+    // blank and the axis word.
+    static CString BasicHeaderText(ROWCOL nCol, bool hasDocument, BOOL detailed, UINT axisWordId);
+    // A cell that cannot be edited looks grey; otherwise it is made editable.
+    static void LockCell(CGXStyle& style, bool locked);
     // The cell's range in the detail dialog (host mode 1) or the status bar.
     void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
     // Rows, columns and their heights and widths, merged cells.
@@ -140,6 +184,14 @@ class CAxisColumnGridWnd : public CGridWndHandler {
                      const std::function<void()>& hideMore);
     // Makes the cell current and shows its range as a selection started there would.
     void SelectCellShowingRange(ROWCOL row, ROWCOL col);
+    // The highlight rule that redraws late: a new column only records the column it replaces,
+    // and the next call with an unchanged column redraws both (the previous one first); TRUE.
+    BOOL RecordHighlightCol(LONG col);
+    // The shown rows and columns of a selection: hidden ones are left out.
+    CGXRangeList ShownPartOf(const CGXRangeList& selList);
+    // The first or the last shown row of 1 to lastRow; 0 when none is shown.
+    ROWCOL FirstShownRow(ROWCOL lastRow) const;
+    ROWCOL LastShownRow(ROWCOL lastRow) const;
     // The header text of the label column: its plain text without a document, else that of the
     // detailed or the simple row set.
     static CString LabelHeaderText(bool hasDocument, BOOL detailed);
@@ -163,6 +215,7 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     LONG m_nHighlightCol = 0;
     LONG m_nPrevHighlightCol = 0;
     BOOL m_bEditing = FALSE;
+    DWORD m_dwUnitCodes[kMaxUnitColumns] = {};
 
   private:
     void ToggleAllAxisFlag(ROWCOL nRow);

@@ -1,5 +1,7 @@
 #include "gridkit/GridWndHandler.h"
 
+#include <memory>
+
 #include <cfloat>
 #include <cstdarg>
 #include <cstdint>
@@ -499,7 +501,10 @@ BOOL CGridWndHandler::ClearToDefaults(
             for (INT_PTR j = 0; j < lefts.GetSize(); ++j)
                 for (ROWCOL row = tops[i]; row <= bottoms[i]; ++row)
                     for (ROWCOL col = lefts[j]; col <= rights[j]; ++col) {
-                        CGXStyle* style = CreateStyle();
+                        // Given back also when the user stops the operation inside the store.
+                        const auto recycle = [this](CGXStyle* s) { RecycleStyle(s); };
+                        const std::unique_ptr<CGXStyle, decltype(recycle)> owned(CreateStyle(), recycle);
+                        CGXStyle* style = owned.get();
                         ComposeStyleRowCol(row, col, style, TRUE);
                         const CString defaultText = GetDefaultCellText(row, col);
                         CString current;
@@ -512,7 +517,6 @@ BOOL CGridWndHandler::ClearToDefaults(
                             SetStyleRange(CGXRange(row, col), *style, gxOverride, 0, GX_UPDATENOW);
                             storeDefault(row, col, defaultText);
                         }
-                        RecycleStyle(style);
                     }
     } catch (...) {
         if (CGXLongOperation::GetRollbackConfirmedState())

@@ -52,6 +52,8 @@ class CAxisParameterDoc : public CDocument {
     void SetValidDataFlag(int axis, int flag);
     void SetValidItemDataFlag(int axis, UINT item, int flag);
     BOOL GetValidDataFlag(int axis);
+    // The flag kept for one item, as last set; 1 outside the kept axes and items.
+    int ItemFlag(int axis, UINT item) const;
 
     // Change notifications
     BOOL AxisUnitChanged();
@@ -86,7 +88,6 @@ class CAxisParameterDoc : public CDocument {
     void TakeImportedAxis(int axis, const CAxisBasicParam& imported);
     // CopyLegacyData with the archive's exception let through.
     BOOL ImportLegacyAxis(CArchive& ar, WORD moduleClass, int axis, int version);
-    int ItemFlag(int axis, UINT item) const;
 
     int m_nValidData[kMaxAxes];
     int m_nValidItemData[kMaxAxes][kItemFlagCount];

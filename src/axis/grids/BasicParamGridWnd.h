@@ -1,49 +1,107 @@
 // The Axis family's basic-parameter grid: one row per parameter item, one column per axis.
-// It keeps no cell data (the cell contract of CGridWndHandler) and reports its header state
-// to the header styling and the column-header control.
+// It keeps no cell data (the cell contract of CGridWndHandler): every text is built from the
+// axis record when the kit asks and every accepted text goes straight back into it. The item
+// table (texts, lists, ranges, defaults) lives in the source; the keys, mouse, clearing and
+// clipboard are the axis-column grid base's.
 #pragma once
 
-#include "gridkit/GridWndHandler.h"
+#include "gridkit/AxisColumnGridWnd.h"
 
 #pragma GCC visibility push(default)
 
-class CBasicParamGridWnd : public CGridWndHandler {
+class CAxisBasicParam;
+class CAxisParameterDoc;
+class CMultiAxisBasicParam;
+
+class CBasicParamGridWnd : public CAxisColumnGridWnd {
     DECLARE_DYNCREATE(CBasicParamGridWnd)
   public:
+    static constexpr int kMaxColumns = 40;
+    static constexpr ROWCOL kRowCount = 54;
+    // One row of the item table.
+    struct Row;
+
     CBasicParamGridWnd();
     ~CBasicParamGridWnd() override;
 
-    // A dialog owner (the detail dialog) gives host mode 1, a view host mode 0; without an
-    // owner (a print grid), or with any other window, the host mode stays.
+    // ---- set-up by the host: SetOwner, SetFontResourceId, SetParamData, InitGrid
+    // Without an owner (a print grid) 8 axis columns and the host mode stays; a dialog gives
+    // host mode 1, a view host mode 0, each with its GetModuleAxis.
     void SetOwner(CWnd* pOwner);
-    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
-    int GetHostMode() const { return m_nHostMode; }
-    // The column whose header is drawn highlighted; always TRUE.
-    BOOL GetHighlightCol(LONG& col) const {
-        col = m_nHighlightCol;
-        return TRUE;
-    }
-    // Moves the header highlight and redraws the old and the new column; TRUE.
-    BOOL SetHighlightCol(LONG col);
-    int IsShowAll() const { return m_bShowAll; }
-    void SetShowAll(BOOL bShowAll);
+    void SetFontResourceId(UINT id) { m_nFontResourceId = id; }
+    // Keeps each pointer that is not NULL.
+    void SetParamData(CMultiAxisBasicParam* pData, CAxisParameterDoc* pDoc);
+    BOOL InitGrid(CWnd* pParent, BOOL bPrint);
+    void OnInitialUpdate() override;
 
-    // Header state
-    BOOL IsCornerDisabled() const override { return TRUE; }
-    BOOL HasCol1HeaderControl() const override { return TRUE; }
-    int GetHeaderHostMode() const override { return m_nHostMode; }
-    BOOL GetHeaderHighlightCol(LONG& col) const override { return GetHighlightCol(col); }
-    HeaderTriangle GetHeaderTriangle(int& showAll) const override {
-        showAll = IsShowAll();
-        return kBasicParamTriangle;
-    }
+    // ---- row sets and the single-axis view
+    void SetShowAll(BOOL bShowAll);
+    // One axis (counted from 1) and rows firstRow to lastRow only.
+    void ShowAxisItems(int axisNumber, ROWCOL firstRow, ROWCOL lastRow);
+    void SelectCell(ROWCOL row, ROWCOL col);
+    BOOL SetHighlightCol(LONG col) override;
+    BOOL CanCopySelection();
+
+    // ---- values
+    int GetRangeKind(ROWCOL row) const;
+    CString GetParamUnitText(int quantity, DWORD unitCode) const;
+    CString GetItemText(CAxisBasicParam* pAxis, ROWCOL nRow, ROWCOL nCol);
+    BOOL StoreItemText(CAxisBasicParam* pAxis, ROWCOL nRow, ROWCOL nCol, const CString& text);
+    using CAxisColumnGridWnd::GetUnitCode;
+
+    // ---- the cell contract
+    CString GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) override;
+    CString GetColHeaderText(ROWCOL nCol) override;
+    BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
+    BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
+    BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
+
+    // ---- the kit
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
+    void OnSetFocus(CWnd* pOldWnd) override;
+
+    DECLARE_MESSAGE_MAP()
 
   private:
-    CWnd* m_pOwnerWnd = nullptr;
-    int m_nHostMode = 0;
-    BOOL m_bShowAll = TRUE;
-    LONG m_nHighlightCol = 0;
-    LONG m_nPrevHighlightCol = 0;
+    const Row* FindRow(ROWCOL nRow) const;
+    bool IsBosk() const;
+    bool IsNoneStd() const;
+    bool IsStd() const;
+    ROWCOL LastItemRow() const;
+    UINT ChoiceListOf(ROWCOL nRow) const;
+    int AxisCount() const;
+    // The data the cells show: a view's document's working copy at each use, else the bound data.
+    CMultiAxisBasicParam* Data() const;
+    CAxisBasicParam* AxisOfColumn(ROWCOL nCol) const;
+    void HideVariantRows();
+    void ApplySpeedRule(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol);
+    double SpeedLimitMax(const CAxisBasicParam& axis, DWORD code);
+    int DefaultOf(ROWCOL nRow) const;
+
+    int AxisColumnCount() const override { return AxisCount(); }
+    bool IsAllAxisRow(ROWCOL) const override { return false; }
+    void StoreAllAxisFlag(ROWCOL, int) override {}
+    ROWCOL EndKeyRow() const override;
+    ROWCOL HomeKeyRow() const override;
+    ROWCOL ReturnTargetRow(ROWCOL nRow) const override;
+    BOOL PreTranslateReturnKey(MSG* pMsg, ROWCOL nRow, ROWCOL nCol, bool& taken) override;
+    void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
+    DWORD RangeUnitCode(ROWCOL nCol) override { return GetUnitCode(nCol); }
+    int RangeTextKind(ROWCOL nRow) const override { return GetRangeKind(nRow); }
+    void ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) override;
+    CString GetAxisCellText(ROWCOL nRow, ROWCOL nCol) override;
+    CString RowLabelText(ROWCOL nRow) const override;
+    bool IsGroupEndRow(ROWCOL nRow) const override;
+    ValueControl RowValueControl(ROWCOL nRow, UINT& choiceList) const override;
+    int AllAxisFlag(ROWCOL) const override { return 0; }
+    void SetValidItemFlag(int axis, UINT item, int flag) override;
+
+    int m_nAxisCount = 8;
+    ROWCOL m_nRowCount = kRowCount;
+    UINT m_nFontResourceId = 0;
+    CAxisParameterDoc* m_pDocument = nullptr;
+    CMultiAxisBasicParam* m_pData = nullptr;
 };
 
 #pragma GCC visibility pop

@@ -1,6 +1,6 @@
 #include "lumo/grids/LumoBasicParamGridWnd.h"
 
-#include "lumo/grids/LumoUnitTexts.h"
+#include "gridkit/ParamUnitText.h"
 
 #include <algorithm>
 #include <climits>
@@ -269,21 +269,6 @@ CLumoAxisBasicParam* CLumoBasicParamGridWnd::AxisOfColumn(ROWCOL nCol) const {
     return data->GetAxis(static_cast<int>(nCol - 2));
 }
 
-DWORD& CLumoBasicParamGridWnd::UnitCode(ROWCOL nCol) {
-    // Columns without a unit code of their own format with 0 and keep nothing.
-    static thread_local DWORD scratch;
-    scratch = 0;
-    if (nCol < 2 || nCol - 2 >= static_cast<ROWCOL>(kMaxColumns))
-        return scratch;
-    return m_dwUnitCodes[nCol - 2];
-}
-
-DWORD CLumoBasicParamGridWnd::GetUnitCode(ROWCOL nCol) const {
-    if (nCol < 2 || nCol - 2 >= static_cast<ROWCOL>(kMaxColumns))
-        return 0;
-    return m_dwUnitCodes[nCol - 2];
-}
-
 const CLumoBasicParamGridWnd::Row* CLumoBasicParamGridWnd::FindRow(ROWCOL nRow) const {
     if (nRow < 1 || nRow > kRowCount256)
         return nullptr;
@@ -368,7 +353,7 @@ int CLumoBasicParamGridWnd::GetRangeScaleKind(ROWCOL row) const {
 }
 
 CString CLumoBasicParamGridWnd::GetParamUnitText(int quantity, DWORD unitCode) const {
-    return lumogrids::UnitText(quantity, unitCode);
+    return gridunits::ParamUnitText(quantity, unitCode);
 }
 
 int CLumoBasicParamGridWnd::GetAllAxisSet(UINT row) const {
@@ -423,14 +408,8 @@ BOOL CLumoBasicParamGridWnd::IsGroupEnd(ROWCOL nRow) const {
 }
 
 CString CLumoBasicParamGridWnd::GetColHeaderText(ROWCOL nCol) {
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    if (nCol == 0)
-        return CString();
-    if (nCol == 1)
-        return LabelHeaderText(m_pDocument != nullptr, m_pDocument && m_pDocument->GetParamView());
-    CString text;
-    text.Format("%d", static_cast<int>(nCol - 1));
-    return text + " " + LoadText(kAxisHeaderText);
+    return BasicHeaderText(nCol, m_pDocument != nullptr, m_pDocument && m_pDocument->GetParamView(),
+                           kAxisHeaderText);
 }
 
 // ---------------------------------------------------------------- texts and stores
@@ -451,16 +430,15 @@ CString CLumoBasicParamGridWnd::GetValueText(CLumoAxisBasicParam* pAxis, ROWCOL 
         } else if (nRow == 5) {
             code |= static_cast<DWORD>(v) << 16;
         }
-        const CStringTokenizer entries(LoadText(row->list), "\n", "");
-        return index >= 0 && index < entries.GetCount() ? entries.GetAt(index) : CString();
+        return ChoiceText(row->list, index);
     }
     case Kind::Speed:
         code |= static_cast<DWORD>(pAxis->GetSpeedUnit()) << 16;
-        return FormatUnsignedValue(static_cast<DWORD>(v), 1, code) + " " + GetParamUnitText(1, code);
+        return ScaledValueText(v, kSpeedValue, code);
     case Kind::PositionU:
-        return FormatUnsignedValue(static_cast<DWORD>(v), 2, code) + " " + GetParamUnitText(2, code);
+        return ScaledValueText(v, kUnsignedPosition, code);
     case Kind::PositionS:
-        return FormatSignedValue(v, 2, code) + " " + GetParamUnitText(2, code);
+        return ScaledValueText(v, kSignedPosition, code);
     case Kind::Number:
         return FormatRowText(row->format, v);
     case Kind::Zero:
@@ -487,34 +465,19 @@ BOOL CLumoBasicParamGridWnd::SetValueFromText(CLumoAxisBasicParam* pAxis, ROWCOL
         stored = FindChoiceIndex(LoadText(row->list), text);
         if (stored < 0)
             return FALSE;
-        if (nRow == 1) {
-            code = (code & 0xFFFF0000u) | static_cast<DWORD>(stored);
-            pAxis->SetUnit(static_cast<int>(code));
-        } else if (nRow == 5) {
-            if (stored != 0)
-                code |= static_cast<DWORD>(stored) << 16;
-            else
-                code &= 0xFFFFu;
-            pAxis->SetUnit(static_cast<int>(code));
-            pAxis->SetSpeedUnit(stored);
-        } else {
+        if (nRow == 1 || nRow == 5)
+            StoreUnitChoice(*pAxis, code, nRow == 5, stored);
+        else
             row->set(*pAxis, rowNumber, stored);
-        }
         break;
     }
     case Kind::Speed:
     case Kind::PositionU:
-    case Kind::PositionS: {
-        DWORD v = 0;
-        if (!ParseCellValue(nRow, nCol, text, &v, code, row->kind == Kind::Speed ? 1 : 2))
-            return FALSE;
-        stored = static_cast<int>(row->word ? (v & 0xFFFFu) : v);
-        row->set(*pAxis, rowNumber, stored);
-        break;
-    }
+    case Kind::PositionS:
     case Kind::Number: {
-        const int v = _wtoi(text.GetString());
-        stored = row->word ? (v & 0xFFFF) : v;
+        const int scaleClass = row->kind == Kind::Speed ? 1 : row->kind == Kind::Number ? 0 : 2;
+        if (!StoredValueOfText(nRow, nCol, text, scaleClass, row->word, code, stored))
+            return FALSE;
         row->set(*pAxis, rowNumber, stored);
         break;
     }
@@ -609,11 +572,7 @@ BOOL CLumoBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& tex
     }
     if (nRow == 3) {
         const CLumoAxisBasicParam* axis = AxisOfColumn(nCol);
-        const bool locked = axis != nullptr && axis->GetUnit() == 0;
-        if (locked)
-            style.SetInterior(LockedInterior()).SetReadOnly(TRUE).SetEnabled(FALSE);
-        else
-            style.SetReadOnly(FALSE).SetEnabled(TRUE);
+        LockCell(style, axis != nullptr && axis->GetUnit() == 0);
     }
     return TRUE;
 }

@@ -61,8 +61,7 @@ class CLumoBasicParamGridWnd : public CAxisColumnGridWnd {
     // Stores a text into item nRow of one axis record; FALSE, with nothing stored, for a
     // choice that is not in the row's list or a missing record.
     BOOL SetValueFromText(CLumoAxisBasicParam* pAxis, ROWCOL nRow, ROWCOL nCol, const CString& text);
-    // The unit code of a value column: axis unit low, speed unit high; 0 for any other column.
-    DWORD GetUnitCode(ROWCOL nCol) const;
+    using CAxisColumnGridWnd::GetUnitCode;
     // The grid's own all-axis-set flags, used while it has no document; rows 0 to 70.
     int GetAllAxisSet(UINT row) const;
     BOOL SetAllAxisSet(UINT row, int flag);
@@ -85,7 +84,6 @@ class CLumoBasicParamGridWnd : public CAxisColumnGridWnd {
     // The data the cells show; NULL while the document holds no data.
     CLumoMultiAxisBasicParam* Data() const;
     CLumoAxisBasicParam* AxisOfColumn(ROWCOL nCol) const;
-    DWORD& UnitCode(ROWCOL nCol);
     // The row's "group,label" text.
     CString LabelText(ROWCOL nRow) const;
     BOOL IsGroupEnd(ROWCOL nRow) const;
@@ -112,7 +110,6 @@ class CLumoBasicParamGridWnd : public CAxisColumnGridWnd {
 
     int m_nAxisColCount = 4;
     ROWCOL m_nRowCount = 68;
-    DWORD m_dwUnitCodes[kMaxColumns] = {};
     UINT m_nFontResourceId = 0;
     CLumoAxisParameterDoc* m_pDocument = nullptr;
     CLumoMultiAxisBasicParam* m_pData = nullptr;

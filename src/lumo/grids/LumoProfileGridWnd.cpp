@@ -1,6 +1,6 @@
 #include "lumo/grids/LumoProfileGridWnd.h"
 
-#include "lumo/grids/LumoUnitTexts.h"
+#include "gridkit/ParamUnitText.h"
 
 #include <cstdarg>
 
@@ -470,7 +470,7 @@ BOOL CLumoProfileGridWnd::StoreStepCell(CLumoAxisProfileStepData* pStep, ROWCOL 
 }
 
 CString CLumoProfileGridWnd::GetProfileUnitText(int quantity, DWORD unitCode) {
-    return lumogrids::UnitText(quantity, unitCode);
+    return gridunits::ParamUnitText(quantity, unitCode);
 }
 
 DWORD CLumoProfileGridWnd::GetAxisSpeedLimit() {

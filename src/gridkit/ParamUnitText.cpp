@@ -1,8 +1,8 @@
-#include "lumo/grids/LumoUnitTexts.h"
+#include "gridkit/ParamUnitText.h"
 
-namespace lumogrids {
+namespace gridunits {
 
-CString UnitText(int quantity, DWORD unitCode) {
+CString ParamUnitText(int quantity, DWORD unitCode) {
     if (quantity == 1) {
         if (HIWORD(unitCode) == 1)
             return "rpm";
@@ -36,4 +36,4 @@ CString UnitText(int quantity, DWORD unitCode) {
     return CString();
 }
 
-} // namespace lumogrids
+} // namespace gridunits

@@ -1,4 +1,4 @@
-// The unit texts of the Lumo grids: speeds per minute (pulses per second, revolutions per
+// The unit texts of the Lumo and Axis grids: speeds per minute (pulses per second, revolutions per
 // minute with speed unit 1), positions in micrometres for mm. Empty for any other unit.
 #pragma once
 
@@ -7,11 +7,11 @@
 
 #pragma GCC visibility push(default)
 
-namespace lumogrids {
+namespace gridunits {
 
 // Quantity 1 a speed (the whole unit code decides), 2 a position (its axis unit).
-CString UnitText(int quantity, DWORD unitCode);
+CString ParamUnitText(int quantity, DWORD unitCode);
 
-} // namespace lumogrids
+} // namespace gridunits
 
 #pragma GCC visibility pop

@@ -1,0 +1,40 @@
+// What the family grid tests set up around a grid: the drop-down list a view registers for its
+// choice cells, and a system version that leaves the column widths as they are, put back after
+// the test.
+#pragma once
+
+#include "foundation/LibraryStartup.h"
+#include "grid/GXGridCore.h"
+#include "gridkit/ComboBoxWnd.h"
+
+namespace testsupport {
+
+// Registers the views' drop-down list control (id 52529) with the grid, as the views do.
+inline BOOL RegisterViewDropDown(CGXGridCore* grid) {
+    auto* combo = new CComboBoxWnd(grid);
+    if (!combo->Create(WS_VSCROLL | CBS_DROPDOWNLIST, 52529)) {
+        delete combo;
+        return FALSE;
+    }
+    combo->m_bFillWithChoiceList = TRUE;
+    combo->m_bWantArrowKeys = TRUE;
+    grid->RegisterControl(52529, combo, FALSE, TRUE);
+    return TRUE;
+}
+
+// Sets system version 10.0 for its lifetime; a test may change it further.
+class OsVersionOverride {
+  public:
+    OsVersionOverride() : m_saved(*GetOSVersionInfo()) {
+        GetOSVersionInfo()->dwMajorVersion = 10;
+        GetOSVersionInfo()->dwMinorVersion = 0;
+    }
+    ~OsVersionOverride() { *GetOSVersionInfo() = m_saved; }
+    OsVersionOverride(const OsVersionOverride&) = delete;
+    OsVersionOverride& operator=(const OsVersionOverride&) = delete;
+
+  private:
+    OSVERSIONINFOEXW m_saved;
+};
+
+} // namespace testsupport
