@@ -89,26 +89,12 @@ CDuzozEvadModuleFactory::CDuzozEvadModuleFactory() {
     Initialize();
 }
 
-CDuzozEvadModuleFactory::CDuzozEvadModuleFactory(const CDuzozEvadModuleFactory& other)
-    : CAbstractParamInterface(other), m_nLastKind(other.m_nLastKind), m_nAxisLimit(other.m_nAxisLimit),
-      m_docs(other.m_docs), m_sharedData(other.m_sharedData) {}
+CDuzozEvadModuleFactory::CDuzozEvadModuleFactory(const CDuzozEvadModuleFactory& other) = default;
 
-CDuzozEvadModuleFactory& CDuzozEvadModuleFactory::operator=(const CDuzozEvadModuleFactory& other) {
-    if (this == &other)
-        return *this;
-    CAbstractParamInterface::operator=(other);
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
-    m_nLastKind = other.m_nLastKind;
-    m_nAxisLimit = other.m_nAxisLimit;
-    m_docs = other.m_docs;
-    m_sharedData = other.m_sharedData;
-    return *this;
-}
+CDuzozEvadModuleFactory& CDuzozEvadModuleFactory::operator=(const CDuzozEvadModuleFactory& other) = default;
 
 CDuzozEvadModuleFactory::~CDuzozEvadModuleFactory() {
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
+    m_simulationDlg.Reset();
     Initialize();
 }
 
@@ -263,15 +249,9 @@ CString CDuzozEvadModuleFactory::GetDocTitle(CString moduleName, int axis, int k
 }
 
 void CDuzozEvadModuleFactory::GetModuleUnit(CString moduleName, std::vector<UINT>& units) {
-    units.clear();
-    CAxisParameterDoc* d = GetAxisParamDoc(moduleName);
-    CMultiAxisBasicParam* data = d ? d->GetAxisParameterData() : nullptr;
-    if (data == nullptr)
-        return;
-    for (int axis = 0; axis < d->GetTotalAxisNum(); ++axis)
-        if (CAxisBasicParam* rec = data->GetAxis(axis))
-            units.push_back((static_cast<UINT>(rec->GetUnit()) & 0xFFFFu) |
-                            (static_cast<UINT>(rec->GetSpeedUnit()) << 16));
+    m_docs.ModuleUnits(moduleName, units, [](const CAxisBasicParam& rec) {
+        return (static_cast<UINT>(rec.GetUnit()) & 0xFFFFu) | (static_cast<UINT>(rec.GetSpeedUnit()) << 16);
+    });
 }
 
 void CDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>&,
@@ -279,14 +259,8 @@ void CDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataList&
     if (mode != 0 && mode != 1)
         return;
     m_sharedData = pairs;
-    CAxisParameterDoc* d = GetAxisParamDoc(moduleName);
-    if (d == nullptr)
-        return;
-    if (CMultiAxisBasicParam* data = d->GetAxisParameterData())
-        for (const auto& [value, axis] : m_sharedData)
-            if (CAxisBasicParam* rec = data->GetAxis(axis))
-                rec->SetPulsePerRev(static_cast<int>(value));
-    d->UpdateAllViews(nullptr, 0, nullptr);
+    m_docs.ShareData(moduleName, m_sharedData,
+                     [](CAxisBasicParam& rec, auto value) { rec.SetPulsePerRev(static_cast<int>(value)); });
 }
 
 void CDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs, std::vector<int>&, int) {
@@ -311,18 +285,13 @@ void CDuzozEvadModuleFactory::ShowDialog(CString moduleName, int, int kind) {
             group.release();
         return;
     }
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
-    CWnd* mainWnd = AfxGetMainWnd();
-    m_pSimulationDlg = new CSimulationDlg(mainWnd);
-    m_pSimulationDlg->SetModuleInfo(this, moduleName);
-    m_pSimulationDlg->Create(CSimulationDlg::IDD, mainWnd);
+    m_simulationDlg.Show(this, moduleName);
 }
 
 void CDuzozEvadModuleFactory::SendToolBarCommand(int command) {
-    if (m_pSimulationDlg != nullptr && m_pSimulationDlg->GetSafeHwnd() != nullptr &&
-        m_pSimulationDlg->HasCircularPage())
-        m_pSimulationDlg->SendToolBarCommand(command);
+    if (GetSimulationDlg() != nullptr && GetSimulationDlg()->GetSafeHwnd() != nullptr &&
+        GetSimulationDlg()->HasCircularPage())
+        GetSimulationDlg()->SendToolBarCommand(command);
 }
 
 LONG CDuzozEvadModuleFactory::GetDataVersion(int kind, DWORD code) {

@@ -145,15 +145,9 @@ CString CLumoDuzozEvadModuleFactory::GetDocTitle(CString moduleName, int axis, i
 }
 
 void CLumoDuzozEvadModuleFactory::GetModuleUnit(CString moduleName, std::vector<UINT>& units) {
-    units.clear();
-    CLumoAxisParameterDoc* d = GetAxisParamDoc(moduleName);
-    CLumoMultiAxisBasicParam* data = d ? d->GetAxisParameterData() : nullptr;
-    if (data == nullptr)
-        return;
-    for (int axis = 0; axis < d->GetTotalAxisNum(); ++axis)
-        if (CLumoAxisBasicParam* rec = data->GetAxis(axis))
-            units.push_back(static_cast<UINT>(rec->GetUnit()) |
-                            (static_cast<UINT>(rec->GetSpeedUnit()) << 16));
+    m_docs.ModuleUnits(moduleName, units, [](const CLumoAxisBasicParam& rec) {
+        return static_cast<UINT>(rec.GetUnit()) | (static_cast<UINT>(rec.GetSpeedUnit()) << 16);
+    });
 }
 
 void CLumoDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>&,
@@ -161,14 +155,9 @@ void CLumoDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataL
     if (kind != 0 && kind != 1)
         return;
     m_sharedData = pairs;
-    CLumoAxisParameterDoc* d = GetAxisParamDoc(moduleName);
-    if (d == nullptr)
-        return;
-    if (CLumoMultiAxisBasicParam* data = d->GetAxisParameterData())
-        for (const auto& [value, axis] : m_sharedData)
-            if (CLumoAxisBasicParam* rec = data->GetAxis(axis))
-                rec->SetPulsePerRev(static_cast<int>(value));
-    d->UpdateAllViews(nullptr, 0, nullptr);
+    m_docs.ShareData(moduleName, m_sharedData, [](CLumoAxisBasicParam& rec, auto value) {
+        rec.SetPulsePerRev(static_cast<int>(value));
+    });
 }
 
 void CLumoDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs, std::vector<int>&,

@@ -85,27 +85,13 @@ CRivoDuzozEvadModuleFactory::CRivoDuzozEvadModuleFactory() {
     Initialize();
 }
 
-CRivoDuzozEvadModuleFactory::CRivoDuzozEvadModuleFactory(const CRivoDuzozEvadModuleFactory& other)
-    : CAbstractParamInterface(other), m_nLastKind(other.m_nLastKind), m_nAxisLimit(other.m_nAxisLimit),
-      m_docs(other.m_docs), m_sharedData(other.m_sharedData) {}
+CRivoDuzozEvadModuleFactory::CRivoDuzozEvadModuleFactory(const CRivoDuzozEvadModuleFactory& other) = default;
 
 CRivoDuzozEvadModuleFactory&
-CRivoDuzozEvadModuleFactory::operator=(const CRivoDuzozEvadModuleFactory& other) {
-    if (this == &other)
-        return *this;
-    CAbstractParamInterface::operator=(other);
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
-    m_nLastKind = other.m_nLastKind;
-    m_nAxisLimit = other.m_nAxisLimit;
-    m_docs = other.m_docs;
-    m_sharedData = other.m_sharedData;
-    return *this;
-}
+CRivoDuzozEvadModuleFactory::operator=(const CRivoDuzozEvadModuleFactory& other) = default;
 
 CRivoDuzozEvadModuleFactory::~CRivoDuzozEvadModuleFactory() {
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
+    m_simulationDlg.Reset();
     Initialize();
 }
 
@@ -190,27 +176,16 @@ CString CRivoDuzozEvadModuleFactory::GetDocTitle(CString moduleName, int axis, i
 }
 
 void CRivoDuzozEvadModuleFactory::GetModuleUnit(CString moduleName, std::vector<UINT>& units) {
-    units.clear();
-    CRivoBasicParamDoc* d = GetAxisParamDoc(moduleName);
-    CRivoMultiAxisBasicParam* data = d ? d->GetAxisParameterData() : nullptr;
-    if (data == nullptr)
-        return;
-    for (int axis = 0; axis < d->GetTotalAxisNum(); ++axis)
-        if (CRivoAxisBasicParam* rec = data->GetAxis(axis))
-            units.push_back(static_cast<UINT>(rec->GetUnit()));
+    m_docs.ModuleUnits(moduleName, units,
+                       [](const CRivoAxisBasicParam& rec) { return static_cast<UINT>(rec.GetUnit()); });
 }
 
 void CRivoDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>&,
                                                 int) {
     m_sharedData = pairs;
-    CRivoBasicParamDoc* d = GetAxisParamDoc(moduleName);
-    if (d == nullptr)
-        return;
-    if (CRivoMultiAxisBasicParam* data = d->GetAxisParameterData())
-        for (const auto& [value, axis] : m_sharedData)
-            if (CRivoAxisBasicParam* rec = data->GetAxis(axis))
-                rec->SetPulsePerRev(static_cast<WORD>(value & 0xFFFF));
-    d->UpdateAllViews(nullptr, 0, nullptr);
+    m_docs.ShareData(moduleName, m_sharedData, [](CRivoAxisBasicParam& rec, auto value) {
+        rec.SetPulsePerRev(static_cast<WORD>(value & 0xFFFF));
+    });
 }
 
 void CRivoDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs, std::vector<int>&,
@@ -221,17 +196,12 @@ void CRivoDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs,
 
 // Every call shows a fresh dialog for the named module.
 void CRivoDuzozEvadModuleFactory::ShowDialog(CString moduleName, int, int) {
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
-    CWnd* mainWnd = AfxGetMainWnd();
-    m_pSimulationDlg = new CRivoSimulationDlg(mainWnd);
-    m_pSimulationDlg->SetModuleInfo(this, moduleName);
-    m_pSimulationDlg->Create(CRivoSimulationDlg::IDD, mainWnd);
+    m_simulationDlg.Show(this, moduleName);
 }
 
 void CRivoDuzozEvadModuleFactory::SendToolBarCommand(int command) {
-    if (m_pSimulationDlg != nullptr && m_pSimulationDlg->HasProfilePage())
-        m_pSimulationDlg->SendToolBarCommand(command);
+    if (GetSimulationDlg() != nullptr && GetSimulationDlg()->HasProfilePage())
+        GetSimulationDlg()->SendToolBarCommand(command);
 }
 
 LONG CRivoDuzozEvadModuleFactory::GetDataVersion(int, DWORD) {
