@@ -133,8 +133,7 @@ void CAxisParameterDoc::SetUpdateFlag(int modified, int axisUnitFlag) {
 
 void CAxisParameterDoc::ReleaseParamMemory() {
     m_copies.Release();
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
 }
 
 // ---- Validity -----------------------------------------------------------------------------------
@@ -305,34 +304,23 @@ BOOL CAxisParameterDoc::OnNewDocument() {
 // ---- Printing -----------------------------------------------------------------------------------
 
 void CAxisParameterDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
-    if (!m_copies.Has())
-        return;
-    m_pPrintGrid = new CBasicParamGridWnd;
-    m_pPrintGrid->SetOwner(nullptr);
-    m_pPrintGrid->SetShowAll(m_nParamView);
+    m_print.Make(m_copies.Has(), [&](CBasicParamGridWnd& grid) {
+        grid.SetOwner(nullptr);
+        grid.SetShowAll(m_nParamView);
+    });
 }
 
 int CAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMask) {
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nDisplayResolution = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    for (int axis = 0; axis < kMaxAxes; ++axis)
-        if ((axisMask & (1u << axis)) == 0)
-            m_pPrintGrid->HideCols(static_cast<ROWCOL>(axis + 2), static_cast<ROWCOL>(axis + 2), TRUE,
-                                   nullptr, GX_UPDATENOW);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountAxisPages(dc, kPrintMargins, axisMask, kMaxAxes);
 }
 
 void CAxisParameterDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nDisplayResolution);
+    m_print.PrintPage(dc, info, kPrintMargins);
 }
 
 void CAxisParameterDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }
 
 // ---- Limits and unit conversion -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "axis/data/MultiAxisBasicParam.h"
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
 
 #pragma GCC visibility push(default)
@@ -93,12 +94,11 @@ class CAxisParameterDoc : public CDocument {
     int m_nParamView = 1;
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;
-    int m_nDisplayResolution = 0;
     CString m_strModuleName;
     CModuleConfig* m_pConfig = nullptr;
     CDocumentCopies<CMultiAxisBasicParam, &CMultiAxisBasicParam::Copy> m_copies;
     CDuzozEvadModuleFactory* m_pFactory = nullptr;
-    CBasicParamGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CBasicParamGridWnd> m_print;
     HINSTANCE m_hPrevResource;
 };
 

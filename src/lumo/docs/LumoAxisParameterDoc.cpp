@@ -86,8 +86,7 @@ void CLumoAxisParameterDoc::SetUpdateFlag(int modified, int axisUnitFlag) {
 
 void CLumoAxisParameterDoc::ReleaseParamMemory() {
     m_copies.Release();
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
 }
 
 UINT CLumoAxisParameterDoc::DataVersion() const {
@@ -325,35 +324,24 @@ void CLumoAxisParameterDoc::CheckSpeedLimitIfViewDisable() {
 // ---- Printing ----------------------------------------------------------------------------------
 
 void CLumoAxisParameterDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
-    if (!m_copies.Has())
-        return;
-    m_pPrintGrid = new CLumoBasicParamGridWnd;
-    m_pPrintGrid->SetOwnerWnd(nullptr);
-    m_pPrintGrid->SetFontResourceId(kPrintFontText);
-    m_pPrintGrid->SetGridData(m_copies.Working(), this);
-    m_pPrintGrid->InitGrid(nullptr, TRUE);
-    m_pPrintGrid->SetShowAll(m_nParamView);
+    m_print.Make(m_copies.Has(), [&](CLumoBasicParamGridWnd& grid) {
+        grid.SetOwnerWnd(nullptr);
+        grid.SetFontResourceId(kPrintFontText);
+        grid.SetGridData(m_copies.Working(), this);
+        grid.InitGrid(nullptr, TRUE);
+        grid.SetShowAll(m_nParamView);
+    });
 }
 
 int CLumoAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMask) {
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    for (int axis = 0; axis < kMaxAxes; ++axis)
-        if ((axisMask & (1u << axis)) == 0)
-            m_pPrintGrid->HideCols(static_cast<ROWCOL>(axis + 2), static_cast<ROWCOL>(axis + 2), TRUE,
-                                   nullptr, GX_UPDATENOW);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountAxisPages(dc, kPrintMargins, axisMask, kMaxAxes);
 }
 
 void CLumoAxisParameterDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
+    m_print.PrintPage(dc, info, kPrintMargins);
 }
 
 void CLumoAxisParameterDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "mfc/Document.h"
 
@@ -86,12 +87,11 @@ class CLumoAxisParameterDoc : public CDocument {
     int m_nParamView = 1;
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;
-    int m_nPrintScale = 0;
     CString m_strModuleName;
     CModuleConfig* m_pConfig = nullptr;
     CDocumentCopies<CLumoMultiAxisBasicParam> m_copies;
     CLumoDuzozEvadModuleFactory* m_pFactory = nullptr;
-    CLumoBasicParamGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CLumoBasicParamGridWnd> m_print;
     HINSTANCE m_hPrevResource;
     std::vector<int> m_allAxisSet;
 };

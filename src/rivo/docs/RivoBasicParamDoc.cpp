@@ -136,8 +136,7 @@ void CRivoBasicParamDoc::SetUpdateFlag(int modified, int axisUnitFlag) {
 
 void CRivoBasicParamDoc::ReleaseParamMemory() {
     m_copies.Release();
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
 }
 
 void CRivoBasicParamDoc::Serialize(CArchive& ar) {
@@ -479,35 +478,24 @@ CString CRivoBasicParamDoc::CurrentModuleName() const {
 // ---- Printing ----------------------------------------------------------------------------------
 
 void CRivoBasicParamDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
     // Released data leave nothing to print.
-    if (GetAxisParameterData() == nullptr)
-        return;
-    m_pPrintGrid = new CRivoBasicParamGridWnd;
-    m_pPrintGrid->SetOwner(nullptr, 0);
-    m_pPrintGrid->SetParamData(GetAxisParameterData(), this);
-    m_pPrintGrid->InitializeGrid(nullptr, TRUE);
-    m_pPrintGrid->SetShowAll(m_nParamView == 1);
+    m_print.Make(GetAxisParameterData() != nullptr, [&](CRivoBasicParamGridWnd& grid) {
+        grid.SetOwner(nullptr, 0);
+        grid.SetParamData(GetAxisParameterData(), this);
+        grid.InitializeGrid(nullptr, TRUE);
+        grid.SetShowAll(m_nParamView == 1);
+    });
 }
 
 int CRivoBasicParamDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMask) {
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    for (int axis = 0; axis < kMaxAxes; ++axis)
-        if ((axisMask & (1u << axis)) == 0)
-            m_pPrintGrid->HideCols(static_cast<ROWCOL>(axis + 2), static_cast<ROWCOL>(axis + 2), TRUE,
-                                   nullptr, GX_UPDATENOW);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountAxisPages(dc, kPrintMargins, axisMask, kMaxAxes);
 }
 
 void CRivoBasicParamDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
+    m_print.PrintPage(dc, info, kPrintMargins);
 }
 
 void CRivoBasicParamDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"
 
@@ -89,12 +90,11 @@ class CRivoBasicParamDoc : public CDocument {
     int m_nParamView = 1;
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;
-    int m_nPrintScale = 0;
     CString m_strModuleName;
     CModuleConfig* m_pConfig = nullptr;
     CDocumentCopies<CRivoMultiAxisBasicParam, &CRivoMultiAxisBasicParam::Copy> m_copies;
     CRivoDuzozEvadModuleFactory* m_pFactory = nullptr;
-    CRivoBasicParamGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CRivoBasicParamGridWnd> m_print;
     HINSTANCE m_hPrevResource;
     std::vector<int> m_allAxisSet;
 };
