@@ -41,9 +41,6 @@ void SerializeRecord(CArchive& ar, CAxisBasicParam& record, UINT version) {
 } // namespace
 
 CAxisParameterDoc::CAxisParameterDoc() : m_hPrevResource(AfxGetResourceHandle()) {
-    std::fill(std::begin(m_nValidData), std::end(m_nValidData), 1);
-    for (auto& axis : m_nValidItemData)
-        std::fill(std::begin(axis), std::end(axis), 1);
     // The document's texts come from the resource library for as long as it lives.
     AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
 }
@@ -138,31 +135,17 @@ void CAxisParameterDoc::ReleaseParamMemory() {
 
 // ---- Validity -----------------------------------------------------------------------------------
 
-int CAxisParameterDoc::ItemFlag(int axis, UINT item) const {
-    if (axis < 0 || axis >= kMaxAxes || item >= kItemFlagCount)
-        return 1;
-    return m_nValidItemData[axis][item];
-}
-
 void CAxisParameterDoc::SetValidDataFlag(int axis, int flag) {
-    if (axis >= 0 && axis < kMaxAxes)
-        m_nValidData[axis] = flag;
+    m_valid.SetAxis(axis, flag);
 }
 
 void CAxisParameterDoc::SetValidItemDataFlag(int axis, UINT item, int flag) {
-    if (axis >= 0 && axis < kMaxAxes && item < kItemFlagCount)
-        m_nValidItemData[axis][item] = flag;
+    m_valid.SetItem(axis, item, flag);
 }
 
 BOOL CAxisParameterDoc::GetValidDataFlag(int axis) {
     CheckSpeedLimitIfViewDisable();
-    if (axis < 0 || axis >= kMaxAxes)
-        return FALSE;
-    bool valid = true;
-    for (UINT item : kCheckedItems)
-        valid = valid && ItemFlag(axis, item) == 1;
-    m_nValidData[axis] = valid ? TRUE : FALSE;
-    return m_nValidData[axis];
+    return m_valid.SumUp(axis, kCheckedItems);
 }
 
 // ---- Change notifications -----------------------------------------------------------------------

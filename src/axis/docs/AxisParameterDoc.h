@@ -4,6 +4,7 @@
 #pragma once
 
 #include "axis/data/MultiAxisBasicParam.h"
+#include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
 #include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
@@ -87,10 +88,8 @@ class CAxisParameterDoc : public CDocument {
     void TakeImportedAxis(int axis, const CAxisBasicParam& imported);
     // CopyLegacyData with the archive's exception let through.
     BOOL ImportLegacyAxis(CArchive& ar, WORD moduleClass, int axis, int version);
-    int ItemFlag(int axis, UINT item) const;
 
-    int m_nValidData[kMaxAxes];
-    int m_nValidItemData[kMaxAxes][kItemFlagCount];
+    CAxisValidFlags<kMaxAxes, kItemFlagCount> m_valid;
     int m_nParamView = 1;
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;

@@ -32,9 +32,6 @@ constexpr gridprint::Margins kPrintMargins = {30, 0, 90, 0};
 
 CLumoAxisParameterDoc::CLumoAxisParameterDoc()
     : m_hPrevResource(AfxGetResourceHandle()), m_allAxisSet(kAllAxisSetCount, 0) {
-    std::fill(std::begin(m_nValidData), std::end(m_nValidData), 1);
-    for (auto& axis : m_nValidItemData)
-        std::fill(std::begin(axis), std::end(axis), 1);
     // The document's texts come from the resource library for as long as it lives.
     AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
 }
@@ -215,31 +212,17 @@ void CLumoAxisParameterDoc::SetActiveAxisNum(int& axis) {
     UpdateAllViews(nullptr, 0, nullptr);
 }
 
-int CLumoAxisParameterDoc::ItemFlag(int axis, UINT item) const {
-    if (axis < 0 || axis >= kMaxAxes || item >= kItemFlagCount)
-        return 1;
-    return m_nValidItemData[axis][item];
-}
-
 int CLumoAxisParameterDoc::GetValidDataFlag(int axis) {
     CheckSpeedLimitIfViewDisable();
-    if (axis < 0 || axis >= kMaxAxes)
-        return 0;
-    bool valid = true;
-    for (UINT item : kCheckedItems)
-        valid = valid && ItemFlag(axis, item) == 1;
-    m_nValidData[axis] = valid ? 1 : 0;
-    return m_nValidData[axis];
+    return m_valid.SumUp(axis, kCheckedItems);
 }
 
 void CLumoAxisParameterDoc::SetValidDataFlag(int axis, int flag) {
-    if (axis >= 0 && axis < kMaxAxes)
-        m_nValidData[axis] = flag;
+    m_valid.SetAxis(axis, flag);
 }
 
 void CLumoAxisParameterDoc::SetValidItemDataFlag(int axis, UINT item, int flag) {
-    if (axis >= 0 && axis < kMaxAxes && item < kItemFlagCount)
-        m_nValidItemData[axis][item] = flag;
+    m_valid.SetItem(axis, item, flag);
 }
 
 int CLumoAxisParameterDoc::GetAllAxisSet(UINT item) const {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
 #include "foundation/PrintGrid.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
@@ -80,10 +81,8 @@ class CLumoAxisParameterDoc : public CDocument {
     // CopyLegacyData with the archive's exception let through: FALSE, with nothing read, when
     // the class has no layout or the axis is not held.
     BOOL ImportLegacyAxis(CArchive& ar, WORD moduleClass, int axis, int version);
-    int ItemFlag(int axis, UINT item) const;
 
-    int m_nValidData[kMaxAxes];
-    int m_nValidItemData[kMaxAxes][kItemFlagCount];
+    CAxisValidFlags<kMaxAxes, kItemFlagCount> m_valid;
     int m_nParamView = 1;
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;

@@ -82,9 +82,6 @@ double SpeedCap(int unit) {
 
 CRivoBasicParamDoc::CRivoBasicParamDoc()
     : m_hPrevResource(AfxGetResourceHandle()), m_allAxisSet(kAllAxisSetCount, 0) {
-    std::fill(std::begin(m_nValidData), std::end(m_nValidData), 1);
-    for (auto& axis : m_nValidItemData)
-        std::fill(std::begin(axis), std::end(axis), 1);
     // The document's texts come from the resource library for as long as it lives.
     AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
 }
@@ -246,24 +243,16 @@ void CRivoBasicParamDoc::SetActiveAxisNum(int& axis) {
 }
 
 void CRivoBasicParamDoc::SetValidDataFlag(int axis, int flag) {
-    if (axis >= 0 && axis < kMaxAxes)
-        m_nValidData[axis] = flag;
+    m_valid.SetAxis(axis, flag);
 }
 
 void CRivoBasicParamDoc::SetValidItemDataFlag(int axis, UINT item, int flag) {
-    if (axis >= 0 && axis < kMaxAxes && item < kItemFlagCount)
-        m_nValidItemData[axis][item] = flag;
+    m_valid.SetItem(axis, item, flag);
 }
 
 int CRivoBasicParamDoc::GetValidDataFlag(int axis) {
     CheckSpeedLimitIfViewDisable();
-    if (axis < 0 || axis >= kMaxAxes)
-        return 0;
-    bool valid = true;
-    for (UINT item : kCheckedItems)
-        valid = valid && m_nValidItemData[axis][item] == 1;
-    m_nValidData[axis] = valid ? 1 : 0;
-    return m_nValidData[axis];
+    return m_valid.SumUp(axis, kCheckedItems);
 }
 
 int CRivoBasicParamDoc::GetAllAxisSet(UINT item) const {

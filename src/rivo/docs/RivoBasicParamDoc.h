@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
 #include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
@@ -85,8 +86,7 @@ class CRivoBasicParamDoc : public CDocument {
     // units.
     double TopSpeed(const CRivoAxisBasicParam& record);
 
-    int m_nValidData[kMaxAxes];
-    int m_nValidItemData[kMaxAxes][kItemFlagCount];
+    CAxisValidFlags<kMaxAxes, kItemFlagCount> m_valid;
     int m_nParamView = 1;
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;
