@@ -22,7 +22,6 @@
 #include "AbstractParamInterface.h"
 #include "foundation/FactoryRegistry.h"
 #include "foundation/FormatCheck.h"
-#include "foundation/ResourceText.h"
 #include "mfc/CString.h"
 #include "mfc/Document.h"
 
@@ -129,8 +128,8 @@ template <class Docs, class Blocks> class CFamilyTransfers {
             if (rec == nullptr)
                 return;
             const auto received = Blocks::ReceiveBasic(block);
-            lines.push_back(formatcheck::Format(LoadResourceText(Blocks::kVerifyHeaderBasic),
-                                                d->GetModuleName(), label, Blocks::AxisArg(axis)));
+            lines.push_back(formatcheck::Format(HeaderFormat(Blocks::kVerifyHeaderBasic), d->GetModuleName(),
+                                                label, Blocks::AxisArg(axis)));
             Blocks::CompareBasic(*rec, axis, received.get(), lines, *d);
         } else if (kind == PARAM_KIND_PROFILE) {
             auto* d = FindRegistered(docs.profileDocs, doc);
@@ -139,7 +138,7 @@ template <class Docs, class Blocks> class CFamilyTransfers {
                 return;
             const auto received = Blocks::ReceiveProfile(block);
             const int profileAxis = d->GetProfileAxis();
-            lines.push_back(formatcheck::Format(LoadResourceText(Blocks::kVerifyHeaderProfile),
+            lines.push_back(formatcheck::Format(HeaderFormat(Blocks::kVerifyHeaderProfile),
                                                 d->GetModuleName(), label, Blocks::AxisArg(profileAxis)));
             data->Compare(profileAxis, received.get(), lines);
         } else if (kind == PARAM_KIND_COMMON) {
@@ -148,13 +147,20 @@ template <class Docs, class Blocks> class CFamilyTransfers {
             if (data == nullptr)
                 return;
             const auto received = Blocks::ReceiveCommon(block);
-            lines.push_back(formatcheck::Format(LoadResourceText(Blocks::kVerifyHeaderCommon),
-                                                d->GetModuleName(), label));
+            lines.push_back(
+                formatcheck::Format(HeaderFormat(Blocks::kVerifyHeaderCommon), d->GetModuleName(), label));
             data->Compare(received.get(), lines);
         }
     }
 
   private:
+    // Read under the caller's hold on the resource library.
+    static CString HeaderFormat(UINT id) {
+        CString format;
+        format.LoadString(id);
+        return format;
+    }
+
     // The working-copy record of `axis` in a registered basic document, or NULL.
     template <class ParamDoc> static auto* AxisRecord(ParamDoc* d, int axis) {
         auto* data = d ? d->GetAxisParameterData() : nullptr;
