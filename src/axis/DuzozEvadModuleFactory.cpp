@@ -38,32 +38,23 @@ struct CAxisBlocks : registry::CNumberedAxes {
 
     static void PrepareBasic(CAxisBasicParam&, const CAxisParameterDoc&) {}
     static const BYTE* PackBasic(const CAxisBasicParam& rec) {
-        const StructAxisBasicParam* packed = rec;
-        return packed->bytes;
+        return registry::PackedAs<StructAxisBasicParam>(rec);
     }
     static const BYTE* PackCommon(const CAxisCommonParam& data) {
-        const StructAxisCommonParam* packed = data;
-        return packed->bytes;
+        return registry::PackedAs<StructAxisCommonParam>(data);
     }
     static const BYTE* PackProfile(const CAxisProfileData& data) {
-        const StructAxisProfileData* packed = data;
-        return packed->bytes;
+        return registry::PackedAs<StructAxisProfileData>(data);
     }
 
     static std::unique_ptr<CAxisBasicParam> ReceiveBasic(const void* block) {
-        StructAxisBasicParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        return std::make_unique<CAxisBasicParam>(&local);
+        return registry::ReceiveAs<CAxisBasicParam, StructAxisBasicParam>(block);
     }
     static std::unique_ptr<CAxisCommonParam> ReceiveCommon(const void* block) {
-        StructAxisCommonParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        return std::make_unique<CAxisCommonParam>(&local);
+        return registry::ReceiveAs<CAxisCommonParam, StructAxisCommonParam>(block);
     }
     static std::unique_ptr<CAxisProfileData> ReceiveProfile(const void* block) {
-        const auto local = std::make_unique<StructAxisProfileData>();
-        std::memcpy(local->bytes, block, sizeof local->bytes);
-        return std::make_unique<CAxisProfileData>(local.get());
+        return registry::ReceiveOnHeap<CAxisProfileData, StructAxisProfileData>(block);
     }
 
     static void TakeBasic(CAxisBasicParam& rec, const CAxisBasicParam& received) { rec.Copy(received); }

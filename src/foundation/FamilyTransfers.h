@@ -17,6 +17,8 @@
 // A document not registered under the kind, or without data, moves nothing: FALSE.
 #pragma once
 
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "AbstractParamInterface.h"
@@ -33,6 +35,25 @@ namespace registry {
 struct CNumberedAxes {
     static int AxisArg(int axis) { return axis + 1; }
 };
+
+// The packed bytes of a record that converts to its block's layout Struct.
+template <class Struct, class Record> const BYTE* PackedAs(const Record& record) {
+    const Struct* packed = record;
+    return packed->bytes;
+}
+
+// A record read from a copy of a block laid out as Struct (its `bytes` are the block), made on
+// the stack, or on the heap for a block too large for it.
+template <class Record, class Struct> std::unique_ptr<Record> ReceiveAs(const void* block) {
+    Struct local;
+    std::memcpy(local.bytes, block, sizeof local.bytes);
+    return std::make_unique<Record>(&local);
+}
+template <class Record, class Struct> std::unique_ptr<Record> ReceiveOnHeap(const void* block) {
+    const auto local = std::make_unique<Struct>();
+    std::memcpy(local->bytes, block, sizeof local->bytes);
+    return std::make_unique<Record>(local.get());
+}
 
 template <class Docs, class Blocks> class CFamilyTransfers {
   public:

@@ -42,29 +42,21 @@ struct CRivoBlocks {
 
     static void PrepareBasic(CRivoAxisBasicParam&, const CRivoBasicParamDoc&) {}
     static const BYTE* PackBasic(const CRivoAxisBasicParam& rec) {
-        const StructRivoAxisBasicParam* packed = rec;
-        return packed->bytes;
+        return registry::PackedAs<StructRivoAxisBasicParam>(rec);
     }
     static const BYTE* PackCommon(const CRivoCommonParam& data) {
-        const StructRivoCommonParam* packed = data;
-        return packed->bytes;
+        return registry::PackedAs<StructRivoCommonParam>(data);
     }
     static const BYTE* PackProfile(const CRivoAxisProfileData& data) { return data.GetPLCBlock()->bytes; }
 
     static std::unique_ptr<CRivoAxisBasicParam> ReceiveBasic(const void* block) {
-        StructRivoAxisBasicParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        return std::make_unique<CRivoAxisBasicParam>(&local);
+        return registry::ReceiveAs<CRivoAxisBasicParam, StructRivoAxisBasicParam>(block);
     }
     static std::unique_ptr<CRivoCommonParam> ReceiveCommon(const void* block) {
-        StructRivoCommonParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        return std::make_unique<CRivoCommonParam>(&local);
+        return registry::ReceiveAs<CRivoCommonParam, StructRivoCommonParam>(block);
     }
     static std::unique_ptr<CRivoAxisProfileData> ReceiveProfile(const void* block) {
-        const auto local = std::make_unique<StructRivoAxisProfileData>();
-        std::memcpy(local->bytes, block, sizeof local->bytes);
-        return std::make_unique<CRivoAxisProfileData>(local.get());
+        return registry::ReceiveOnHeap<CRivoAxisProfileData, StructRivoAxisProfileData>(block);
     }
 
     static void TakeBasic(CRivoAxisBasicParam& rec, const CRivoAxisBasicParam& received) {
