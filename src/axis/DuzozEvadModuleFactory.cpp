@@ -16,8 +16,7 @@
 #include "axisgroup/data/AxisGroupManager.h"
 #include "axisgroup/data/AxisGroupParam.h"
 #include "axisgroup/docs/AxisGroupParameterDoc.h"
-#include "foundation/FactoryRegistry.h"
-#include "foundation/FormatCheck.h"
+#include "foundation/FamilyTransfers.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/NodeAddressMove.h"
 #include "foundation/ResourceHandleGuard.h"
@@ -26,27 +25,47 @@
 
 namespace {
 
-constexpr int kBasicBlockSize = static_cast<int>(StructAxisBasicParam::kSize);
-constexpr int kCommonBlockSize = static_cast<int>(StructAxisCommonParam::kSize);
-constexpr int kProfileBlockSize = static_cast<int>(StructAxisProfileData::kSize);
-static_assert(kBasicBlockSize == 136 && kCommonBlockSize == 20 && kProfileBlockSize == 9600);
-
-constexpr UINT IDS_VERIFY_HEADER_COMMON = 13153;
-constexpr UINT IDS_VERIFY_HEADER_BASIC = 13154;
-constexpr UINT IDS_VERIFY_HEADER_PROFILE = 13155;
-
 constexpr DWORD kConfigRedraw = REDRAW_PARAM_DOCS | REDRAW_PROFILE_DOCS | REDRAW_PROFILE_GRIDS | 0x20;
 
-using registry::CopyBlockOut;
-using registry::FindRegistered;
+struct CAxisBlocks : registry::CNumberedAxes {
+    static constexpr int kBasicSize = static_cast<int>(StructAxisBasicParam::kSize);
+    static constexpr int kCommonSize = static_cast<int>(StructAxisCommonParam::kSize);
+    static constexpr int kProfileSize = static_cast<int>(StructAxisProfileData::kSize);
+    static_assert(kBasicSize == 136 && kCommonSize == 20 && kProfileSize == 9600);
+    static constexpr UINT kVerifyHeaderCommon = 13153;
+    static constexpr UINT kVerifyHeaderBasic = 13154;
+    static constexpr UINT kVerifyHeaderProfile = 13155;
 
-// The working-copy record of `axis` in a registered parameter document, with that document.
-CAxisBasicParam* FindAxisRecord(const std::vector<CAxisParameterDoc*>& docs, CDocument* doc, int axis,
-                                CAxisParameterDoc*& owner) {
-    owner = FindRegistered(docs, doc);
-    CMultiAxisBasicParam* data = owner ? owner->GetAxisParameterData() : nullptr;
-    return data ? data->GetAxis(axis) : nullptr;
-}
+    static void PrepareBasic(CAxisBasicParam&, const CAxisParameterDoc&) {}
+    static const BYTE* PackBasic(const CAxisBasicParam& rec) {
+        return registry::PackedAs<StructAxisBasicParam>(rec);
+    }
+    static const BYTE* PackCommon(const CAxisCommonParam& data) {
+        return registry::PackedAs<StructAxisCommonParam>(data);
+    }
+    static const BYTE* PackProfile(const CAxisProfileData& data) {
+        return registry::PackedAs<StructAxisProfileData>(data);
+    }
+
+    static std::unique_ptr<CAxisBasicParam> ReceiveBasic(const void* block) {
+        return registry::ReceiveAs<CAxisBasicParam, StructAxisBasicParam>(block);
+    }
+    static std::unique_ptr<CAxisCommonParam> ReceiveCommon(const void* block) {
+        return registry::ReceiveAs<CAxisCommonParam, StructAxisCommonParam>(block);
+    }
+    static std::unique_ptr<CAxisProfileData> ReceiveProfile(const void* block) {
+        return registry::ReceiveOnHeap<CAxisProfileData, StructAxisProfileData>(block);
+    }
+
+    static void TakeBasic(CAxisBasicParam& rec, const CAxisBasicParam& received) { rec.Copy(received); }
+    static void CompareBasic(const CAxisBasicParam& rec, int axis, const CAxisBasicParam* received,
+                             std::vector<CString>& lines, const CAxisParameterDoc&) {
+        rec.Compare(axis, received, lines);
+    }
+};
+
+using Transfers = registry::CFamilyTransfers<
+    registry::CFamilyDocuments<CAxisParameterDoc, CAxisCommParamDoc, CAxisProfileDataDoc>, CAxisBlocks>;
 
 template <class Doc>
 void RenameBound(const std::vector<Doc*>& docs, const CString& prev, const CModuleConfig* config) {
@@ -61,26 +80,12 @@ CDuzozEvadModuleFactory::CDuzozEvadModuleFactory() {
     Initialize();
 }
 
-CDuzozEvadModuleFactory::CDuzozEvadModuleFactory(const CDuzozEvadModuleFactory& other)
-    : CAbstractParamInterface(other), m_nLastKind(other.m_nLastKind), m_nAxisLimit(other.m_nAxisLimit),
-      m_docs(other.m_docs), m_sharedData(other.m_sharedData) {}
+CDuzozEvadModuleFactory::CDuzozEvadModuleFactory(const CDuzozEvadModuleFactory& other) = default;
 
-CDuzozEvadModuleFactory& CDuzozEvadModuleFactory::operator=(const CDuzozEvadModuleFactory& other) {
-    if (this == &other)
-        return *this;
-    CAbstractParamInterface::operator=(other);
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
-    m_nLastKind = other.m_nLastKind;
-    m_nAxisLimit = other.m_nAxisLimit;
-    m_docs = other.m_docs;
-    m_sharedData = other.m_sharedData;
-    return *this;
-}
+CDuzozEvadModuleFactory& CDuzozEvadModuleFactory::operator=(const CDuzozEvadModuleFactory& other) = default;
 
 CDuzozEvadModuleFactory::~CDuzozEvadModuleFactory() {
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
+    m_simulationDlg.Reset();
     Initialize();
 }
 
@@ -235,15 +240,9 @@ CString CDuzozEvadModuleFactory::GetDocTitle(CString moduleName, int axis, int k
 }
 
 void CDuzozEvadModuleFactory::GetModuleUnit(CString moduleName, std::vector<UINT>& units) {
-    units.clear();
-    CAxisParameterDoc* d = GetAxisParamDoc(moduleName);
-    CMultiAxisBasicParam* data = d ? d->GetAxisParameterData() : nullptr;
-    if (data == nullptr)
-        return;
-    for (int axis = 0; axis < d->GetTotalAxisNum(); ++axis)
-        if (CAxisBasicParam* rec = data->GetAxis(axis))
-            units.push_back((static_cast<UINT>(rec->GetUnit()) & 0xFFFFu) |
-                            (static_cast<UINT>(rec->GetSpeedUnit()) << 16));
+    m_docs.ModuleUnits(moduleName, units, [](const CAxisBasicParam& rec) {
+        return (static_cast<UINT>(rec.GetUnit()) & 0xFFFFu) | (static_cast<UINT>(rec.GetSpeedUnit()) << 16);
+    });
 }
 
 void CDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>&,
@@ -251,14 +250,8 @@ void CDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataList&
     if (mode != 0 && mode != 1)
         return;
     m_sharedData = pairs;
-    CAxisParameterDoc* d = GetAxisParamDoc(moduleName);
-    if (d == nullptr)
-        return;
-    if (CMultiAxisBasicParam* data = d->GetAxisParameterData())
-        for (const auto& [value, axis] : m_sharedData)
-            if (CAxisBasicParam* rec = data->GetAxis(axis))
-                rec->SetPulsePerRev(static_cast<int>(value));
-    d->UpdateAllViews(nullptr, 0, nullptr);
+    m_docs.ShareData(moduleName, m_sharedData,
+                     [](CAxisBasicParam& rec, auto value) { rec.SetPulsePerRev(static_cast<int>(value)); });
 }
 
 void CDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs, std::vector<int>&, int) {
@@ -283,18 +276,13 @@ void CDuzozEvadModuleFactory::ShowDialog(CString moduleName, int, int kind) {
             group.release();
         return;
     }
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
-    CWnd* mainWnd = AfxGetMainWnd();
-    m_pSimulationDlg = new CSimulationDlg(mainWnd);
-    m_pSimulationDlg->SetModuleInfo(this, moduleName);
-    m_pSimulationDlg->Create(CSimulationDlg::IDD, mainWnd);
+    m_simulationDlg.Show(this, moduleName);
 }
 
 void CDuzozEvadModuleFactory::SendToolBarCommand(int command) {
-    if (m_pSimulationDlg != nullptr && m_pSimulationDlg->GetSafeHwnd() != nullptr &&
-        m_pSimulationDlg->HasCircularPage())
-        m_pSimulationDlg->SendToolBarCommand(command);
+    if (GetSimulationDlg() != nullptr && GetSimulationDlg()->GetSafeHwnd() != nullptr &&
+        GetSimulationDlg()->HasCircularPage())
+        GetSimulationDlg()->SendToolBarCommand(command);
 }
 
 LONG CDuzozEvadModuleFactory::GetDataVersion(int kind, DWORD code) {
@@ -333,91 +321,15 @@ void CDuzozEvadModuleFactory::GetModuleStatus(CString, std::vector<CString>&, in
 // ---- PLC transfer and verify ----------------------------------------------------------------
 
 int CDuzozEvadModuleFactory::GetParamSize(UINT kind, CDocument*) {
-    switch (kind) {
-    case PARAM_KIND_BASIC:
-        return kBasicBlockSize;
-    case PARAM_KIND_COMMON:
-        return kCommonBlockSize;
-    case PARAM_KIND_PROFILE:
-        return kProfileBlockSize;
-    default:
-        return -1;
-    }
+    return Transfers::ParamSize(kind);
 }
 
-// Reports success only when a block was written into the buffer.
 BOOL CDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* buffer, int axis, int) {
-    if (buffer == nullptr)
-        return FALSE;
-    if (kind == PARAM_KIND_BASIC) {
-        CAxisParameterDoc* d = nullptr;
-        const CAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
-        if (rec == nullptr)
-            return FALSE;
-        const StructAxisBasicParam* packed = *rec;
-        CopyBlockOut(packed->bytes, kBasicBlockSize, buffer);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_COMMON) {
-        CAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
-        const CAxisCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
-        if (data == nullptr)
-            return FALSE;
-        const StructAxisCommonParam* packed = *data;
-        CopyBlockOut(packed->bytes, kCommonBlockSize, buffer);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_PROFILE) {
-        CAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
-        const CAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
-        if (data == nullptr)
-            return FALSE;
-        const StructAxisProfileData* packed = *data;
-        CopyBlockOut(packed->bytes, kProfileBlockSize, buffer);
-        return TRUE;
-    }
-    return FALSE;
+    return Transfers::Get(m_docs, kind, doc, buffer, axis);
 }
 
-// Reports success only when the block was taken into a document.
 BOOL CDuzozEvadModuleFactory::SetPLCParam(UINT kind, CDocument* doc, void* const block, int axis, int) {
-    if (block == nullptr)
-        return FALSE;
-    if (kind == PARAM_KIND_BASIC) {
-        CAxisParameterDoc* d = nullptr;
-        CAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
-        if (rec == nullptr)
-            return FALSE;
-        StructAxisBasicParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        const auto received = std::make_unique<CAxisBasicParam>(&local);
-        rec->Copy(*received);
-        d->SetUpdateFlag(1, 0);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_COMMON) {
-        CAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
-        if (d == nullptr || d->GetAxisCommParameter() == nullptr)
-            return FALSE;
-        StructAxisCommonParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        const auto received = std::make_unique<CAxisCommonParam>(&local);
-        d->SetAxisCommParameter(received.get());
-        d->SetUpdateFlag(1);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_PROFILE) {
-        CAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
-        if (d == nullptr || d->GetAxisProfileData() == nullptr)
-            return FALSE;
-        const auto local = std::make_unique<StructAxisProfileData>();
-        std::memcpy(local->bytes, block, sizeof local->bytes);
-        const auto received = std::make_unique<CAxisProfileData>(local.get());
-        d->SetAxisProfileData(received.get());
-        d->SetUpdateFlag(1);
-        return TRUE;
-    }
-    return FALSE;
+    return Transfers::Set(m_docs, kind, doc, block, axis);
 }
 
 void CDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const block, int axis, int,
@@ -425,41 +337,7 @@ void CDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const bloc
     if (block == nullptr)
         return;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    if (kind == PARAM_KIND_BASIC) {
-        CAxisParameterDoc* d = nullptr;
-        const CAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
-        if (rec == nullptr)
-            return;
-        StructAxisBasicParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        const auto received = std::make_unique<CAxisBasicParam>(&local);
-        lines.push_back(formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_BASIC), d->GetModuleName(),
-                                            label, axis + 1));
-        rec->Compare(axis, received.get(), lines);
-    } else if (kind == PARAM_KIND_PROFILE) {
-        CAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
-        const CAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
-        if (data == nullptr)
-            return;
-        const auto local = std::make_unique<StructAxisProfileData>();
-        std::memcpy(local->bytes, block, sizeof local->bytes);
-        const auto received = std::make_unique<CAxisProfileData>(local.get());
-        const int profileAxis = d->GetProfileAxis();
-        lines.push_back(formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_PROFILE), d->GetModuleName(),
-                                            label, profileAxis + 1));
-        data->Compare(profileAxis, received.get(), lines);
-    } else if (kind == PARAM_KIND_COMMON) {
-        CAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
-        const CAxisCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
-        if (data == nullptr)
-            return;
-        StructAxisCommonParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        const auto received = std::make_unique<CAxisCommonParam>(&local);
-        lines.push_back(
-            formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_COMMON), d->GetModuleName(), label));
-        data->Compare(received.get(), lines);
-    }
+    Transfers::Verify(m_docs, kind, doc, block, axis, lines, label);
 }
 
 // ---- project serialisation ------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "AbstractParamInterface.h"
 #include "foundation/FamilyDocuments.h"
+#include "foundation/OwnedDialog.h"
 
 #pragma GCC visibility push(default)
 
@@ -67,14 +68,15 @@ class CDuzozEvadModuleFactory : public CAbstractParamInterface {
     CAxisProfileDataDoc* FindPrevProfileDocument(int axis, CModuleConfig* config);
 
     int GetLastKind() const { return m_nLastKind; }
-    CSimulationDlg* GetSimulationDlg() const { return m_pSimulationDlg; }
+    CSimulationDlg* GetSimulationDlg() const { return m_simulationDlg.Get(); }
 
   private:
+    // First, so that taking another factory's state drops the dialog before anything else.
+    registry::COwnedDialog<CSimulationDlg> m_simulationDlg;
     int m_nLastKind = 0;
     int m_nAxisLimit = 8;
     registry::CFamilyDocuments<CAxisParameterDoc, CAxisCommParamDoc, CAxisProfileDataDoc> m_docs;
     CSharedDataList m_sharedData;
-    CSimulationDlg* m_pSimulationDlg = nullptr;
 };
 
 #pragma GCC visibility pop

@@ -279,6 +279,32 @@ template <class ParamDoc, class CommDoc, class ProfileDoc> class CFamilyDocument
         }
     }
 
+    // One unit word per axis of the module's first basic document, as `pack(record)` forms it
+    // from the axis's working record; none without such a document or its data.
+    template <class Pack> void ModuleUnits(const CString& name, std::vector<UINT>& units, Pack pack) const {
+        units.clear();
+        ParamDoc* d = FirstOf(paramDocs, name);
+        auto* data = d ? d->GetAxisParameterData() : nullptr;
+        if (data == nullptr)
+            return;
+        for (int axis = 0; axis < d->GetTotalAxisNum(); ++axis)
+            if (auto* rec = data->GetAxis(axis))
+                units.push_back(pack(*rec));
+    }
+
+    // Each (value, axis) pair reaches the working record of its axis in the module's first basic
+    // document through `set(record, value)`; the document's views then redraw, data or not.
+    template <class Set> void ShareData(const CString& name, const CSharedDataList& pairs, Set set) const {
+        ParamDoc* d = FirstOf(paramDocs, name);
+        if (d == nullptr)
+            return;
+        if (auto* data = d->GetAxisParameterData())
+            for (const auto& [value, axis] : pairs)
+                if (auto* rec = data->GetAxis(axis))
+                    set(*rec, value);
+        d->UpdateAllViews(nullptr, 0, nullptr);
+    }
+
     CString Title(const CString& name, int axis, int kind) const {
         CDocument* d = nullptr;
         if (kind == PARAM_KIND_PROFILE)

@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "ModuleConfig.h"
-#include "foundation/FactoryRegistry.h"
-#include "foundation/FormatCheck.h"
+#include "foundation/FamilyTransfers.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "lumo/data/LumoAxisBasicParam.h"
@@ -21,33 +20,50 @@
 
 namespace {
 
-constexpr int kBasicBlockSize = CLumoAxisBasicParam::kBlockSize;
-constexpr int kCommonBlockSize = CLumoAxisCommonParam::kBlockSize;
-constexpr int kProfileBlockSize = CLumoAxisProfileData::kBlockSize;
+// A record packs and compares under the module type of its document.
+struct CLumoBlocks : registry::CNumberedAxes {
+    static constexpr int kBasicSize = CLumoAxisBasicParam::kBlockSize;
+    static constexpr int kCommonSize = CLumoAxisCommonParam::kBlockSize;
+    static constexpr int kProfileSize = CLumoAxisProfileData::kBlockSize;
+    static constexpr UINT kVerifyHeaderCommon = 13153;
+    static constexpr UINT kVerifyHeaderBasic = 13154;
+    static constexpr UINT kVerifyHeaderProfile = 13155;
 
-// Verify header formats by kind.
-constexpr UINT IDS_VERIFY_HEADER_COMMON = 13153;
-constexpr UINT IDS_VERIFY_HEADER_BASIC = 13154;
-constexpr UINT IDS_VERIFY_HEADER_PROFILE = 13155;
+    static void PrepareBasic(CLumoAxisBasicParam& rec, const CLumoAxisParameterDoc& d) {
+        rec.SetModuleType(d.GetModuleType());
+    }
+    static const BYTE* PackBasic(const CLumoAxisBasicParam& rec) { return rec.GetPLCImage(); }
+    static const BYTE* PackCommon(const CLumoAxisCommonParam& data) { return data.GetPLCImage(); }
+    static const BYTE* PackProfile(const CLumoAxisProfileData& data) { return data.GetPLCImage(); }
 
-using registry::CopyBlockOut;
-using registry::FindRegistered;
+    static std::unique_ptr<CLumoAxisBasicParam> ReceiveBasic(const void* block) {
+        BYTE local[kBasicSize];
+        std::memcpy(local, block, sizeof local);
+        return std::make_unique<CLumoAxisBasicParam>(local);
+    }
+    static std::unique_ptr<CLumoAxisCommonParam> ReceiveCommon(const void* block) {
+        BYTE local[kCommonSize];
+        std::memcpy(local, block, sizeof local);
+        return std::make_unique<CLumoAxisCommonParam>(local);
+    }
+    static std::unique_ptr<CLumoAxisProfileData> ReceiveProfile(const void* block) {
+        std::vector<BYTE> local(static_cast<const BYTE*>(block),
+                                static_cast<const BYTE*>(block) + kProfileSize);
+        return std::make_unique<CLumoAxisProfileData>(local.data());
+    }
 
-// The working-copy record of `axis` in a registered parameter document, with that document.
-CLumoAxisBasicParam* FindAxisRecord(const std::vector<CLumoAxisParameterDoc*>& docs, CDocument* doc, int axis,
-                                    CLumoAxisParameterDoc*& owner) {
-    owner = FindRegistered(docs, doc);
-    CLumoMultiAxisBasicParam* data = owner ? owner->GetAxisParameterData() : nullptr;
-    return data ? data->GetAxis(axis) : nullptr;
-}
+    static void TakeBasic(CLumoAxisBasicParam& rec, const CLumoAxisBasicParam& received) {
+        rec.CopyFrom(received);
+    }
+    static void CompareBasic(CLumoAxisBasicParam& rec, int axis, const CLumoAxisBasicParam* received,
+                             std::vector<CString>& lines, const CLumoAxisParameterDoc& d) {
+        rec.Compare(axis, received, lines, d.GetModuleType());
+    }
+};
 
-CString HeaderLine(UINT formatId, const CString& moduleName, const CString& label, int axisFromOne) {
-    CString format;
-    format.LoadString(formatId);
-    if (axisFromOne > 0)
-        return formatcheck::Format(format, moduleName, label, axisFromOne);
-    return formatcheck::Format(format, moduleName, label);
-}
+using Transfers = registry::CFamilyTransfers<
+    registry::CFamilyDocuments<CLumoAxisParameterDoc, CLumoAxisCommParamDoc, CLumoAxisProfileDataDoc>,
+    CLumoBlocks>;
 
 } // namespace
 
@@ -129,15 +145,9 @@ CString CLumoDuzozEvadModuleFactory::GetDocTitle(CString moduleName, int axis, i
 }
 
 void CLumoDuzozEvadModuleFactory::GetModuleUnit(CString moduleName, std::vector<UINT>& units) {
-    units.clear();
-    CLumoAxisParameterDoc* d = GetAxisParamDoc(moduleName);
-    CLumoMultiAxisBasicParam* data = d ? d->GetAxisParameterData() : nullptr;
-    if (data == nullptr)
-        return;
-    for (int axis = 0; axis < d->GetTotalAxisNum(); ++axis)
-        if (CLumoAxisBasicParam* rec = data->GetAxis(axis))
-            units.push_back(static_cast<UINT>(rec->GetUnit()) |
-                            (static_cast<UINT>(rec->GetSpeedUnit()) << 16));
+    m_docs.ModuleUnits(moduleName, units, [](const CLumoAxisBasicParam& rec) {
+        return static_cast<UINT>(rec.GetUnit()) | (static_cast<UINT>(rec.GetSpeedUnit()) << 16);
+    });
 }
 
 void CLumoDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>&,
@@ -145,14 +155,9 @@ void CLumoDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataL
     if (kind != 0 && kind != 1)
         return;
     m_sharedData = pairs;
-    CLumoAxisParameterDoc* d = GetAxisParamDoc(moduleName);
-    if (d == nullptr)
-        return;
-    if (CLumoMultiAxisBasicParam* data = d->GetAxisParameterData())
-        for (const auto& [value, axis] : m_sharedData)
-            if (CLumoAxisBasicParam* rec = data->GetAxis(axis))
-                rec->SetPulsePerRev(static_cast<int>(value));
-    d->UpdateAllViews(nullptr, 0, nullptr);
+    m_docs.ShareData(moduleName, m_sharedData, [](CLumoAxisBasicParam& rec, auto value) {
+        rec.SetPulsePerRev(static_cast<int>(value));
+    });
 }
 
 void CLumoDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs, std::vector<int>&,
@@ -200,90 +205,15 @@ void CLumoDuzozEvadModuleFactory::SerializeForConvertNemboFile(void*&, CString, 
 // ---- PLC transfer and verify ----------------------------------------------------------------
 
 int CLumoDuzozEvadModuleFactory::GetParamSize(UINT kind, CDocument*) {
-    switch (kind) {
-    case PARAM_KIND_BASIC:
-        return kBasicBlockSize;
-    case PARAM_KIND_COMMON:
-        return kCommonBlockSize;
-    case PARAM_KIND_PROFILE:
-        return kProfileBlockSize;
-    default:
-        return -1;
-    }
+    return Transfers::ParamSize(kind);
 }
 
-// Reports success only when a block was written into the buffer.
 BOOL CLumoDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* buffer, int axis, int) {
-    if (buffer == nullptr)
-        return FALSE;
-    if (kind == PARAM_KIND_BASIC) {
-        CLumoAxisParameterDoc* d = nullptr;
-        CLumoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
-        if (rec == nullptr)
-            return FALSE;
-        rec->SetModuleType(d->GetModuleType());
-        CopyBlockOut(rec->GetPLCImage(), kBasicBlockSize, buffer);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_COMMON) {
-        CLumoAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
-        CLumoAxisCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
-        if (data == nullptr)
-            return FALSE;
-        CopyBlockOut(data->GetPLCImage(), kCommonBlockSize, buffer);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_PROFILE) {
-        CLumoAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
-        CLumoAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
-        if (data == nullptr)
-            return FALSE;
-        CopyBlockOut(data->GetPLCImage(), kProfileBlockSize, buffer);
-        return TRUE;
-    }
-    return FALSE;
+    return Transfers::Get(m_docs, kind, doc, buffer, axis);
 }
 
-// Reports success only when the block was taken into a document.
 BOOL CLumoDuzozEvadModuleFactory::SetPLCParam(UINT kind, CDocument* doc, void* const block, int axis, int) {
-    if (block == nullptr)
-        return FALSE;
-    if (kind == PARAM_KIND_BASIC) {
-        CLumoAxisParameterDoc* d = nullptr;
-        CLumoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
-        if (rec == nullptr)
-            return FALSE;
-        rec->SetModuleType(d->GetModuleType());
-        BYTE local[kBasicBlockSize];
-        std::memcpy(local, block, sizeof local);
-        const auto received = std::make_unique<CLumoAxisBasicParam>(local);
-        rec->CopyFrom(*received);
-        d->SetUpdateFlag(1, 0);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_COMMON) {
-        CLumoAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
-        if (d == nullptr || d->GetAxisCommParameter() == nullptr)
-            return FALSE;
-        BYTE local[kCommonBlockSize];
-        std::memcpy(local, block, sizeof local);
-        const auto received = std::make_unique<CLumoAxisCommonParam>(local);
-        d->SetAxisCommParameter(received.get());
-        d->SetUpdateFlag(1);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_PROFILE) {
-        CLumoAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
-        if (d == nullptr || d->GetAxisProfileData() == nullptr)
-            return FALSE;
-        std::vector<BYTE> local(static_cast<const BYTE*>(block),
-                                static_cast<const BYTE*>(block) + kProfileBlockSize);
-        const auto received = std::make_unique<CLumoAxisProfileData>(local.data());
-        d->SetAxisProfileData(received.get());
-        d->SetUpdateFlag(1);
-        return TRUE;
-    }
-    return FALSE;
+    return Transfers::Set(m_docs, kind, doc, block, axis);
 }
 
 void CLumoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const block, int axis, int,
@@ -291,38 +221,7 @@ void CLumoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const 
     if (block == nullptr)
         return;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    if (kind == PARAM_KIND_BASIC) {
-        CLumoAxisParameterDoc* d = nullptr;
-        CLumoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
-        if (rec == nullptr)
-            return;
-        BYTE local[kBasicBlockSize];
-        std::memcpy(local, block, sizeof local);
-        const auto received = std::make_unique<CLumoAxisBasicParam>(local);
-        lines.push_back(HeaderLine(IDS_VERIFY_HEADER_BASIC, d->GetModuleName(), label, axis + 1));
-        rec->Compare(axis, received.get(), lines, d->GetModuleType());
-    } else if (kind == PARAM_KIND_PROFILE) {
-        CLumoAxisProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
-        CLumoAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
-        if (data == nullptr)
-            return;
-        std::vector<BYTE> local(static_cast<const BYTE*>(block),
-                                static_cast<const BYTE*>(block) + kProfileBlockSize);
-        const auto received = std::make_unique<CLumoAxisProfileData>(local.data());
-        const int profileAxis = d->GetProfileAxis();
-        lines.push_back(HeaderLine(IDS_VERIFY_HEADER_PROFILE, d->GetModuleName(), label, profileAxis + 1));
-        data->Compare(profileAxis, received.get(), lines);
-    } else if (kind == PARAM_KIND_COMMON) {
-        CLumoAxisCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
-        CLumoAxisCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
-        if (data == nullptr)
-            return;
-        BYTE local[kCommonBlockSize];
-        std::memcpy(local, block, sizeof local);
-        const auto received = std::make_unique<CLumoAxisCommonParam>(local);
-        lines.push_back(HeaderLine(IDS_VERIFY_HEADER_COMMON, d->GetModuleName(), label, 0));
-        data->Compare(received.get(), lines);
-    }
+    Transfers::Verify(m_docs, kind, doc, block, axis, lines, label);
 }
 
 // ---- project serialisation ------------------------------------------------------------------

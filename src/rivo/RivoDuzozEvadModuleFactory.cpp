@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "ModuleConfig.h"
-#include "foundation/FactoryRegistry.h"
-#include "foundation/FormatCheck.h"
+#include "foundation/FamilyTransfers.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/ResourceText.h"
@@ -26,27 +25,51 @@
 
 namespace {
 
-constexpr int kBasicBlockSize = static_cast<int>(sizeof(StructRivoAxisBasicParam));
-constexpr int kCommonBlockSize = CRivoCommonParam::kBlockSize;
-constexpr int kProfileBlockSize = static_cast<int>(sizeof(StructRivoAxisProfileData));
-static_assert(kBasicBlockSize == 84 && kCommonBlockSize == 44 && kProfileBlockSize == 8000);
-
 constexpr UINT IDS_AXIS_NAMES = 15190;
-constexpr UINT IDS_VERIFY_HEADER_COMMON = 15290;
-constexpr UINT IDS_VERIFY_HEADER_BASIC = 15291;
-constexpr UINT IDS_VERIFY_HEADER_PROFILE = 15292;
 constexpr UINT IDS_NOT_NEMBO_FILE = 15293;
 
-using registry::CopyBlockOut;
-using registry::FindRegistered;
+// A verify header names its axis from the module's list of axis names.
+struct CRivoBlocks {
+    static constexpr int kBasicSize = static_cast<int>(sizeof(StructRivoAxisBasicParam));
+    static constexpr int kCommonSize = CRivoCommonParam::kBlockSize;
+    static constexpr int kProfileSize = static_cast<int>(sizeof(StructRivoAxisProfileData));
+    static_assert(kBasicSize == 84 && kCommonSize == 44 && kProfileSize == 8000);
+    static constexpr UINT kVerifyHeaderCommon = 15290;
+    static constexpr UINT kVerifyHeaderBasic = 15291;
+    static constexpr UINT kVerifyHeaderProfile = 15292;
 
-// The working-copy record of `axis` in a registered basic-parameter document, with that document.
-CRivoAxisBasicParam* FindAxisRecord(const std::vector<CRivoBasicParamDoc*>& docs, CDocument* doc, int axis,
-                                    CRivoBasicParamDoc*& owner) {
-    owner = FindRegistered(docs, doc);
-    CRivoMultiAxisBasicParam* data = owner ? owner->GetAxisParameterData() : nullptr;
-    return data ? data->GetAxis(axis) : nullptr;
-}
+    static CString AxisArg(int axis) { return CRivoDuzozEvadModuleFactory::GetAxisName(axis); }
+
+    static void PrepareBasic(CRivoAxisBasicParam&, const CRivoBasicParamDoc&) {}
+    static const BYTE* PackBasic(const CRivoAxisBasicParam& rec) {
+        return registry::PackedAs<StructRivoAxisBasicParam>(rec);
+    }
+    static const BYTE* PackCommon(const CRivoCommonParam& data) {
+        return registry::PackedAs<StructRivoCommonParam>(data);
+    }
+    static const BYTE* PackProfile(const CRivoAxisProfileData& data) { return data.GetPLCBlock()->bytes; }
+
+    static std::unique_ptr<CRivoAxisBasicParam> ReceiveBasic(const void* block) {
+        return registry::ReceiveAs<CRivoAxisBasicParam, StructRivoAxisBasicParam>(block);
+    }
+    static std::unique_ptr<CRivoCommonParam> ReceiveCommon(const void* block) {
+        return registry::ReceiveAs<CRivoCommonParam, StructRivoCommonParam>(block);
+    }
+    static std::unique_ptr<CRivoAxisProfileData> ReceiveProfile(const void* block) {
+        return registry::ReceiveOnHeap<CRivoAxisProfileData, StructRivoAxisProfileData>(block);
+    }
+
+    static void TakeBasic(CRivoAxisBasicParam& rec, const CRivoAxisBasicParam& received) {
+        rec.Copy(received);
+    }
+    static void CompareBasic(const CRivoAxisBasicParam& rec, int axis, const CRivoAxisBasicParam* received,
+                             std::vector<CString>& lines, const CRivoBasicParamDoc&) {
+        rec.Compare(axis, received, lines);
+    }
+};
+
+using Transfers = registry::CFamilyTransfers<
+    registry::CFamilyDocuments<CRivoBasicParamDoc, CRivoCommParamDoc, CRivoProfileDataDoc>, CRivoBlocks>;
 
 } // namespace
 
@@ -54,27 +77,13 @@ CRivoDuzozEvadModuleFactory::CRivoDuzozEvadModuleFactory() {
     Initialize();
 }
 
-CRivoDuzozEvadModuleFactory::CRivoDuzozEvadModuleFactory(const CRivoDuzozEvadModuleFactory& other)
-    : CAbstractParamInterface(other), m_nLastKind(other.m_nLastKind), m_nAxisLimit(other.m_nAxisLimit),
-      m_docs(other.m_docs), m_sharedData(other.m_sharedData) {}
+CRivoDuzozEvadModuleFactory::CRivoDuzozEvadModuleFactory(const CRivoDuzozEvadModuleFactory& other) = default;
 
 CRivoDuzozEvadModuleFactory&
-CRivoDuzozEvadModuleFactory::operator=(const CRivoDuzozEvadModuleFactory& other) {
-    if (this == &other)
-        return *this;
-    CAbstractParamInterface::operator=(other);
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
-    m_nLastKind = other.m_nLastKind;
-    m_nAxisLimit = other.m_nAxisLimit;
-    m_docs = other.m_docs;
-    m_sharedData = other.m_sharedData;
-    return *this;
-}
+CRivoDuzozEvadModuleFactory::operator=(const CRivoDuzozEvadModuleFactory& other) = default;
 
 CRivoDuzozEvadModuleFactory::~CRivoDuzozEvadModuleFactory() {
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
+    m_simulationDlg.Reset();
     Initialize();
 }
 
@@ -159,27 +168,16 @@ CString CRivoDuzozEvadModuleFactory::GetDocTitle(CString moduleName, int axis, i
 }
 
 void CRivoDuzozEvadModuleFactory::GetModuleUnit(CString moduleName, std::vector<UINT>& units) {
-    units.clear();
-    CRivoBasicParamDoc* d = GetAxisParamDoc(moduleName);
-    CRivoMultiAxisBasicParam* data = d ? d->GetAxisParameterData() : nullptr;
-    if (data == nullptr)
-        return;
-    for (int axis = 0; axis < d->GetTotalAxisNum(); ++axis)
-        if (CRivoAxisBasicParam* rec = data->GetAxis(axis))
-            units.push_back(static_cast<UINT>(rec->GetUnit()));
+    m_docs.ModuleUnits(moduleName, units,
+                       [](const CRivoAxisBasicParam& rec) { return static_cast<UINT>(rec.GetUnit()); });
 }
 
 void CRivoDuzozEvadModuleFactory::SetSharedData(CString moduleName, CSharedDataList& pairs, std::vector<int>&,
                                                 int) {
     m_sharedData = pairs;
-    CRivoBasicParamDoc* d = GetAxisParamDoc(moduleName);
-    if (d == nullptr)
-        return;
-    if (CRivoMultiAxisBasicParam* data = d->GetAxisParameterData())
-        for (const auto& [value, axis] : m_sharedData)
-            if (CRivoAxisBasicParam* rec = data->GetAxis(axis))
-                rec->SetPulsePerRev(static_cast<WORD>(value & 0xFFFF));
-    d->UpdateAllViews(nullptr, 0, nullptr);
+    m_docs.ShareData(moduleName, m_sharedData, [](CRivoAxisBasicParam& rec, auto value) {
+        rec.SetPulsePerRev(static_cast<WORD>(value & 0xFFFF));
+    });
 }
 
 void CRivoDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs, std::vector<int>&,
@@ -190,17 +188,12 @@ void CRivoDuzozEvadModuleFactory::GetSharedData(CString, CSharedDataList& pairs,
 
 // Every call shows a fresh dialog for the named module.
 void CRivoDuzozEvadModuleFactory::ShowDialog(CString moduleName, int, int) {
-    delete m_pSimulationDlg;
-    m_pSimulationDlg = nullptr;
-    CWnd* mainWnd = AfxGetMainWnd();
-    m_pSimulationDlg = new CRivoSimulationDlg(mainWnd);
-    m_pSimulationDlg->SetModuleInfo(this, moduleName);
-    m_pSimulationDlg->Create(CRivoSimulationDlg::IDD, mainWnd);
+    m_simulationDlg.Show(this, moduleName);
 }
 
 void CRivoDuzozEvadModuleFactory::SendToolBarCommand(int command) {
-    if (m_pSimulationDlg != nullptr && m_pSimulationDlg->HasProfilePage())
-        m_pSimulationDlg->SendToolBarCommand(command);
+    if (GetSimulationDlg() != nullptr && GetSimulationDlg()->HasProfilePage())
+        GetSimulationDlg()->SendToolBarCommand(command);
 }
 
 LONG CRivoDuzozEvadModuleFactory::GetDataVersion(int, DWORD) {
@@ -224,90 +217,15 @@ void CRivoDuzozEvadModuleFactory::GetModuleStatus(CString, std::vector<CString>&
 // ---- PLC transfer and verify ----------------------------------------------------------------
 
 int CRivoDuzozEvadModuleFactory::GetParamSize(UINT kind, CDocument*) {
-    switch (kind) {
-    case PARAM_KIND_BASIC:
-        return kBasicBlockSize;
-    case PARAM_KIND_COMMON:
-        return kCommonBlockSize;
-    case PARAM_KIND_PROFILE:
-        return kProfileBlockSize;
-    default:
-        return -1;
-    }
+    return Transfers::ParamSize(kind);
 }
 
-// Reports success only when a block was written into the buffer.
 BOOL CRivoDuzozEvadModuleFactory::GetPLCParam(UINT kind, CDocument* doc, void* buffer, int axis, int) {
-    if (buffer == nullptr)
-        return FALSE;
-    if (kind == PARAM_KIND_BASIC) {
-        CRivoBasicParamDoc* d = nullptr;
-        const CRivoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
-        if (rec == nullptr)
-            return FALSE;
-        const StructRivoAxisBasicParam* packed = *rec;
-        CopyBlockOut(packed->bytes, kBasicBlockSize, buffer);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_COMMON) {
-        CRivoCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
-        const CRivoCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
-        if (data == nullptr)
-            return FALSE;
-        const StructRivoCommonParam* packed = *data;
-        CopyBlockOut(packed->bytes, kCommonBlockSize, buffer);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_PROFILE) {
-        CRivoProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
-        const CRivoAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
-        if (data == nullptr)
-            return FALSE;
-        CopyBlockOut(data->GetPLCBlock()->bytes, kProfileBlockSize, buffer);
-        return TRUE;
-    }
-    return FALSE;
+    return Transfers::Get(m_docs, kind, doc, buffer, axis);
 }
 
-// Reports success only when the block was taken into a document.
 BOOL CRivoDuzozEvadModuleFactory::SetPLCParam(UINT kind, CDocument* doc, void* const block, int axis, int) {
-    if (block == nullptr)
-        return FALSE;
-    if (kind == PARAM_KIND_BASIC) {
-        CRivoBasicParamDoc* d = nullptr;
-        CRivoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
-        if (rec == nullptr)
-            return FALSE;
-        StructRivoAxisBasicParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        const auto received = std::make_unique<CRivoAxisBasicParam>(&local);
-        rec->Copy(*received);
-        d->SetUpdateFlag(1, 0);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_COMMON) {
-        CRivoCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
-        if (d == nullptr || d->GetAxisCommParameter() == nullptr)
-            return FALSE;
-        StructRivoCommonParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        const auto received = std::make_unique<CRivoCommonParam>(&local);
-        d->SetAxisCommParameter(received.get());
-        d->SetUpdateFlag(1);
-        return TRUE;
-    }
-    if (kind == PARAM_KIND_PROFILE) {
-        CRivoProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
-        if (d == nullptr || d->GetAxisProfileData() == nullptr)
-            return FALSE;
-        const auto local = std::make_unique<StructRivoAxisProfileData>();
-        std::memcpy(local->bytes, block, sizeof local->bytes);
-        const auto received = std::make_unique<CRivoAxisProfileData>(local.get());
-        d->SetAxisProfileData(received.get());
-        d->SetUpdateFlag(1);
-        return TRUE;
-    }
-    return FALSE;
+    return Transfers::Set(m_docs, kind, doc, block, axis);
 }
 
 void CRivoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const block, int axis, int,
@@ -315,41 +233,7 @@ void CRivoDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* const 
     if (block == nullptr)
         return;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    if (kind == PARAM_KIND_BASIC) {
-        CRivoBasicParamDoc* d = nullptr;
-        const CRivoAxisBasicParam* rec = FindAxisRecord(m_docs.paramDocs, doc, axis, d);
-        if (rec == nullptr)
-            return;
-        StructRivoAxisBasicParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        const auto received = std::make_unique<CRivoAxisBasicParam>(&local);
-        lines.push_back(formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_BASIC), d->GetModuleName(),
-                                            label, GetAxisName(axis)));
-        rec->Compare(axis, received.get(), lines);
-    } else if (kind == PARAM_KIND_PROFILE) {
-        CRivoProfileDataDoc* d = FindRegistered(m_docs.profileDocs, doc);
-        const CRivoAxisProfileData* data = d ? d->GetAxisProfileData() : nullptr;
-        if (data == nullptr)
-            return;
-        const auto local = std::make_unique<StructRivoAxisProfileData>();
-        std::memcpy(local->bytes, block, sizeof local->bytes);
-        const auto received = std::make_unique<CRivoAxisProfileData>(local.get());
-        const int profileAxis = d->GetProfileAxis();
-        lines.push_back(formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_PROFILE), d->GetModuleName(),
-                                            label, GetAxisName(profileAxis)));
-        data->Compare(profileAxis, received.get(), lines);
-    } else if (kind == PARAM_KIND_COMMON) {
-        CRivoCommParamDoc* d = FindRegistered(m_docs.commDocs, doc);
-        const CRivoCommonParam* data = d ? d->GetAxisCommParameter() : nullptr;
-        if (data == nullptr)
-            return;
-        StructRivoCommonParam local;
-        std::memcpy(local.bytes, block, sizeof local.bytes);
-        const auto received = std::make_unique<CRivoCommonParam>(&local);
-        lines.push_back(
-            formatcheck::Format(LoadResourceText(IDS_VERIFY_HEADER_COMMON), d->GetModuleName(), label));
-        data->Compare(received.get(), lines);
-    }
+    Transfers::Verify(m_docs, kind, doc, block, axis, lines, label);
 }
 
 // ---- project serialisation ------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "AbstractParamInterface.h"
 #include "foundation/FamilyDocuments.h"
+#include "foundation/OwnedDialog.h"
 
 #pragma GCC visibility push(default)
 
@@ -66,14 +67,15 @@ class CRivoDuzozEvadModuleFactory : public CAbstractParamInterface {
     static CString GetAxisName(int axis);
 
     int GetLastKind() const { return m_nLastKind; }
-    CRivoSimulationDlg* GetSimulationDlg() const { return m_pSimulationDlg; }
+    CRivoSimulationDlg* GetSimulationDlg() const { return m_simulationDlg.Get(); }
 
   private:
+    // First, so that taking another factory's state drops the dialog before anything else.
+    registry::COwnedDialog<CRivoSimulationDlg> m_simulationDlg;
     int m_nLastKind = 0;
     int m_nAxisLimit = 3;
     registry::CFamilyDocuments<CRivoBasicParamDoc, CRivoCommParamDoc, CRivoProfileDataDoc> m_docs;
     CSharedDataList m_sharedData;
-    CRivoSimulationDlg* m_pSimulationDlg = nullptr;
 };
 
 #pragma GCC visibility pop

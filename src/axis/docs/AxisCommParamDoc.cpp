@@ -78,8 +78,7 @@ void CAxisCommParamDoc::OnRepaintView() {
 
 // A print grid left over would read the released copy: it goes with it.
 void CAxisCommParamDoc::ReleaseParamMemory() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
     m_copies.Release();
 }
 
@@ -186,31 +185,24 @@ BOOL CAxisCommParamDoc::OnNewDocument() {
 // ---- Printing ----------------------------------------------------------------------------------
 
 void CAxisCommParamDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
-    if (!m_copies.Has())
-        return;
-    m_pPrintGrid = new CComParamGridWnd;
-    m_pPrintGrid->SetOwner(nullptr);
-    m_pPrintGrid->SetFontResourceId(kPrintFontId);
-    m_pPrintGrid->SetParamData(m_copies.Working(), this);
-    m_pPrintGrid->InitGrid(nullptr, TRUE);
+    m_print.Make(m_copies.Has(), [&](CComParamGridWnd& grid) {
+        grid.SetOwner(nullptr);
+        grid.SetFontResourceId(kPrintFontId);
+        grid.SetParamData(m_copies.Working(), this);
+        grid.InitGrid(nullptr, TRUE);
+    });
 }
 
 int CAxisCommParamDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountPages(dc, kPrintMargins);
 }
 
 void CAxisCommParamDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
+    m_print.PrintPage(dc, info, kPrintMargins);
 }
 
 void CAxisCommParamDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }

@@ -5,6 +5,7 @@
 
 #include "axis/data/AxisCommonParam.h"
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
 
 #pragma GCC visibility push(default)
@@ -53,12 +54,11 @@ class CAxisCommParamDoc : public CDocument {
     void ReadSaved(CArchive& ar, UINT version);
     BOOL ImportLegacy(CArchive& ar, WORD moduleClass, UINT version);
 
-    int m_nPrintScale = 0;
     CString m_strModuleName;
     CDocumentCopies<CAxisCommonParam, &CAxisCommonParam::Copy> m_copies;
     CModuleConfig* m_pConfig = nullptr;
     CDuzozEvadModuleFactory* m_pFactory = nullptr;
-    CComParamGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CComParamGridWnd> m_print;
     HINSTANCE m_hPrevResource;
 };
 

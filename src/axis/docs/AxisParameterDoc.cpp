@@ -41,9 +41,6 @@ void SerializeRecord(CArchive& ar, CAxisBasicParam& record, UINT version) {
 } // namespace
 
 CAxisParameterDoc::CAxisParameterDoc() : m_hPrevResource(AfxGetResourceHandle()) {
-    std::fill(std::begin(m_nValidData), std::end(m_nValidData), 1);
-    for (auto& axis : m_nValidItemData)
-        std::fill(std::begin(axis), std::end(axis), 1);
     // The document's texts come from the resource library for as long as it lives.
     AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
 }
@@ -133,37 +130,22 @@ void CAxisParameterDoc::SetUpdateFlag(int modified, int axisUnitFlag) {
 
 void CAxisParameterDoc::ReleaseParamMemory() {
     m_copies.Release();
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
 }
 
 // ---- Validity -----------------------------------------------------------------------------------
 
-int CAxisParameterDoc::ItemFlag(int axis, UINT item) const {
-    if (axis < 0 || axis >= kMaxAxes || item >= kItemFlagCount)
-        return 1;
-    return m_nValidItemData[axis][item];
-}
-
 void CAxisParameterDoc::SetValidDataFlag(int axis, int flag) {
-    if (axis >= 0 && axis < kMaxAxes)
-        m_nValidData[axis] = flag;
+    m_valid.SetAxis(axis, flag);
 }
 
 void CAxisParameterDoc::SetValidItemDataFlag(int axis, UINT item, int flag) {
-    if (axis >= 0 && axis < kMaxAxes && item < kItemFlagCount)
-        m_nValidItemData[axis][item] = flag;
+    m_valid.SetItem(axis, item, flag);
 }
 
 BOOL CAxisParameterDoc::GetValidDataFlag(int axis) {
     CheckSpeedLimitIfViewDisable();
-    if (axis < 0 || axis >= kMaxAxes)
-        return FALSE;
-    bool valid = true;
-    for (UINT item : kCheckedItems)
-        valid = valid && ItemFlag(axis, item) == 1;
-    m_nValidData[axis] = valid ? TRUE : FALSE;
-    return m_nValidData[axis];
+    return m_valid.SumUp(axis, kCheckedItems);
 }
 
 // ---- Change notifications -----------------------------------------------------------------------
@@ -305,34 +287,23 @@ BOOL CAxisParameterDoc::OnNewDocument() {
 // ---- Printing -----------------------------------------------------------------------------------
 
 void CAxisParameterDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
-    if (!m_copies.Has())
-        return;
-    m_pPrintGrid = new CBasicParamGridWnd;
-    m_pPrintGrid->SetOwner(nullptr);
-    m_pPrintGrid->SetShowAll(m_nParamView);
+    m_print.Make(m_copies.Has(), [&](CBasicParamGridWnd& grid) {
+        grid.SetOwner(nullptr);
+        grid.SetShowAll(m_nParamView);
+    });
 }
 
 int CAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMask) {
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nDisplayResolution = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    for (int axis = 0; axis < kMaxAxes; ++axis)
-        if ((axisMask & (1u << axis)) == 0)
-            m_pPrintGrid->HideCols(static_cast<ROWCOL>(axis + 2), static_cast<ROWCOL>(axis + 2), TRUE,
-                                   nullptr, GX_UPDATENOW);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountAxisPages(dc, kPrintMargins, axisMask, kMaxAxes);
 }
 
 void CAxisParameterDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nDisplayResolution);
+    m_print.PrintPage(dc, info, kPrintMargins);
 }
 
 void CAxisParameterDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }
 
 // ---- Limits and unit conversion -----------------------------------------------------------------

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "axis/data/MultiAxisBasicParam.h"
+#include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
 
 #pragma GCC visibility push(default)
@@ -89,17 +91,15 @@ class CAxisParameterDoc : public CDocument {
     // CopyLegacyData with the archive's exception let through.
     BOOL ImportLegacyAxis(CArchive& ar, WORD moduleClass, int axis, int version);
 
-    int m_nValidData[kMaxAxes];
-    int m_nValidItemData[kMaxAxes][kItemFlagCount];
+    CAxisValidFlags<kMaxAxes, kItemFlagCount> m_valid;
     int m_nParamView = 1;
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;
-    int m_nDisplayResolution = 0;
     CString m_strModuleName;
     CModuleConfig* m_pConfig = nullptr;
     CDocumentCopies<CMultiAxisBasicParam, &CMultiAxisBasicParam::Copy> m_copies;
     CDuzozEvadModuleFactory* m_pFactory = nullptr;
-    CBasicParamGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CBasicParamGridWnd> m_print;
     HINSTANCE m_hPrevResource;
 };
 

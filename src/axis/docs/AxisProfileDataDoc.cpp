@@ -155,8 +155,7 @@ void CAxisProfileDataDoc::SetUpdateFlag(int modified) {
 
 // The print grid goes too: it shows the working copy.
 void CAxisProfileDataDoc::ReleaseParamMemory() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
     m_copies.Release();
 }
 
@@ -267,28 +266,21 @@ BOOL CAxisProfileDataDoc::OnNewDocument() {
 // ---- Printing ----------------------------------------------------------------------------------
 
 void CAxisProfileDataDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
-    if (!m_copies.Has())
-        return;
-    m_pPrintGrid = new CProfileGridWnd;
-    m_pPrintGrid->SetOwner(nullptr);
-    m_pPrintGrid->SetShowAll(m_nProfileView);
+    m_print.Make(m_copies.Has(), [&](CProfileGridWnd& grid) {
+        grid.SetOwner(nullptr);
+        grid.SetShowAll(m_nProfileView);
+    });
 }
 
 int CAxisProfileDataDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountPages(dc, kPrintMargins);
 }
 
 void CAxisProfileDataDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
+    m_print.PrintPage(dc, info, kPrintMargins);
 }
 
 void CAxisProfileDataDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }

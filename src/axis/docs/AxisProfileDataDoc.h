@@ -7,6 +7,7 @@
 
 #include "axis/data/AxisProfileData.h"
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
 
 #pragma GCC visibility push(default)
@@ -80,7 +81,6 @@ class CAxisProfileDataDoc : public CDocument {
     BOOL ImportLegacy(CArchive& ar, WORD moduleClass, UINT version);
 
     BOOL m_bValidStep[kMaxSteps];
-    int m_nPrintScale = 0;
     int m_nProfileView = 1;
     int m_nProfileAxis = 0;
     UINT m_nAxisUnit = 0;
@@ -92,7 +92,7 @@ class CAxisProfileDataDoc : public CDocument {
     CDocumentCopies<CAxisProfileData, &CAxisProfileData::Copy> m_copies;
     CAxisParameterDoc* m_pBasicDoc = nullptr;
     CDuzozEvadModuleFactory* m_pFactory = nullptr;
-    CProfileGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CProfileGridWnd> m_print;
     HINSTANCE m_hPrevResource;
 };
 

@@ -78,8 +78,7 @@ void CLumoAxisCommParamDoc::OnRepaintView() {
 
 // A print grid left over would read the released copy: it goes with it.
 void CLumoAxisCommParamDoc::ReleaseParamMemory() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
     m_copies.Release();
 }
 
@@ -189,31 +188,24 @@ constexpr gridprint::Margins kPrintMargins = {0, 0, 0, 0};
 } // namespace
 
 void CLumoAxisCommParamDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
-    if (!m_copies.Has())
-        return;
-    m_pPrintGrid = new CLumoComParamGridWnd;
-    m_pPrintGrid->SetOwnerWnd(nullptr);
-    m_pPrintGrid->SetFontResourceId(kPrintFontText);
-    m_pPrintGrid->SetGridData(m_copies.Working(), this);
-    m_pPrintGrid->InitGrid(nullptr, TRUE);
+    m_print.Make(m_copies.Has(), [&](CLumoComParamGridWnd& grid) {
+        grid.SetOwnerWnd(nullptr);
+        grid.SetFontResourceId(kPrintFontText);
+        grid.SetGridData(m_copies.Working(), this);
+        grid.InitGrid(nullptr, TRUE);
+    });
 }
 
 int CLumoAxisCommParamDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountPages(dc, kPrintMargins);
 }
 
 void CLumoAxisCommParamDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
+    m_print.PrintPage(dc, info, kPrintMargins);
 }
 
 void CLumoAxisCommParamDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "mfc/Document.h"
 
@@ -54,8 +55,7 @@ class CLumoAxisCommParamDoc : public CDocument {
     // the class has no layout.
     BOOL ImportLegacy(CArchive& ar, WORD moduleClass);
 
-    int m_nPrintScale = 0;
-    CLumoComParamGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CLumoComParamGridWnd> m_print;
     CString m_strModuleName;
     CDocumentCopies<CLumoAxisCommonParam> m_copies;
     CModuleConfig* m_pConfig = nullptr;

@@ -32,9 +32,6 @@ constexpr gridprint::Margins kPrintMargins = {30, 0, 90, 0};
 
 CLumoAxisParameterDoc::CLumoAxisParameterDoc()
     : m_hPrevResource(AfxGetResourceHandle()), m_allAxisSet(kAllAxisSetCount, 0) {
-    std::fill(std::begin(m_nValidData), std::end(m_nValidData), 1);
-    for (auto& axis : m_nValidItemData)
-        std::fill(std::begin(axis), std::end(axis), 1);
     // The document's texts come from the resource library for as long as it lives.
     AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
 }
@@ -86,8 +83,7 @@ void CLumoAxisParameterDoc::SetUpdateFlag(int modified, int axisUnitFlag) {
 
 void CLumoAxisParameterDoc::ReleaseParamMemory() {
     m_copies.Release();
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
 }
 
 UINT CLumoAxisParameterDoc::DataVersion() const {
@@ -216,31 +212,17 @@ void CLumoAxisParameterDoc::SetActiveAxisNum(int& axis) {
     UpdateAllViews(nullptr, 0, nullptr);
 }
 
-int CLumoAxisParameterDoc::ItemFlag(int axis, UINT item) const {
-    if (axis < 0 || axis >= kMaxAxes || item >= kItemFlagCount)
-        return 1;
-    return m_nValidItemData[axis][item];
-}
-
 int CLumoAxisParameterDoc::GetValidDataFlag(int axis) {
     CheckSpeedLimitIfViewDisable();
-    if (axis < 0 || axis >= kMaxAxes)
-        return 0;
-    bool valid = true;
-    for (UINT item : kCheckedItems)
-        valid = valid && ItemFlag(axis, item) == 1;
-    m_nValidData[axis] = valid ? 1 : 0;
-    return m_nValidData[axis];
+    return m_valid.SumUp(axis, kCheckedItems);
 }
 
 void CLumoAxisParameterDoc::SetValidDataFlag(int axis, int flag) {
-    if (axis >= 0 && axis < kMaxAxes)
-        m_nValidData[axis] = flag;
+    m_valid.SetAxis(axis, flag);
 }
 
 void CLumoAxisParameterDoc::SetValidItemDataFlag(int axis, UINT item, int flag) {
-    if (axis >= 0 && axis < kMaxAxes && item < kItemFlagCount)
-        m_nValidItemData[axis][item] = flag;
+    m_valid.SetItem(axis, item, flag);
 }
 
 int CLumoAxisParameterDoc::GetAllAxisSet(UINT item) const {
@@ -325,35 +307,24 @@ void CLumoAxisParameterDoc::CheckSpeedLimitIfViewDisable() {
 // ---- Printing ----------------------------------------------------------------------------------
 
 void CLumoAxisParameterDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
-    if (!m_copies.Has())
-        return;
-    m_pPrintGrid = new CLumoBasicParamGridWnd;
-    m_pPrintGrid->SetOwnerWnd(nullptr);
-    m_pPrintGrid->SetFontResourceId(kPrintFontText);
-    m_pPrintGrid->SetGridData(m_copies.Working(), this);
-    m_pPrintGrid->InitGrid(nullptr, TRUE);
-    m_pPrintGrid->SetShowAll(m_nParamView);
+    m_print.Make(m_copies.Has(), [&](CLumoBasicParamGridWnd& grid) {
+        grid.SetOwnerWnd(nullptr);
+        grid.SetFontResourceId(kPrintFontText);
+        grid.SetGridData(m_copies.Working(), this);
+        grid.InitGrid(nullptr, TRUE);
+        grid.SetShowAll(m_nParamView);
+    });
 }
 
 int CLumoAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMask) {
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    for (int axis = 0; axis < kMaxAxes; ++axis)
-        if ((axisMask & (1u << axis)) == 0)
-            m_pPrintGrid->HideCols(static_cast<ROWCOL>(axis + 2), static_cast<ROWCOL>(axis + 2), TRUE,
-                                   nullptr, GX_UPDATENOW);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountAxisPages(dc, kPrintMargins, axisMask, kMaxAxes);
 }
 
 void CLumoAxisParameterDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
+    m_print.PrintPage(dc, info, kPrintMargins);
 }
 
 void CLumoAxisParameterDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }

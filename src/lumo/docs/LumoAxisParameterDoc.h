@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "mfc/Document.h"
 
@@ -79,19 +81,16 @@ class CLumoAxisParameterDoc : public CDocument {
     // CopyLegacyData with the archive's exception let through: FALSE, with nothing read, when
     // the class has no layout or the axis is not held.
     BOOL ImportLegacyAxis(CArchive& ar, WORD moduleClass, int axis, int version);
-    int ItemFlag(int axis, UINT item) const;
 
-    int m_nValidData[kMaxAxes];
-    int m_nValidItemData[kMaxAxes][kItemFlagCount];
+    CAxisValidFlags<kMaxAxes, kItemFlagCount> m_valid;
     int m_nParamView = 1;
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;
-    int m_nPrintScale = 0;
     CString m_strModuleName;
     CModuleConfig* m_pConfig = nullptr;
     CDocumentCopies<CLumoMultiAxisBasicParam> m_copies;
     CLumoDuzozEvadModuleFactory* m_pFactory = nullptr;
-    CLumoBasicParamGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CLumoBasicParamGridWnd> m_print;
     HINSTANCE m_hPrevResource;
     std::vector<int> m_allAxisSet;
 };

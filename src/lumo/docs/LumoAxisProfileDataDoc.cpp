@@ -82,8 +82,7 @@ void CLumoAxisProfileDataDoc::SetUpdateFlag(int modified) {
 // The print grid goes too: it shows the working copy.
 void CLumoAxisProfileDataDoc::ReleaseParamMemory() {
     m_copies.Release();
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
 }
 
 UINT CLumoAxisProfileDataDoc::DataVersion() const {
@@ -240,31 +239,24 @@ int CLumoAxisProfileDataDoc::GetValidDataFlag() {
 // ---- Printing ----------------------------------------------------------------------------------
 
 void CLumoAxisProfileDataDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
-    if (!m_copies.Has())
-        return;
-    m_pPrintGrid = new CLumoProfileGridWnd;
-    m_pPrintGrid->SetOwnerWnd(nullptr);
-    m_pPrintGrid->SetFontResourceId(kPrintFontId);
-    m_pPrintGrid->SetGridData(m_copies.Working(), this);
-    m_pPrintGrid->InitGrid(nullptr, TRUE);
-    m_pPrintGrid->SetShowAll(m_nProfileView);
+    m_print.Make(m_copies.Has(), [&](CLumoProfileGridWnd& grid) {
+        grid.SetOwnerWnd(nullptr);
+        grid.SetFontResourceId(kPrintFontId);
+        grid.SetGridData(m_copies.Working(), this);
+        grid.InitGrid(nullptr, TRUE);
+        grid.SetShowAll(m_nProfileView);
+    });
 }
 
 int CLumoAxisProfileDataDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountPages(dc, kPrintMargins);
 }
 
 void CLumoAxisProfileDataDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
+    m_print.PrintPage(dc, info, kPrintMargins);
 }
 
 void CLumoAxisProfileDataDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "lumo/data/LumoAxisProfileData.h"
 #include "mfc/Document.h"
 
@@ -77,7 +78,6 @@ class CLumoAxisProfileDataDoc : public CDocument {
     BOOL ImportLegacy(CArchive& ar, WORD moduleClass, int version);
 
     int m_nValidStep[kMaxSteps];
-    int m_nPrintScale = 0;
     int m_nProfileView = 1;
     int m_nProfileAxis = 0;
     UINT m_nAxisUnit = 0;
@@ -89,7 +89,7 @@ class CLumoAxisProfileDataDoc : public CDocument {
     CDocumentCopies<CLumoAxisProfileData> m_copies;
     CLumoAxisParameterDoc* m_pBasicDoc = nullptr;
     CLumoDuzozEvadModuleFactory* m_pFactory = nullptr;
-    CLumoProfileGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CLumoProfileGridWnd> m_print;
     HINSTANCE m_hPrevResource;
 };
 

@@ -82,9 +82,6 @@ double SpeedCap(int unit) {
 
 CRivoBasicParamDoc::CRivoBasicParamDoc()
     : m_hPrevResource(AfxGetResourceHandle()), m_allAxisSet(kAllAxisSetCount, 0) {
-    std::fill(std::begin(m_nValidData), std::end(m_nValidData), 1);
-    for (auto& axis : m_nValidItemData)
-        std::fill(std::begin(axis), std::end(axis), 1);
     // The document's texts come from the resource library for as long as it lives.
     AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
 }
@@ -136,8 +133,7 @@ void CRivoBasicParamDoc::SetUpdateFlag(int modified, int axisUnitFlag) {
 
 void CRivoBasicParamDoc::ReleaseParamMemory() {
     m_copies.Release();
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
 }
 
 void CRivoBasicParamDoc::Serialize(CArchive& ar) {
@@ -247,24 +243,16 @@ void CRivoBasicParamDoc::SetActiveAxisNum(int& axis) {
 }
 
 void CRivoBasicParamDoc::SetValidDataFlag(int axis, int flag) {
-    if (axis >= 0 && axis < kMaxAxes)
-        m_nValidData[axis] = flag;
+    m_valid.SetAxis(axis, flag);
 }
 
 void CRivoBasicParamDoc::SetValidItemDataFlag(int axis, UINT item, int flag) {
-    if (axis >= 0 && axis < kMaxAxes && item < kItemFlagCount)
-        m_nValidItemData[axis][item] = flag;
+    m_valid.SetItem(axis, item, flag);
 }
 
 int CRivoBasicParamDoc::GetValidDataFlag(int axis) {
     CheckSpeedLimitIfViewDisable();
-    if (axis < 0 || axis >= kMaxAxes)
-        return 0;
-    bool valid = true;
-    for (UINT item : kCheckedItems)
-        valid = valid && m_nValidItemData[axis][item] == 1;
-    m_nValidData[axis] = valid ? 1 : 0;
-    return m_nValidData[axis];
+    return m_valid.SumUp(axis, kCheckedItems);
 }
 
 int CRivoBasicParamDoc::GetAllAxisSet(UINT item) const {
@@ -479,35 +467,24 @@ CString CRivoBasicParamDoc::CurrentModuleName() const {
 // ---- Printing ----------------------------------------------------------------------------------
 
 void CRivoBasicParamDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
     // Released data leave nothing to print.
-    if (GetAxisParameterData() == nullptr)
-        return;
-    m_pPrintGrid = new CRivoBasicParamGridWnd;
-    m_pPrintGrid->SetOwner(nullptr, 0);
-    m_pPrintGrid->SetParamData(GetAxisParameterData(), this);
-    m_pPrintGrid->InitializeGrid(nullptr, TRUE);
-    m_pPrintGrid->SetShowAll(m_nParamView == 1);
+    m_print.Make(GetAxisParameterData() != nullptr, [&](CRivoBasicParamGridWnd& grid) {
+        grid.SetOwner(nullptr, 0);
+        grid.SetParamData(GetAxisParameterData(), this);
+        grid.InitializeGrid(nullptr, TRUE);
+        grid.SetShowAll(m_nParamView == 1);
+    });
 }
 
 int CRivoBasicParamDoc::GetPageCount(CDC* dc, CPrintInfo*, int, DWORD axisMask) {
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    for (int axis = 0; axis < kMaxAxes; ++axis)
-        if ((axisMask & (1u << axis)) == 0)
-            m_pPrintGrid->HideCols(static_cast<ROWCOL>(axis + 2), static_cast<ROWCOL>(axis + 2), TRUE,
-                                   nullptr, GX_UPDATENOW);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountAxisPages(dc, kPrintMargins, axisMask, kMaxAxes);
 }
 
 void CRivoBasicParamDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
+    m_print.PrintPage(dc, info, kPrintMargins);
 }
 
 void CRivoBasicParamDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }

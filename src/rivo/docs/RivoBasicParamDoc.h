@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"
 
@@ -84,17 +86,15 @@ class CRivoBasicParamDoc : public CDocument {
     // units.
     double TopSpeed(const CRivoAxisBasicParam& record);
 
-    int m_nValidData[kMaxAxes];
-    int m_nValidItemData[kMaxAxes][kItemFlagCount];
+    CAxisValidFlags<kMaxAxes, kItemFlagCount> m_valid;
     int m_nParamView = 1;
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;
-    int m_nPrintScale = 0;
     CString m_strModuleName;
     CModuleConfig* m_pConfig = nullptr;
     CDocumentCopies<CRivoMultiAxisBasicParam, &CRivoMultiAxisBasicParam::Copy> m_copies;
     CRivoDuzozEvadModuleFactory* m_pFactory = nullptr;
-    CRivoBasicParamGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CRivoBasicParamGridWnd> m_print;
     HINSTANCE m_hPrevResource;
     std::vector<int> m_allAxisSet;
 };

@@ -71,8 +71,7 @@ void CRivoCommParamDoc::SetUpdateFlag(int modified) {
 
 // A print grid left over would read the released copy: it goes with it.
 void CRivoCommParamDoc::ReleaseParamMemory() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
     m_copies.Release();
 }
 
@@ -145,40 +144,34 @@ BOOL CRivoCommParamDoc::SaveModified() {
 // ---- Printing ----------------------------------------------------------------------------------
 
 void CRivoCommParamDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
-    if (!m_copies.Has())
-        return;
-    m_pPrintGrid = new CRivoCommParamGridWnd;
-    m_pPrintGrid->SetOwner(nullptr, 0);
-    m_pPrintGrid->SetFontResID(kPrintFontText);
-    m_pPrintGrid->SetParamData(m_copies.Working(), this);
-    m_pPrintGrid->InitializeGrid(nullptr, TRUE);
+    m_print.Make(m_copies.Has(), [&](CRivoCommParamGridWnd& grid) {
+        grid.SetOwner(nullptr, 0);
+        grid.SetFontResID(kPrintFontText);
+        grid.SetParamData(m_copies.Working(), this);
+        grid.InitializeGrid(nullptr, TRUE);
+    });
 }
 
 int CRivoCommParamDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountPages(dc, kPrintMargins);
 }
 
 // The common items fit one page: whatever page the tool names, the first one prints.
 void CRivoCommParamDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid == nullptr || info == nullptr)
+    if (m_print.Get() == nullptr || info == nullptr)
         return;
     struct FirstPage {
         explicit FirstPage(const CPrintInfo& from) : info(from) { info.m_nCurPage = 1; }
         ~FirstPage() { info.m_pPD = nullptr; }
         CPrintInfo info;
     } first(*info);
-    gridprint::PrintPage(*m_pPrintGrid, dc, &first.info, kPrintMargins, m_nPrintScale);
+    m_print.PrintPage(dc, &first.info, kPrintMargins);
 }
 
 void CRivoCommParamDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }
 
 // ---- Axis units --------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
 #include "rivo/data/RivoCommonParam.h"
 
@@ -54,12 +55,11 @@ class CRivoCommParamDoc : public CDocument {
     // Lets the archive's end-of-file exception through.
     BOOL ImportLegacy(CArchive& ar, WORD moduleClass);
 
-    int m_nPrintScale = 0;
     CString m_strModuleName;
     CDocumentCopies<CRivoCommonParam, &CRivoCommonParam::Copy> m_copies;
     CModuleConfig* m_pConfig = nullptr;
     // The hidden grid that prints, from InitializePrinting until EndPrint.
-    CRivoCommParamGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CRivoCommParamGridWnd> m_print;
     CRivoBasicParamDoc* m_pBasicDoc = nullptr;
     CRivoDuzozEvadModuleFactory* m_pFactory = nullptr;
     HINSTANCE m_hPrevResource;

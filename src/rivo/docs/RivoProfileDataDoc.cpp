@@ -77,8 +77,7 @@ void CRivoProfileDataDoc::SetUpdateFlag(int modified) {
 
 // The print grid goes too: it shows the working copy.
 void CRivoProfileDataDoc::ReleaseParamMemory() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
+    m_print.Release();
     m_copies.Release();
 }
 
@@ -152,33 +151,26 @@ BOOL CRivoProfileDataDoc::SaveModified() {
 
 // A grid left over from an earlier print goes first; released data give no grid to print.
 void CRivoProfileDataDoc::InitializePrinting() {
-    delete m_pPrintGrid;
-    m_pPrintGrid = nullptr;
-    if (!m_copies.Has())
-        return;
-    m_pPrintGrid = new CRivoProfileDataGridWnd;
-    m_pPrintGrid->SetOwner(nullptr);
-    m_pPrintGrid->SetParamData(m_copies.Working(), this);
-    m_pPrintGrid->InitializeGrid(nullptr, TRUE);
-    m_pPrintGrid->SetShowAll(m_nProfileView);
+    m_print.Make(m_copies.Has(), [&](CRivoProfileDataGridWnd& grid) {
+        grid.SetOwner(nullptr);
+        grid.SetParamData(m_copies.Working(), this);
+        grid.InitializeGrid(nullptr, TRUE);
+        grid.SetShowAll(m_nProfileView);
+    });
 }
 
 int CRivoProfileDataDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     InitializePrinting();
-    if (m_pPrintGrid == nullptr)
-        return 0;
-    m_nPrintScale = gridprint::PrepareForPrinter(*m_pPrintGrid, dc, kPrintMargins);
-    return gridprint::CountPages(*m_pPrintGrid, dc);
+    return m_print.CountPages(dc, kPrintMargins);
 }
 
 void CRivoProfileDataDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
-    if (m_pPrintGrid != nullptr)
-        gridprint::PrintPage(*m_pPrintGrid, dc, info, kPrintMargins, m_nPrintScale);
+    m_print.PrintPage(dc, info, kPrintMargins);
 }
 
 void CRivoProfileDataDoc::EndPrint(CDC* dc, CPrintInfo* info) {
-    gridprint::EndPrinting(m_pPrintGrid, dc, info);
+    m_print.End(dc, info);
 }
 
 // ---- Steps, units and speed limits -------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/DocumentCopies.h"
+#include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
 #include "rivo/data/RivoAxisProfileData.h"
 
@@ -68,7 +69,6 @@ class CRivoProfileDataDoc : public CDocument {
     const CRivoAxisBasicParam* AxisBasicParam();
 
     int m_nValidStep[kMaxSteps];
-    int m_nPrintScale = 0;
     int m_nProfileView = 1;
     int m_nProfileAxis = 0;
     UINT m_nAxisUnit = 0;
@@ -77,7 +77,7 @@ class CRivoProfileDataDoc : public CDocument {
     CModuleConfig* m_pConfig = nullptr;
     CDocumentCopies<CRivoAxisProfileData, &CRivoAxisProfileData::Copy> m_copies;
     CRivoDuzozEvadModuleFactory* m_pFactory = nullptr;
-    CRivoProfileDataGridWnd* m_pPrintGrid = nullptr;
+    CPrintGrid<CRivoProfileDataGridWnd> m_print;
     HINSTANCE m_hPrevResource;
 };
 
