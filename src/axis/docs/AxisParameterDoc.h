@@ -55,7 +55,7 @@ class CAxisParameterDoc : public CDocument {
     void SetValidItemDataFlag(int axis, UINT item, int flag);
     BOOL GetValidDataFlag(int axis);
     // The flag kept for one item, as last set; 1 outside the kept axes and items.
-    int ItemFlag(int axis, UINT item) const;
+    int ItemFlag(int axis, UINT item) const { return m_valid.Item(axis, item); }
 
     // Change notifications
     BOOL AxisUnitChanged();
