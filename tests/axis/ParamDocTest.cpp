@@ -381,4 +381,21 @@ TEST_F(AxisParamDocTest, PrintingMapsTheScreenOntoThePrinter) {
     doc.EndPrint(&printer, &info);
 }
 
+TEST_F(AxisParamDocTest, APrintedPageShowsTheWorkingCopysValues) {
+    CAxisParameterDoc doc;
+    doc.SetInterfacePtr(nullptr, &config);
+    Axis(doc, 0).SetPulsePerRev(123457);
+    CDC printer;
+    printer.SetPrinting(TRUE);
+    CPrintInfo info;
+    ASSERT_GE(doc.GetPageCount(&printer, &info, 0, 0x1), 1);
+    info.m_nCurPage = 1;
+    doc.DoPrint(&printer, &info, 0);
+    bool found = false;
+    for (const DrawRecord& r : printer.GetRecords())
+        found = found || (r.kind == DrawRecord::Text && r.text == "123457 pls");
+    EXPECT_TRUE(found) << "axis 1's pulses per revolution on the page";
+    doc.EndPrint(&printer, &info);
+}
+
 } // namespace

@@ -30,6 +30,7 @@ constexpr WORD kNoClass = 0xFFFF;
 constexpr const auto& kCheckedItems = CAxisLimits::kCheckedItems;
 
 constexpr gridprint::Margins kPrintMargins = {30, 0, 90, 0};
+constexpr UINT kPrintFontText = 13129;
 
 void SerializeRecord(CArchive& ar, CAxisBasicParam& record, UINT version) {
     if (version >= kFirstVersioned)
@@ -289,6 +290,9 @@ BOOL CAxisParameterDoc::OnNewDocument() {
 void CAxisParameterDoc::InitializePrinting() {
     m_print.Make(m_copies.Has(), [&](CBasicParamGridWnd& grid) {
         grid.SetOwner(nullptr);
+        grid.SetFontResourceId(kPrintFontText);
+        grid.SetParamData(m_copies.Working(), this);
+        grid.InitGrid(nullptr, TRUE);
         grid.SetShowAll(m_nParamView);
     });
 }
