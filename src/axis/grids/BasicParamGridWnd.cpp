@@ -221,6 +221,14 @@ CMultiAxisBasicParam* CBasicParamGridWnd::Data() const {
     return m_pData;
 }
 
+DWORD& CBasicParamGridWnd::ColumnUnitCode(ROWCOL nCol) {
+    DWORD& code = UnitCode(nCol);
+    if (const CAxisBasicParam* axis = AxisOfColumn(nCol))
+        code =
+            (static_cast<DWORD>(axis->GetUnit()) & 0xFFFF) | (static_cast<DWORD>(axis->GetSpeedUnit()) << 16);
+    return code;
+}
+
 CAxisBasicParam* CBasicParamGridWnd::AxisOfColumn(ROWCOL nCol) const {
     CMultiAxisBasicParam* data = Data();
     if (data == nullptr || nCol < 2 || IsBeyondAxisColumns(nCol))
@@ -369,7 +377,7 @@ CString CBasicParamGridWnd::GetItemText(CAxisBasicParam* pAxis, ROWCOL nRow, ROW
     const Row* row = FindRow(nRow);
     if (pAxis == nullptr || row == nullptr || row->kind == Kind::Empty)
         return CString();
-    DWORD& code = UnitCode(nCol);
+    DWORD& code = ColumnUnitCode(nCol);
     const int v = row->get(*pAxis, static_cast<int>(nRow));
     switch (row->kind) {
     case Kind::List: {
@@ -411,7 +419,7 @@ BOOL CBasicParamGridWnd::StoreItemText(CAxisBasicParam* pAxis, ROWCOL nRow, ROWC
     if (pAxis == nullptr)
         return FALSE;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    DWORD& code = UnitCode(nCol);
+    DWORD& code = ColumnUnitCode(nCol);
     const int rowNumber = static_cast<int>(nRow);
     switch (row->kind) {
     case Kind::List: {
@@ -506,7 +514,7 @@ BOOL CBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, R
     case Kind::PositionS: {
         const double d = _wtof(text.GetString());
         DWORD v = 0;
-        DoubleToScaled(&d, &v, 2, UnitCode(nCol));
+        DoubleToScaled(&d, &v, 2, ColumnUnitCode(nCol));
         if (v != static_cast<DWORD>(def))
             style.SetTextColor(kBlue);
         break;
@@ -528,7 +536,7 @@ void CBasicParamGridWnd::ApplySpeedRule(CGXStyle& style, const CString& text, RO
     const CAxisBasicParam* axis = AxisOfColumn(nCol);
     if (axis == nullptr)
         return;
-    const DWORD code = GetUnitCode(nCol);
+    const DWORD code = ColumnUnitCode(nCol);
     const double d = _wtof(text.GetString());
     DWORD v = 0;
     DoubleToScaled(&d, &v, 1, code);
@@ -603,7 +611,7 @@ BOOL CBasicParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, do
         *pMin = *pMax = 0.0;
         return FALSE;
     }
-    const DWORD code = GetUnitCode(nCol);
+    const DWORD code = ColumnUnitCode(nCol);
     auto position = [&](double stored, BOOL lower) {
         const DWORD v = static_cast<DWORD>(static_cast<LONG>(stored));
         return ScaledRangeToDouble(2, &v, &v, code, lower);

@@ -74,6 +74,9 @@ class CBasicParamGridWnd : public CAxisColumnGridWnd {
     // The data the cells show: a view's document's working copy at each use, else the bound data.
     CMultiAxisBasicParam* Data() const;
     CAxisBasicParam* AxisOfColumn(ROWCOL nCol) const;
+    // The column's unit code, first brought up to the axis record's unit and speed unit: a
+    // group without the unit rows (the detail dialog) would otherwise format in another unit.
+    DWORD& ColumnUnitCode(ROWCOL nCol);
     void HideVariantRows();
     void ApplySpeedRule(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol);
     double SpeedLimitMax(const CAxisBasicParam& axis, DWORD code);
@@ -87,7 +90,7 @@ class CBasicParamGridWnd : public CAxisColumnGridWnd {
     ROWCOL ReturnTargetRow(ROWCOL nRow) const override;
     BOOL PreTranslateReturnKey(MSG* pMsg, ROWCOL nRow, ROWCOL nCol, bool& taken) override;
     void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
-    DWORD RangeUnitCode(ROWCOL nCol) override { return GetUnitCode(nCol); }
+    DWORD RangeUnitCode(ROWCOL nCol) override { return ColumnUnitCode(nCol); }
     int RangeTextKind(ROWCOL nRow) const override { return GetRangeKind(nRow); }
     void ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) override;
     CString GetAxisCellText(ROWCOL nRow, ROWCOL nCol) override;

@@ -1,0 +1,175 @@
+#include "axis/dialogs/ParamDetailDlg.h"
+
+#include "axis/data/MultiAxisBasicParam.h"
+#include "axis/docs/AxisParameterDoc.h"
+#include "axis/grids/BasicParamGridWnd.h"
+
+namespace {
+
+constexpr UINT kAxisList = 6002;
+constexpr UINT kPrevButton = 6003;
+constexpr UINT kNextButton = 6004;
+constexpr UINT kGroupList = 6005;
+constexpr UINT kGridPlaceholder = 6009;
+constexpr UINT kAxisNames = 13194;
+constexpr UINT kGroupNames = 19417;
+// The last group the buttons show as such; Next walks on to 4 when the group list is longer.
+constexpr int kLastShownGroup = 2;
+constexpr int kLastGroup = 4;
+const char* const kManual = "DIZAZUZ_PARAMETERS.pdf";
+
+struct Group {
+    int first;
+    int last;
+    const char* destination;
+};
+constexpr Group kGroups[] = {{2, 20, "BASIC_PARAM"}, {21, 42, "EXTENSION_PARAM"}, {43, 47, "MANUAL_PARAM"}};
+
+int GroupOfRow(int row) {
+    if (row >= 21 && row <= 42)
+        return 1;
+    if (row >= 43 && row <= 47)
+        return 2;
+    return 0;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CParamDetailDlg, CManualDetailDlg)
+ON_CBN_SELCHANGE(kGroupList, OnSelChangeGroup)
+ON_CBN_SELCHANGE(kAxisList, OnSelChangeAxis)
+ON_BN_CLICKED(kPrevButton, OnPrevGroup)
+ON_BN_CLICKED(kNextButton, OnNextGroup)
+END_MESSAGE_MAP()
+
+CParamDetailDlg::CParamDetailDlg(CWnd* pParent) : CManualDetailDlg(kTemplateId, pParent, kManual) {}
+
+CParamDetailDlg::~CParamDetailDlg() {
+    // The grid is a child of this dialog's window: it goes before the window does.
+    delete m_pGrid;
+    m_pGrid = nullptr;
+    DestroyWindow();
+    delete m_pData;
+}
+
+void CParamDetailDlg::SetStartCell(int row, int col) {
+    m_nGroup = GroupOfRow(row);
+    m_nAxisNumber = col - 1;
+    m_nStartRow = row;
+    m_nStartCol = col;
+    SetGroupRows(m_nGroup);
+}
+
+void CParamDetailDlg::SetAxisData(CMultiAxisBasicParam* pClone, int axisCount) {
+    if (pClone != nullptr && pClone != m_pData) {
+        delete m_pData;
+        m_pData = pClone;
+    }
+    m_nAxisCount = axisCount;
+}
+
+void CParamDetailDlg::SetGroupRows(int group) {
+    if (group < 0 || group > kLastShownGroup)
+        return;
+    m_nFirstRow = kGroups[group].first;
+    m_nLastRow = kGroups[group].last;
+}
+
+CString CParamDetailDlg::GetNamedDest(int) const {
+    if (m_nGroup < 0 || m_nGroup > kLastShownGroup)
+        return CString();
+    return kGroups[m_nGroup].destination;
+}
+
+void CParamDetailDlg::ShowRangeText(double* pMin, double* pMax, DWORD unitCode, int scaleKind) {
+    // An rpm speed takes one decimal, as in the status bar: the format of an mm position.
+    if ((unitCode >> 16) == 1 && scaleKind == 0)
+        SetRangeText(pMin, pMax, 1, 1);
+    else
+        SetRangeText(pMin, pMax, unitCode & 0xFFFF, scaleKind);
+}
+
+void CParamDetailDlg::DoDataExchange(CDataExchange* pDX) {
+    CManualDetailDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, kGroupList, m_groupList);
+    DDX_Control(pDX, kAxisList, m_axisList);
+}
+
+BOOL CParamDetailDlg::OnInitDialog() {
+    CManualDetailDlg::OnInitDialog();
+
+    OpenManual();
+
+    // A cell outside the module's axis columns opens at the first axis, in the group's first row.
+    if (m_nAxisNumber < 1 || m_nAxisNumber > m_nAxisCount) {
+        m_nAxisNumber = 1;
+        m_nStartCol = 2;
+    }
+    if (m_nStartRow < m_nFirstRow || m_nStartRow > m_nLastRow)
+        m_nStartRow = m_nFirstRow;
+
+    m_pGrid = new CBasicParamGridWnd();
+    m_pGrid->SetParamData(m_pData, m_pDocument);
+    m_pGrid->SetOwner(this);
+    m_pGrid->SubclassDlgItem(kGridPlaceholder, this);
+    m_pGrid->InitGrid(this, FALSE);
+    m_pGrid->SetShowAll(TRUE);
+
+    LoadDialogIcon();
+
+    FillComboFromText(m_groupList, kGroupNames, -1);
+    m_groupList.SetCurSel(m_nGroup);
+    // Template 6001 serves every family's dialog: this one lists its own axes.
+    FillComboFromText(m_axisList, kAxisNames, m_nAxisCount);
+    m_axisList.SetCurSel(m_nAxisNumber - 1);
+
+    ShowGroup();
+    UpdateData(FALSE);
+    m_pGrid->SelectCell(static_cast<ROWCOL>(m_nStartRow), static_cast<ROWCOL>(m_nStartCol));
+
+    AddButtonAndViewerLayout();
+
+    Invalidate(FALSE);
+    return TRUE;
+}
+
+void CParamDetailDlg::ShowGroup() {
+    SetPageButtons(m_nGroup, kLastShownGroup);
+    if (m_pGrid == nullptr)
+        return;
+    m_pGrid->ShowAxisItems(m_nAxisNumber, static_cast<ROWCOL>(m_nFirstRow), static_cast<ROWCOL>(m_nLastRow));
+    ShowManualDestination(GetNamedDest(m_nGroup));
+    ROWCOL r = 0, c = 0;
+    if (m_pGrid->GetCurrentCell(r, c))
+        m_pGrid->OnStartSelection(r, c, 0, CPoint(0, 0));
+}
+
+void CParamDetailDlg::OnSelChangeGroup() {
+    m_nGroup = m_groupList.GetCurSel();
+    SetGroupRows(m_nGroup);
+    ShowGroup();
+}
+
+void CParamDetailDlg::OnSelChangeAxis() {
+    m_nAxisNumber = m_axisList.GetCurSel() + 1;
+    ShowGroup();
+}
+
+void CParamDetailDlg::OnPrevGroup() {
+    m_nGroup = StepPage(m_nGroup, -1, kLastGroup, m_groupList);
+    SetGroupRows(m_nGroup);
+    ShowGroup();
+}
+
+void CParamDetailDlg::OnNextGroup() {
+    m_nGroup = StepPage(m_nGroup, 1, kLastGroup, m_groupList);
+    SetGroupRows(m_nGroup);
+    ShowGroup();
+}
+
+int CParamDetailDlg::DoModal() {
+    const int result = CManualDetailDlg::DoModal();
+    delete m_pGrid;
+    m_pGrid = nullptr;
+    return result;
+}
