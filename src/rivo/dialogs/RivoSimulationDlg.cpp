@@ -2,10 +2,10 @@
 
 #include "AbstractParamInterface.h"
 #include "HostServices.h"
+#include "dialogs/SimulationPage.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
 #include "mfc/ModuleState.h"
-#include "mfc/WindowPos.h"
 #include "rivo/dialogs/ProfileSimTabDlg.h"
 #include "rivo/dialogs/RivoCINSimTabDlg.h"
 
@@ -72,14 +72,7 @@ BOOL CRivoSimulationDlg::OnInitDialog() {
     m_tabWnd.ActivateTab(kCircularTab);
     m_tabWnd.ActivateTab(kProfileTab);
 
-    if (CWnd* place = GetDlgItem(kTabPlace)) {
-        CRect rect;
-        place->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        m_tabWnd.SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(),
-                              SWP_SHOWWINDOW);
-    }
-    m_tabWnd.ShowWindow(SW_SHOW);
+    simpage::PlaceOnControl(*this, m_tabWnd, kTabPlace);
     UpdateData(FALSE);
     return TRUE;
 }
@@ -121,20 +114,9 @@ void CRivoSimulationDlg::DeletePages() {
 }
 
 BOOL CRivoSimulationDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    const UINT id = pHelpInfo ? static_cast<UINT>(pHelpInfo->iCtrlId) : 0;
-    const POINT point = pHelpInfo ? pHelpInfo->MousePos : POINT{0, 0};
-    return CZephContextHelp::ShowContextHelp(GetHelpKeyword(id), point);
+    return simpage::ShowHelp(pHelpInfo, GetHelpKeyword(simpage::HelpControlId(pHelpInfo)));
 }
 
 CString CRivoSimulationDlg::GetHelpKeyword(UINT id) const {
-    switch (id) {
-    case IDCANCEL:
-        return LoadResourceText(6221);
-    case kRunButton:
-        return LoadResourceText(6220);
-    case kTabPlace:
-        return LoadResourceText(6219);
-    default:
-        return LoadResourceText(6238);
-    }
+    return simpage::DialogHelpKeyword(id);
 }
