@@ -1,8 +1,13 @@
 #include "dialogs/SimulationPage.h"
 
+#include <climits>
+
+#include "AbstractParamInterface.h"
 #include "HostServices.h"
 #include "activex/OleFont.h"
 #include "foundation/ResourceText.h"
+#include "mfc/DataExchange.h"
+#include "mfc/ModuleState.h"
 #include "mfc/WindowPos.h"
 
 namespace simpage {
@@ -47,6 +52,29 @@ void PlaceOnControl(CWnd& dlg, CWnd& wnd, UINT placeId) {
         wnd.SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
     }
     wnd.ShowWindow(SW_SHOW);
+}
+
+void ExchangePoints(CDataExchange* pDX, int& startX, int& endX, int& thirdX, int& startY, int& endY,
+                    int& thirdY) {
+    const struct {
+        int id;
+        int& value;
+    } fields[] = {{6033, startX}, {6034, endX}, {6035, thirdX}, {6039, startY}, {6040, endY}, {6041, thirdY}};
+    for (const auto& field : fields) {
+        DDX_Text(pDX, field.id, field.value);
+        DDV_MinMaxInt(pDX, field.value, INT_MIN, INT_MAX);
+    }
+}
+
+void NotifyClosing() {
+    if (CWnd* mainWnd = AfxGetMainWnd())
+        mainWnd->SendMessage(WM_SIMULATION_DLG_NOTIFY, 0, 0);
+}
+
+void RemoveTabs(SECTabWndBase& tabs) {
+    if (tabs.GetSafeHwnd() != nullptr)
+        for (int tab = tabs.GetTabCount() - 1; tab >= 0; --tab)
+            tabs.RemoveTab(tab);
 }
 
 CString DialogHelpKeyword(UINT id) {

@@ -8,8 +8,11 @@
 #include "activex/iXYPlotX.h"
 #include "mfc/CString.h"
 #include "mfc/Wnd.h"
+#include "tabwnd/SECTabWndBase.h"
 
 #pragma GCC visibility push(default)
+
+class CDataExchange;
 
 namespace simpage {
 
@@ -25,6 +28,13 @@ void DoToolBarCommand(CiXYPlotX& plot, int command);
 void AddPointLabel(CiXYPlotX& plot, UINT textId, double x, double y);
 // `wnd` on the window rectangle of `dlg`'s control `placeId`, on top and shown.
 void PlaceOnControl(CWnd& dlg, CWnd& wnd, UINT placeId);
+// The start, end and third points' X (6033-6035) and Y (6039-6041), whole numbers of any sign.
+void ExchangePoints(CDataExchange* pDX, int& startX, int& endX, int& thirdX, int& startY, int& endY,
+                    int& thirdY);
+// Tells the tool's main window that the simulation dialog closes.
+void NotifyClosing();
+// Takes the tabs off from the last to the first, before their pages are deleted.
+void RemoveTabs(SECTabWndBase& tabs);
 // The keyword of the simulation dialog's own controls: close, run, tab area.
 CString DialogHelpKeyword(UINT id);
 CString FindHelpKeyword(const HelpKeyword* table, size_t count, UINT id);

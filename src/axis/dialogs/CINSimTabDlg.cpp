@@ -1,6 +1,5 @@
 #include "axis/dialogs/CINSimTabDlg.h"
 
-#include <climits>
 #include <cmath>
 
 #include "HostServices.h"
@@ -15,7 +14,6 @@
 namespace {
 
 constexpr int kPlot = 6036, kModeList = 6037, kDirectionList = 6038, kArcList = 6042;
-constexpr int kStartX = 6033, kEndX = 6034, kThirdX = 6035, kStartY = 6039, kEndY = 6040, kThirdY = 6041;
 constexpr int kTurns = 6043;
 constexpr int kMaxTurns = 100;
 constexpr UINT kArcTexts = 6210, kDirectionTexts = 6211, kModeTexts = 6212, kErrorFormat = 6213;
@@ -100,18 +98,7 @@ void CCINSimTabDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kModeList, m_ModeList);
     DDX_Control(pDX, kDirectionList, m_DirectionList);
     DDX_Control(pDX, kArcList, m_ArcList);
-    DDX_Text(pDX, kStartX, m_nStartX);
-    DDV_MinMaxInt(pDX, m_nStartX, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kEndX, m_nEndX);
-    DDV_MinMaxInt(pDX, m_nEndX, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kThirdX, m_nThirdX);
-    DDV_MinMaxInt(pDX, m_nThirdX, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kStartY, m_nStartY);
-    DDV_MinMaxInt(pDX, m_nStartY, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kEndY, m_nEndY);
-    DDV_MinMaxInt(pDX, m_nEndY, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kThirdY, m_nThirdY);
-    DDV_MinMaxInt(pDX, m_nThirdY, INT_MIN, INT_MAX);
+    simpage::ExchangePoints(pDX, m_nStartX, m_nEndX, m_nThirdX, m_nStartY, m_nEndY, m_nThirdY);
     DDX_Text(pDX, kTurns, m_nTurns);
     DDV_MinMaxInt(pDX, m_nTurns, 0, kMaxTurns);
 }

@@ -1,6 +1,5 @@
 #include "axis/dialogs/SimulationDlg.h"
 
-#include "AbstractParamInterface.h"
 #include "HostServices.h"
 #include "axis/dialogs/CINSimTabDlg.h"
 #include "dialogs/SimulationPage.h"
@@ -84,16 +83,13 @@ void CSimulationDlg::OnToolBarCommand(int command) {
 
 // The tool hears of the close before the page goes, so it stops sending toolbar commands.
 void CSimulationDlg::OnCancel() {
-    if (CWnd* mainWnd = AfxGetMainWnd())
-        mainWnd->SendMessage(WM_SIMULATION_DLG_NOTIFY, 0, 0);
+    simpage::NotifyClosing();
     DeletePage();
     CDialog::OnCancel();
 }
 
 void CSimulationDlg::DeletePage() {
-    if (m_tabWnd.GetSafeHwnd() != nullptr)
-        for (int tab = m_tabWnd.GetTabCount() - 1; tab >= 0; --tab)
-            m_tabWnd.RemoveTab(tab);
+    simpage::RemoveTabs(m_tabWnd);
     delete m_pPage;
     m_pPage = nullptr;
 }

@@ -1,7 +1,5 @@
 #include "rivo/dialogs/RivoCINSimTabDlg.h"
 
-#include <climits>
-
 #include "HostServices.h"
 #include "dialogs/SimulationPage.h"
 #include "foundation/LibraryStartup.h"
@@ -17,7 +15,6 @@ constexpr UINT kStartLabel = 6203;
 constexpr UINT kEndLabel = 6204;
 
 constexpr int kPlot = 6036, kMode = 6037, kDirection = 6038;
-constexpr int kStartX = 6033, kEndX = 6034, kThirdX = 6035, kStartY = 6039, kEndY = 6040, kThirdY = 6041;
 
 const char* const kClockwise = "CW";
 const char* const kCounterClockwise = "CCW";
@@ -61,18 +58,7 @@ void CRivoCINSimTabDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kPlot, m_Plot);
     DDX_CBString(pDX, kMode, m_strMode);
     DDX_CBString(pDX, kDirection, m_strDirection);
-    DDX_Text(pDX, kStartX, m_nStartX);
-    DDV_MinMaxInt(pDX, m_nStartX, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kEndX, m_nEndX);
-    DDV_MinMaxInt(pDX, m_nEndX, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kThirdX, m_nThirdX);
-    DDV_MinMaxInt(pDX, m_nThirdX, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kStartY, m_nStartY);
-    DDV_MinMaxInt(pDX, m_nStartY, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kEndY, m_nEndY);
-    DDV_MinMaxInt(pDX, m_nEndY, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kThirdY, m_nThirdY);
-    DDV_MinMaxInt(pDX, m_nThirdY, INT_MIN, INT_MAX);
+    simpage::ExchangePoints(pDX, m_nStartX, m_nEndX, m_nThirdX, m_nStartY, m_nEndY, m_nThirdY);
 }
 
 BOOL CRivoCINSimTabDlg::OnInitDialog() {

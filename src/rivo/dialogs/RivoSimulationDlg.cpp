@@ -1,6 +1,5 @@
 #include "rivo/dialogs/RivoSimulationDlg.h"
 
-#include "AbstractParamInterface.h"
 #include "HostServices.h"
 #include "dialogs/SimulationPage.h"
 #include "foundation/LibraryStartup.h"
@@ -97,16 +96,13 @@ void CRivoSimulationDlg::SendToolBarCommand(int command) {
 
 // The tool hears of the close before the pages go, so it stops sending toolbar commands.
 void CRivoSimulationDlg::OnCancel() {
-    if (CWnd* mainWnd = AfxGetMainWnd())
-        mainWnd->SendMessage(WM_SIMULATION_DLG_NOTIFY, 0, 0);
+    simpage::NotifyClosing();
     DeletePages();
     CDialog::OnCancel();
 }
 
 void CRivoSimulationDlg::DeletePages() {
-    if (m_tabWnd.GetSafeHwnd() != nullptr)
-        for (int tab = m_tabWnd.GetTabCount() - 1; tab >= 0; --tab)
-            m_tabWnd.RemoveTab(tab);
+    simpage::RemoveTabs(m_tabWnd);
     delete m_pProfilePage;
     m_pProfilePage = nullptr;
     delete m_pCircularPage;
