@@ -282,7 +282,7 @@ void CDuzozEvadModuleFactory::ShowDialog(CString moduleName, int, int kind) {
 void CDuzozEvadModuleFactory::SendToolBarCommand(int command) {
     if (GetSimulationDlg() != nullptr && GetSimulationDlg()->GetSafeHwnd() != nullptr &&
         GetSimulationDlg()->HasCircularPage())
-        GetSimulationDlg()->SendToolBarCommand(command);
+        GetSimulationDlg()->OnToolBarCommand(command);
 }
 
 LONG CDuzozEvadModuleFactory::GetDataVersion(int kind, DWORD code) {

@@ -21,6 +21,8 @@
 #include "axis/data/AxisCommonParam.h"
 #include "axis/data/AxisProfileData.h"
 #include "axis/data/AxisProfileStepData.h"
+#include "axis/dialogs/CINSimTabDlg.h"
+#include "axis/dialogs/SimulationDlg.h"
 #include "axisgroup/grids/AxisGroupParamGridWnd.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisCommonParam.h"
@@ -786,6 +788,44 @@ bool SwapDrives(AxisProject& p, AxisModule& m, CSlaveManager& slaves, int a, int
     return swapped && before[static_cast<size_t>(a)] != before[static_cast<size_t>(b)];
 }
 
+// The Axis simulation dialog as the tool opens it for a module: an arc about a centre point with
+// one extra turn, simulated and written as a picture.
+bool SimulateAxisArc(CDuzozEvadModuleFactory& factory, AxisModule& module, const std::string& outDir) {
+    CAbstractParamInterface& tool = factory;
+    tool.ShowDialog(module.Name(), 0, 0);
+    CSimulationDlg* dlg = factory.GetSimulationDlg();
+    if (dlg == nullptr || dlg->GetPage() == nullptr) {
+        std::printf("The simulation dialog did not open.\n");
+        return false;
+    }
+    afxstandin::ClearMessageBoxes();
+    CCINSimTabDlg& page = *dlg->GetPage();
+    ChooseIn(page, 6037, 0);
+    ChooseIn(page, 6038, 0);
+    for (const auto& [id, text] : {std::pair<UINT, const char*>{6033, "5000"},
+                                   {6039, "0"},
+                                   {6034, "3000"},
+                                   {6040, "4000"},
+                                   {6035, "0"},
+                                   {6041, "0"},
+                                   {6043, "1"}})
+        TypeInto(page, id, text);
+    dlg->SendMessage(WM_COMMAND, MAKELONG(CSimulationDlg::kSimulateButton, BN_CLICKED), 0);
+    const size_t points = page.GetPlot().GetPlot()->GetPoints(0).size();
+    const std::string path = outDir + "/axis-arc.svg";
+    WritePicture(page.GetPlot(), path);
+    std::printf(
+        "Simulated the arc of %s about (0, 0) from (5000, 0) to (3000, 4000) clockwise with one extra "
+        "turn: %zu points, drawn in %s.\n",
+        module.Name().GetString(), points, path.c_str());
+    const bool refused = !afxstandin::GetShownMessageBoxes().empty();
+    if (refused)
+        std::printf("The simulation refused its input: %s\n",
+                    afxstandin::GetShownMessageBoxes().front().text.GetString());
+    dlg->OnCancel();
+    return points > 0 && !refused;
+}
+
 int RunAxisRoad(const std::string& outDir) {
     std::printf("\n== Axis modules ==\n");
     AxisProject edited(kAxisModules);
@@ -809,6 +849,8 @@ int RunAxisRoad(const std::string& outDir) {
     VerifyBasic(edited, edited[0], outDir, "a change of axis 3's speed limit");
     const bool loadedSame = SaveAndLoad(edited, kAxisModules, outDir + "/axis-project.tvp");
     const bool swapped = SwapDrives(edited, edited[0], *edited.slaves[0], 1, 5);
+    if (!SimulateAxisArc(edited.factory, edited[0], outDir))
+        return kExitCheckFailed;
     return same && loadedSame && swapped ? kExitDone : kExitCheckFailed;
 }
 

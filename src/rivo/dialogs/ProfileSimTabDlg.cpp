@@ -2,6 +2,7 @@
 
 #include "HostServices.h"
 #include "ModuleConfig.h"
+#include "dialogs/SimulationPage.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
 #include "gridkit/StringTokenizer.h"
@@ -32,7 +33,6 @@ constexpr DISPID kChannelSetUp = 5;
 constexpr DISPID kControlSetUp1 = 18;
 constexpr DISPID kControlSetUp2 = 4;
 constexpr DISPID kControlProperty68 = 68;
-constexpr DISPID kToolBarActions[5] = {20, 26, 25, 24, 27};
 
 } // namespace
 
@@ -209,7 +209,5 @@ void CProfileSimTabDlg::RunSimulation() {
 }
 
 void CProfileSimTabDlg::SendToolBarCommand(int command) {
-    if (command < 1 || command > 5)
-        return;
-    m_plot.GetToolBar(0).DoAction(kToolBarActions[command - 1]);
+    simpage::DoToolBarCommand(m_plot, command);
 }

@@ -1,9 +1,7 @@
 #include "rivo/dialogs/RivoCINSimTabDlg.h"
 
-#include <climits>
-
 #include "HostServices.h"
-#include "activex/OleFont.h"
+#include "dialogs/SimulationPage.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
 #include "mfc/DataExchange.h"
@@ -15,27 +13,17 @@ constexpr UINT kModeThreePoint = 6201;
 constexpr UINT kModeCentre = 6202;
 constexpr UINT kStartLabel = 6203;
 constexpr UINT kEndLabel = 6204;
-constexpr UINT kOtherKeyword = 6238;
-constexpr UINT kWhite = 0xFFFFFF;
 
 constexpr int kPlot = 6036, kMode = 6037, kDirection = 6038;
-constexpr int kStartX = 6033, kEndX = 6034, kThirdX = 6035, kStartY = 6039, kEndY = 6040, kThirdY = 6041;
 
 const char* const kClockwise = "CW";
 const char* const kCounterClockwise = "CCW";
 
-struct KeywordOf {
-    UINT control;
-    UINT keyword;
-};
-constexpr KeywordOf kKeywords[] = {
+constexpr simpage::HelpKeyword kKeywords[] = {
     {6200, 6222},  {6037, 6223}, {15274, 6223}, {6038, 6224}, {15275, 6224}, {6205, 6227}, {6033, 6228},
     {15276, 6228}, {6034, 6229}, {15277, 6229}, {6035, 6230}, {15278, 6230}, {6209, 6231}, {6039, 6232},
     {15279, 6232}, {6040, 6233}, {15280, 6233}, {6041, 6234}, {15281, 6234},
 };
-
-// The toolbar method that serves each of the tool's toolbar commands 1 to 5.
-constexpr DISPID kToolbarMethods[] = {20, 26, 25, 24, 27};
 
 } // namespace
 
@@ -70,18 +58,7 @@ void CRivoCINSimTabDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kPlot, m_Plot);
     DDX_CBString(pDX, kMode, m_strMode);
     DDX_CBString(pDX, kDirection, m_strDirection);
-    DDX_Text(pDX, kStartX, m_nStartX);
-    DDV_MinMaxInt(pDX, m_nStartX, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kEndX, m_nEndX);
-    DDV_MinMaxInt(pDX, m_nEndX, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kThirdX, m_nThirdX);
-    DDV_MinMaxInt(pDX, m_nThirdX, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kStartY, m_nStartY);
-    DDV_MinMaxInt(pDX, m_nStartY, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kEndY, m_nEndY);
-    DDV_MinMaxInt(pDX, m_nEndY, INT_MIN, INT_MAX);
-    DDX_Text(pDX, kThirdY, m_nThirdY);
-    DDV_MinMaxInt(pDX, m_nThirdY, INT_MIN, INT_MAX);
+    simpage::ExchangePoints(pDX, m_nStartX, m_nEndX, m_nThirdX, m_nStartY, m_nEndY, m_nThirdY);
 }
 
 BOOL CRivoCINSimTabDlg::OnInitDialog() {
@@ -101,22 +78,15 @@ BOOL CRivoCINSimTabDlg::OnInitDialog() {
 void CRivoCINSimTabDlg::OnOK() {}
 
 BOOL CRivoCINSimTabDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    const UINT id = pHelpInfo ? static_cast<UINT>(pHelpInfo->iCtrlId) : 0;
-    const POINT point = pHelpInfo ? pHelpInfo->MousePos : POINT{0, 0};
-    return CZephContextHelp::ShowContextHelp(GetHelpKeyword(id), point);
+    return simpage::ShowHelp(pHelpInfo, GetHelpKeyword(simpage::HelpControlId(pHelpInfo)));
 }
 
 CString CRivoCINSimTabDlg::GetHelpKeyword(UINT id) const {
-    for (const KeywordOf& entry : kKeywords)
-        if (entry.control == id)
-            return LoadResourceText(entry.keyword);
-    return LoadResourceText(kOtherKeyword);
+    return simpage::FindHelpKeyword(kKeywords, sizeof kKeywords / sizeof kKeywords[0], id);
 }
 
 void CRivoCINSimTabDlg::SendToolBarCommand(int command) {
-    if (command < 1 || command > 5)
-        return;
-    m_Plot.GetToolBar(0).DoAction(kToolbarMethods[command - 1]);
+    simpage::DoToolBarCommand(m_Plot, command);
 }
 
 void CRivoCINSimTabDlg::ShowError(UINT textId) {
@@ -154,23 +124,6 @@ BOOL CRivoCINSimTabDlg::CalcArc() {
     return TRUE;
 }
 
-void CRivoCINSimTabDlg::AddLabel(UINT textId, CRivoCircleArc::Point at) {
-    CiXYPlotXLabel label = m_Plot.GetLabel(m_Plot.AddLabel());
-    label.SetProperty(1, VT_I4, static_cast<LONG>(0));
-    label.SetProperty(2, VT_I4, static_cast<LONG>(1));
-    label.SetChannelName(m_Plot.GetChannel(0).GetName());
-    label.SetCaption(LoadResourceText(textId));
-    label.SetFontColor(kWhite);
-    COleFont font(label.GetFont());
-    font.SetBold(TRUE);
-    CY size{};
-    size.int64 = 20000; // 2 in the font's fixed-point size
-    font.SetSize(size);
-    label.SetFont(font.m_lpDispatch);
-    label.SetPositionX(at.x);
-    label.SetPositionY(at.y);
-}
-
 void CRivoCINSimTabDlg::RunSimulation() {
     m_Plot.ClearAllData();
     m_Plot.RemoveAllLabels();
@@ -190,8 +143,8 @@ void CRivoCINSimTabDlg::RunSimulation() {
     CiXYPlotXAxis yAxis = m_Plot.GetYAxis(0);
     yAxis.SetSpan(plot.ySpan);
     yAxis.SetMin(plot.yMin);
-    AddLabel(kStartLabel, plot.startLabel);
-    AddLabel(kEndLabel, plot.endLabel);
+    simpage::AddPointLabel(m_Plot, kStartLabel, plot.startLabel.x, plot.startLabel.y);
+    simpage::AddPointLabel(m_Plot, kEndLabel, plot.endLabel.x, plot.endLabel.y);
     CiXYPlotXChannel channel = m_Plot.GetChannel(0);
     for (const CRivoCircleArc::Point& p : plot.points)
         channel.AddXY(p.x, p.y);

@@ -47,7 +47,6 @@ class CRivoCINSimTabDlg : public CDialog {
 
   private:
     void ShowError(UINT textId);
-    void AddLabel(UINT textId, CRivoCircleArc::Point at);
 
     CiXYPlotX m_Plot;
     CString m_strMode;

@@ -1,11 +1,10 @@
 #include "rivo/dialogs/RivoSimulationDlg.h"
 
-#include "AbstractParamInterface.h"
 #include "HostServices.h"
+#include "dialogs/SimulationPage.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
 #include "mfc/ModuleState.h"
-#include "mfc/WindowPos.h"
 #include "rivo/dialogs/ProfileSimTabDlg.h"
 #include "rivo/dialogs/RivoCINSimTabDlg.h"
 
@@ -72,14 +71,7 @@ BOOL CRivoSimulationDlg::OnInitDialog() {
     m_tabWnd.ActivateTab(kCircularTab);
     m_tabWnd.ActivateTab(kProfileTab);
 
-    if (CWnd* place = GetDlgItem(kTabPlace)) {
-        CRect rect;
-        place->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        m_tabWnd.SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(),
-                              SWP_SHOWWINDOW);
-    }
-    m_tabWnd.ShowWindow(SW_SHOW);
+    simpage::PlaceOnControl(*this, m_tabWnd, kTabPlace);
     UpdateData(FALSE);
     return TRUE;
 }
@@ -104,16 +96,13 @@ void CRivoSimulationDlg::SendToolBarCommand(int command) {
 
 // The tool hears of the close before the pages go, so it stops sending toolbar commands.
 void CRivoSimulationDlg::OnCancel() {
-    if (CWnd* mainWnd = AfxGetMainWnd())
-        mainWnd->SendMessage(WM_SIMULATION_DLG_NOTIFY, 0, 0);
+    simpage::NotifyClosing();
     DeletePages();
     CDialog::OnCancel();
 }
 
 void CRivoSimulationDlg::DeletePages() {
-    if (m_tabWnd.GetSafeHwnd() != nullptr)
-        for (int tab = m_tabWnd.GetTabCount() - 1; tab >= 0; --tab)
-            m_tabWnd.RemoveTab(tab);
+    simpage::RemoveTabs(m_tabWnd);
     delete m_pProfilePage;
     m_pProfilePage = nullptr;
     delete m_pCircularPage;
@@ -121,20 +110,9 @@ void CRivoSimulationDlg::DeletePages() {
 }
 
 BOOL CRivoSimulationDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    const UINT id = pHelpInfo ? static_cast<UINT>(pHelpInfo->iCtrlId) : 0;
-    const POINT point = pHelpInfo ? pHelpInfo->MousePos : POINT{0, 0};
-    return CZephContextHelp::ShowContextHelp(GetHelpKeyword(id), point);
+    return simpage::ShowHelp(pHelpInfo, GetHelpKeyword(simpage::HelpControlId(pHelpInfo)));
 }
 
 CString CRivoSimulationDlg::GetHelpKeyword(UINT id) const {
-    switch (id) {
-    case IDCANCEL:
-        return LoadResourceText(6221);
-    case kRunButton:
-        return LoadResourceText(6220);
-    case kTabPlace:
-        return LoadResourceText(6219);
-    default:
-        return LoadResourceText(6238);
-    }
+    return simpage::DialogHelpKeyword(id);
 }
