@@ -121,6 +121,53 @@ CString CStepGridWnd::FillNumberText(const char* format, double value) {
     return text;
 }
 
+CString CStepGridWnd::StepFillText(const double* pValue, ROWCOL nCol, DWORD unitCode) const {
+    if (pValue == nullptr)
+        return CString();
+    const DWORD axisUnit = LOWORD(unitCode);
+    const char* format = nullptr;
+    switch (ColumnOf(nCol).kind) {
+    case StepColumn::kPosition:
+        if (axisUnit == 0)
+            format = "%.0f";
+        else if (axisUnit == 1)
+            format = "%.1f";
+        else if (axisUnit == 2 || axisUnit == 3)
+            format = "%.5f";
+        break;
+    case StepColumn::kSpeed:
+        if (HIWORD(unitCode) == 1)
+            format = "%.1f";
+        else if (axisUnit == 0)
+            format = "%.0f";
+        else if (axisUnit == 1)
+            format = "%.2f";
+        else if (axisUnit == 2 || axisUnit == 3)
+            format = "%.3f";
+        break;
+    case StepColumn::kNumber:
+        format = "%.0f";
+        break;
+    case StepColumn::kChoice:
+    case StepColumn::kOther:
+        break;
+    }
+    if (format == nullptr)
+        return CString();
+    return FillNumberText(format, *pValue);
+}
+
+int CStepGridWnd::StepRangeKind(ROWCOL nCol) const {
+    switch (ColumnOf(nCol).kind) {
+    case StepColumn::kPosition:
+        return 1;
+    case StepColumn::kSpeed:
+        return 0;
+    default:
+        return 2;
+    }
+}
+
 // ---------------------------------------------------------------- editing and the status bar
 
 void CStepGridWnd::ShowRangeText(ROWCOL nRow, ROWCOL nCol) {
@@ -161,7 +208,7 @@ BOOL CStepGridWnd::PreTranslateMessage(MSG* pMsg) {
     if (m_behaviour.keysNeedInitDone && !m_bInitDone)
         return TRUE;
     BOOL result = FALSE;
-    if (CStepGridEditing::FilterKeyDown(*this, pMsg, m_bEditing, m_behaviour.colCount, result))
+    if (CStepGridEditing::FilterKeyDown(*this, pMsg, m_bEditing, EndKeyCol(), result))
         return result;
     if (pMsg == nullptr || !m_bPreTranslateKeys)
         return FALSE;

@@ -76,6 +76,8 @@ class CStepGridWnd : public CGridWndHandler {
     // The unit code and the range-text kind of the range hint.
     virtual DWORD RangeUnitCode() const = 0;
     virtual int RangeTextKind(ROWCOL nCol) = 0;
+    // The column End makes current.
+    virtual ROWCOL EndKeyCol() const { return m_behaviour.colCount; }
 
     // ---- shared pieces of the families' own operations
     // The cell's range in the status bar.
@@ -98,6 +100,12 @@ class CStepGridWnd : public CGridWndHandler {
     BOOL StepCellRange(ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject);
     // An auto-filled number in a column's literal format.
     static CString FillNumberText(const char* format, double value);
+    // An auto-filled number as its column shows it in the unit code: a position with the
+    // unit's decimals, a speed with those of its unit (one for rpm), a number whole; empty for
+    // any other column.
+    CString StepFillText(const double* pValue, ROWCOL nCol, DWORD unitCode) const;
+    // The FormatRangeText kind of a column: 1 for a position, 0 for a speed, else 2.
+    int StepRangeKind(ROWCOL nCol) const;
 
     static constexpr WORD kNumEdit = 5027;
     static constexpr COLORREF kBlue = 0xFF0000;

@@ -481,49 +481,11 @@ DWORD CLumoProfileGridWnd::GetAxisSpeedLimit() {
 }
 
 int CLumoProfileGridWnd::GetRangeScaleKind(ROWCOL nCol) {
-    if (nCol == 3 || nCol == 10)
-        return 1;
-    if (nCol == 4)
-        return 0;
-    return 2;
+    return StepRangeKind(nCol);
 }
 
 CString CLumoProfileGridWnd::FormatFillValue(const double* pValue, ROWCOL nCol) {
-    if (pValue == nullptr)
-        return CString();
-    const DWORD axisUnit = LOWORD(m_nUnitCode);
-    const char* format = nullptr;
-    switch (nCol) {
-    case 3:
-    case 10:
-        if (axisUnit == 0)
-            format = "%.0f";
-        else if (axisUnit == 1)
-            format = "%.1f";
-        else if (axisUnit == 2 || axisUnit == 3)
-            format = "%.5f";
-        break;
-    case 4:
-        if (HIWORD(m_nUnitCode) == 1)
-            format = "%.1f";
-        else if (axisUnit == 0)
-            format = "%.0f";
-        else if (axisUnit == 1)
-            format = "%.2f";
-        else if (axisUnit == 2 || axisUnit == 3)
-            format = "%.3f";
-        break;
-    case 7:
-    case 8:
-    case 12:
-        format = "%.0f";
-        break;
-    default:
-        break;
-    }
-    if (format == nullptr)
-        return CString();
-    return FillNumberText(format, *pValue);
+    return StepFillText(pValue, nCol, m_nUnitCode);
 }
 
 // ---------------------------------------------------------------- clearing and the clipboard
