@@ -1,7 +1,5 @@
 #include "axis/grids/ProfileGridWnd.h"
 
-#include <cstdarg>
-
 #include "HostServices.h"
 #include "axis/data/AxisBasicParam.h"
 #include "axis/data/AxisProfileData.h"
@@ -31,18 +29,6 @@ namespace {
 
 // Texts of the resource library.
 constexpr UINT kHeaderBase = 13001;
-constexpr UINT kColumn13Items = 13017;
-constexpr UINT kColumn1First = 13018;
-constexpr UINT kColumn1Second = 13125;
-constexpr UINT kColumn1Choices = 13019;
-constexpr UINT kColumn2First = 13126;
-constexpr UINT kColumn2Second = 13020;
-constexpr UINT kColumn2Choices = 13021;
-constexpr UINT kChoice56Items = 13022;
-constexpr UINT kColumn11First = 13127;
-constexpr UINT kColumn11Second = 13023;
-constexpr UINT kColumn11Third = 13128;
-constexpr UINT kColumn11Choices = 13025;
 constexpr UINT kScreenFont = 13122;
 constexpr UINT kAxisNames = 13194;
 constexpr UINT kNoAxisLine = 13195;
@@ -56,50 +42,6 @@ constexpr WORD kCheckList = GX_IDS_CTRL_CHECKLIST_COMBOBOX;
 
 constexpr DWORD kGridStyle = 0x40B00000;
 constexpr int kDefaultAxisCount = 8;
-constexpr int kViewWidths[CProfileGridWnd::kColCount + 1] = {50, 125, 75, 100, 100, 65, 65,
-                                                             65, 65,  90, 90,  160, 75, 65};
-constexpr int kPrintWidths[CProfileGridWnd::kColCount + 1] = {50, 115, 65, 100, 85,  35, 35,
-                                                              55, 55,  95, 80,  150, 65, 65};
-
-CString Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
-CString Printed(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    CString s;
-    s.FormatV(format, args);
-    va_end(args);
-    return s;
-}
-
-// Item `index` of a "\n"-separated list; empty past its end.
-CString ListItem(UINT listId, DWORD index) {
-    CStringTokenizer items(LoadResourceText(listId), "\n", "");
-    return index < 0x7FFFFFFFu ? items.GetAt(static_cast<int>(index)) : CString();
-}
-
-using Column = CStepGridWnd::StepColumn;
-
-const Column kColumns[CProfileGridWnd::kColCount + 1] = {
-    /*  0 */ {Column::kOther, 0, 0.0},
-    /*  1 */ {Column::kChoice, kColumn1Choices, 0.0},
-    /*  2 */ {Column::kChoice, kColumn2Choices, 0.0},
-    /*  3 */ {Column::kPosition, 0, 0.0},
-    /*  4 */ {Column::kSpeed, 0, 0.0},
-    /*  5 */ {Column::kChoice, kChoice56Items, 0.0},
-    /*  6 */ {Column::kChoice, kChoice56Items, 0.0},
-    /*  7 */ {Column::kNumber, 0, 65535.0},
-    /*  8 */ {Column::kNumber, 0, 65535.0},
-    /*  9 */ {Column::kOther, 0, 0.0},
-    /* 10 */ {Column::kPosition, 0, 0.0},
-    /* 11 */ {Column::kChoice, kColumn11Choices, 0.0},
-    /* 12 */ {Column::kNumber, 0, 65535.0},
-    /* 13 */ {Column::kChoice, kColumn13Items, 0.0},
-};
-
-// The low 16 bits of a typed number; a text without a number gives 0.
-WORD Low16(const CString& text) {
-    return static_cast<WORD>(static_cast<unsigned int>(_wtoi(text.GetString())) & 0xFFFF);
-}
 
 // The shown text of column 9: the first axis named, the second and third added after ",", and
 // ".." for each further one.
@@ -118,6 +60,48 @@ CString AxisSummary(const CStringTokenizer& names, DWORD mask, int axes) {
             summary += "..";
     }
     return set == 0 ? LoadResourceText(kNoAxisLine) : summary;
+}
+
+CStepGridWnd::PositioningStep FieldsOf(const CAxisProfileStepData& s) {
+    CStepGridWnd::PositioningStep f{};
+    f.choice1A = static_cast<LONG>(s.GetStepSelect1());
+    f.choice1B = static_cast<LONG>(s.GetStepSelect2());
+    f.choice2A = static_cast<LONG>(s.GetStepSelect3());
+    f.choice2B = static_cast<LONG>(s.GetStepSelect4());
+    f.position = s.GetStepPosition1();
+    f.speed = s.GetStepSpeed();
+    f.choice5 = static_cast<LONG>(s.GetStepSelect5());
+    f.choice6 = static_cast<LONG>(s.GetStepSelect6());
+    f.value7 = s.GetStepValue1();
+    f.value8 = s.GetStepValue2();
+    f.axisMask = s.GetStepAxisMask();
+    f.position10 = s.GetStepPosition2();
+    f.choice11A = static_cast<LONG>(s.GetStepSelect7());
+    f.choice11B = static_cast<LONG>(s.GetStepSelect8());
+    f.choice11C = static_cast<LONG>(s.GetStepSelect9());
+    f.value12 = s.GetStepValue3();
+    f.choice13 = s.GetStepSelect10();
+    return f;
+}
+
+void TakeFields(CAxisProfileStepData& s, const CStepGridWnd::PositioningStep& f) {
+    s.SetStepSelect1(static_cast<DWORD>(f.choice1A));
+    s.SetStepSelect2(static_cast<DWORD>(f.choice1B));
+    s.SetStepSelect3(static_cast<DWORD>(f.choice2A));
+    s.SetStepSelect4(static_cast<DWORD>(f.choice2B));
+    s.SetStepPosition1(f.position);
+    s.SetStepSpeed(f.speed);
+    s.SetStepSelect5(static_cast<DWORD>(f.choice5));
+    s.SetStepSelect6(static_cast<DWORD>(f.choice6));
+    s.SetStepValue1(f.value7);
+    s.SetStepValue2(f.value8);
+    s.SetStepAxisMask(f.axisMask);
+    s.SetStepPosition2(f.position10);
+    s.SetStepSelect7(static_cast<DWORD>(f.choice11A));
+    s.SetStepSelect8(static_cast<DWORD>(f.choice11B));
+    s.SetStepSelect9(static_cast<DWORD>(f.choice11C));
+    s.SetStepValue3(f.value12);
+    s.SetStepSelect10(static_cast<WORD>(f.choice13));
 }
 
 } // namespace
@@ -141,8 +125,8 @@ BOOL CProfileGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     if (m_pDoc != nullptr)
         m_nUnitCode = m_pDoc->GetAxisUnit();
 
-    LayOutStepGrid(m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0, bPrint ? kPrintWidths : kViewWidths,
-                   kScreenFont);
+    LayOutStepGrid(m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0,
+                   bPrint ? kPositioningPrintWidths : kPositioningViewWidths, kScreenFont);
 
     RegisterStepControls(bPrint, false);
     return TRUE;
@@ -215,7 +199,7 @@ CString CProfileGridWnd::GetColHeaderText(ROWCOL nCol) {
 
 CString CProfileGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
     if (nCol == 0)
-        return Printed("%d", static_cast<int>(nRow));
+        return PositioningCellText(PositioningStep{}, nRow, 0, m_nUnitCode);
     CAxisProfileStepData* step = StepOfRow(nRow);
     return step != nullptr ? GetStepText(step, nRow, nCol) : CString();
 }
@@ -274,7 +258,7 @@ BOOL CProfileGridWnd::GetCellRange(ROWCOL, ROWCOL nCol, double* pMin, double* pM
 }
 
 CStepGridWnd::StepColumn CProfileGridWnd::ColumnOf(ROWCOL nCol) const {
-    return nCol <= kColCount ? kColumns[nCol] : StepColumn{StepColumn::kOther, 0, 0.0};
+    return PositioningColumn(nCol);
 }
 
 // ---------------------------------------------------------------- step fields
@@ -285,47 +269,7 @@ CString CProfileGridWnd::GetStepText(CAxisProfileStepData* pStep, ROWCOL nRow, R
     if (pStep == nullptr)
         return CString();
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    switch (nCol) {
-    case 0:
-        return Printed("%d", static_cast<int>(nRow));
-    case 1:
-        return ListItem(kColumn1First, pStep->GetStepSelect1()) + ", " +
-               ListItem(kColumn1Second, pStep->GetStepSelect2());
-    case 2:
-        return ListItem(kColumn2First, pStep->GetStepSelect3()) + ", " +
-               ListItem(kColumn2Second, pStep->GetStepSelect4());
-    case 3:
-        return FormatSignedValue(static_cast<int>(pStep->GetStepPosition1()), 2, m_nUnitCode);
-    case 4:
-        return FormatUnsignedValue(pStep->GetStepSpeed(), 1, m_nUnitCode);
-    case 5:
-        return ListItem(kChoice56Items, pStep->GetStepSelect5());
-    case 6:
-        return ListItem(kChoice56Items, pStep->GetStepSelect6());
-    case 7:
-        return Printed("%d", pStep->GetStepValue1());
-    case 8:
-        return Printed("%d", pStep->GetStepValue2());
-    case 9:
-        return Printed("%ld", static_cast<long>(pStep->GetStepAxisMask()));
-    case 10:
-        return FormatSignedValue(static_cast<int>(pStep->GetStepPosition2()), 2, m_nUnitCode);
-    case 11: {
-        const DWORD a = pStep->GetStepSelect7();
-        CString text = ListItem(kColumn11First, a);
-        if (a != 0)
-            text += ", " + ListItem(kColumn11Second, pStep->GetStepSelect8());
-        if (a >= 2)
-            text += ", " + ListItem(kColumn11Third, pStep->GetStepSelect9());
-        return text;
-    }
-    case 12:
-        return Printed("%d", pStep->GetStepValue3());
-    case 13:
-        return ListItem(kColumn13Items, pStep->GetStepSelect10());
-    default:
-        return CString();
-    }
+    return PositioningCellText(FieldsOf(*pStep), nRow, nCol, m_nUnitCode);
 }
 
 BOOL CProfileGridWnd::StoreStepText(CAxisProfileStepData* pStep, ROWCOL nRow, ROWCOL nCol,
@@ -333,105 +277,11 @@ BOOL CProfileGridWnd::StoreStepText(CAxisProfileStepData* pStep, ROWCOL nRow, RO
     if (nRow == 0 || pStep == nullptr)
         return FALSE;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    CStringTokenizer parts(text, ", ", "");
-    auto find = [&](UINT listId, int part) {
-        return FindChoiceIndex(LoadResourceText(listId), parts.GetAt(part));
-    };
-    auto findWhole = [&](UINT listId) { return FindChoiceIndex(LoadResourceText(listId), text); };
-    DWORD v = 0;
-    switch (nCol) {
-    case 1: {
-        const int a = find(kColumn1First, 0);
-        if (a < 0)
-            return FALSE;
-        pStep->SetStepSelect1(static_cast<DWORD>(a));
-        const int b = find(kColumn1Second, 1);
-        if (b < 0)
-            return FALSE;
-        pStep->SetStepSelect2(static_cast<DWORD>(b));
-        break;
-    }
-    case 2: {
-        const int a = find(kColumn2First, 0);
-        if (a < 0)
-            return FALSE;
-        pStep->SetStepSelect3(static_cast<DWORD>(a));
-        const int b = find(kColumn2Second, 1);
-        if (b < 0)
-            return FALSE;
-        pStep->SetStepSelect4(static_cast<DWORD>(b));
-        break;
-    }
-    case 3:
-        if (!ParseCellValue(nRow, nCol, text, &v, m_nUnitCode, 2))
-            return FALSE;
-        pStep->SetStepPosition1(static_cast<LONG>(v));
-        break;
-    case 4:
-        if (!ParseCellValue(nRow, nCol, text, &v, m_nUnitCode, 1))
-            return FALSE;
-        pStep->SetStepSpeed(v);
-        break;
-    case 5:
-    case 6: {
-        const int i = findWhole(kChoice56Items);
-        if (i < 0)
-            return FALSE;
-        if (nCol == 5)
-            pStep->SetStepSelect5(static_cast<DWORD>(i));
-        else
-            pStep->SetStepSelect6(static_cast<DWORD>(i));
-        break;
-    }
-    case 7:
-        pStep->SetStepValue1(Low16(text));
-        break;
-    case 8:
-        pStep->SetStepValue2(Low16(text));
-        break;
-    case 9:
-        pStep->SetStepAxisMask(Low16(text));
-        break;
-    case 10:
-        if (!ParseCellValue(nRow, nCol, text, &v, m_nUnitCode, 2))
-            return FALSE;
-        pStep->SetStepPosition2(static_cast<LONG>(v));
-        break;
-    case 11: {
-        const int a = find(kColumn11First, 0);
-        if (a < 0)
-            return FALSE;
-        pStep->SetStepSelect7(static_cast<DWORD>(a));
-        // A shorter text leaves the parts it does not name at their first entry.
-        int b = find(kColumn11Second, 1);
-        if (b < 0) {
-            if (a != 0)
-                return FALSE;
-            b = 0;
-        }
-        pStep->SetStepSelect8(static_cast<DWORD>(b));
-        int c = find(kColumn11Third, 2);
-        if (c < 0) {
-            if (a >= 2)
-                return FALSE;
-            c = 0;
-        }
-        pStep->SetStepSelect9(static_cast<DWORD>(c));
-        break;
-    }
-    case 12:
-        pStep->SetStepValue3(Low16(text));
-        break;
-    case 13: {
-        const int i = findWhole(kColumn13Items);
-        if (i < 0)
-            return FALSE;
-        pStep->SetStepSelect10(static_cast<WORD>(i));
-        break;
-    }
-    default:
-        break;
-    }
+    PositioningStep fields = FieldsOf(*pStep);
+    const BOOL stored = StorePositioningCellText(fields, nRow, nCol, text, m_nUnitCode);
+    TakeFields(*pStep, fields);
+    if (!stored)
+        return FALSE;
     if (m_pDoc != nullptr)
         m_pDoc->CheckSpeedLimitIfViewDisable();
     return TRUE;
@@ -477,8 +327,8 @@ BOOL CProfileGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
 
 CString CProfileGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
     if (nCol == 9) {
-        const CAxisProfileStepData* step = StepOfRow(nRow);
-        return step != nullptr ? Printed("%ld", static_cast<long>(step->GetStepAxisMask())) : CString();
+        CAxisProfileStepData* step = StepOfRow(nRow);
+        return step != nullptr ? GetStepText(step, nRow, nCol) : CString();
     }
     return CGXGridWnd::GetCopyTextRowCol(nRow, nCol);
 }
