@@ -1,7 +1,5 @@
 #include "gridkit/StepGridWnd.h"
 
-#include <cstdarg>
-
 #include "foundation/ResourceText.h"
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
@@ -48,13 +46,10 @@ const Column kPositioningTable[14] = {
     /* 13 */ {Column::kChoice, kColumn13Items, 0.0},
 };
 
-CString Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
-CString Printed(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+// A whole number as the cells show it.
+CString Decimal(long value) {
     CString s;
-    s.FormatV(format, args);
-    va_end(args);
+    s.Format("%ld", value);
     return s;
 }
 
@@ -193,7 +188,7 @@ CString CStepGridWnd::PositioningCellText(const PositioningStep& step, ROWCOL nR
                                           DWORD unitCode) {
     switch (nCol) {
     case 0:
-        return Printed("%d", static_cast<int>(nRow));
+        return Decimal(static_cast<long>(nRow));
     case 1:
         return ListEntry(kColumn1First, step.choice1A) + ", " + ListEntry(kColumn1Second, step.choice1B);
     case 2:
@@ -207,11 +202,11 @@ CString CStepGridWnd::PositioningCellText(const PositioningStep& step, ROWCOL nR
     case 6:
         return ListEntry(kChoice56Items, step.choice6);
     case 7:
-        return Printed("%d", step.value7);
+        return Decimal(step.value7);
     case 8:
-        return Printed("%d", step.value8);
+        return Decimal(step.value8);
     case 9:
-        return Printed("%ld", static_cast<long>(step.axisMask));
+        return Decimal(step.axisMask);
     case 10:
         return FormatSignedValue(static_cast<int>(step.position10), 2, unitCode);
     case 11: {
@@ -224,7 +219,7 @@ CString CStepGridWnd::PositioningCellText(const PositioningStep& step, ROWCOL nR
         return text;
     }
     case 12:
-        return Printed("%d", step.value12);
+        return Decimal(step.value12);
     case 13:
         return ListEntry(kColumn13Items, step.choice13);
     default:
