@@ -29,13 +29,8 @@ constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kRed = 0x0000FF;
 
-// Entry `index` of a "\n"-separated list of the resource library.
 CString Item(UINT id, int index) {
-    const std::string list = LoadResourceText(id).str();
-    size_t from = 0;
-    for (int i = 0; i < index; ++i)
-        from = list.find('\n', from) + 1;
-    return CString(list.substr(from, list.find('\n', from) - from));
+    return testsupport::ResourceListEntry(id, index);
 }
 
 class ProfileGridTest : public testing::Test {
@@ -213,9 +208,7 @@ TEST_F(ProfileGridTest, ChosenCompositeTextsReachEveryPart) {
 TEST_F(ProfileGridTest, CheckListColumnSummarisesTheMask) {
     OpenModule(8);
     // The axis names of the resource library, empty past the end of its list.
-    const std::string names = LoadResourceText(13194).str();
-    const int listed = static_cast<int>(std::count(names.begin(), names.end(), '\n')) + 1;
-    auto name = [&](int i) { return i < listed ? Item(13194, i) : CString(); };
+    auto name = [](int i) { return Item(13194, i); };
     auto summary = [&](ROWCOL row) { return grid->GetCellStyle(row, 9).GetChoiceList(); };
     CString lines;
     for (int i = 0; i < 8; ++i)
@@ -490,6 +483,30 @@ TEST_F(ProfileGridTest, HomeAndEndGoToTheFirstAndLastShownColumn) {
     grid->SetShowAll(FALSE);
     ASSERT_TRUE(user->PressKey(VK_END));
     EXPECT_EQ(CurrentCol(), 8u);
+}
+
+TEST_F(ProfileGridTest, EnterInTheStepNumbersDoesNothing) {
+    ASSERT_TRUE(user->Click(4, 0));
+    const ROWCOL row = CurrentRow();
+    EXPECT_TRUE(user->PressKey(VK_RETURN));
+    EXPECT_EQ(CurrentRow(), row);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+TEST_F(ProfileGridTest, FocusShowsTheRangeOfTheCurrentCell) {
+    ASSERT_TRUE(user->Click(3, 12));
+    simuser::Reset();
+    owner.SetFocus();
+    grid->SetFocus();
+    EXPECT_EQ(simuser::StatusBarText(), LoadResourceText(13130) + " 0 - 65535");
+}
+
+TEST_F(ProfileGridTest, SpeedLimitIsZeroWithoutTheAxisRecord) {
+    Axis().SetSpeedLimit(500);
+    EXPECT_EQ(grid->GetAxisSpeedLimit(), 500u);
+    int axis = 7;
+    Doc()->SetProfileAxis(axis);
+    EXPECT_EQ(grid->GetAxisSpeedLimit(), 0u);
 }
 
 TEST_F(ProfileGridTest, SelectionShowsTheRangeInTheStatusBar) {
