@@ -153,6 +153,11 @@ class CGridWndHandler : public CGXGridWnd {
     // Skips, silently, a pasted number outside the cell's range; else the kit pastes the cell.
     BOOL PasteTextWithinRange(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                               const CGXStyle* pOldStyle);
+    // The shown rows and columns of a selection: hidden ones are left out.
+    CGXRangeList ShownPartOf(const CGXRangeList& selList);
+    // The first or the last shown row of 1 to lastRow; 0 when none is shown.
+    ROWCOL FirstShownRow(ROWCOL lastRow) const;
+    ROWCOL LastShownRow(ROWCOL lastRow) const;
 };
 
 #pragma GCC visibility pop
