@@ -682,13 +682,18 @@ void CGridWndHandler::CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id)
         Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, id);
 }
 
-void CGridWndHandler::InitializeBasicGrid(UINT selectionFlags) {
+void CGridWndHandler::InitializeWithoutUndo() {
     Initialize();
     CGXGridParam* param = GetParam();
     param->EnableUndo(FALSE);
     param->EmptyUndoList();
     param->EmptyRedoList();
     EnableWheelMouse(TRUE);
+}
+
+void CGridWndHandler::InitializeBasicGrid(UINT selectionFlags) {
+    InitializeWithoutUndo();
+    CGXGridParam* param = GetParam();
     param->SetDrawingTechnique(1);
     param->EnableMoveRows(FALSE);
     param->EnableMoveCols(FALSE);

@@ -135,6 +135,9 @@ class CGridWndHandler : public CGXGridWnd {
     // On screen a child of pParent of its size (a dialog's control is only shown); for
     // printing a hidden-to-be child of the desktop, 500 by 500.
     void CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id);
+    // The kit's start of a set-up: initialised, undo off with empty lists (the caller turns it
+    // on when done), wheel on.
+    void InitializeWithoutUndo();
     // The kit's set-up: undo off with empty lists (the caller turns it on when done), wheel
     // on, drawing technique 1, rows and columns fixed in place and size, Excel-like current
     // cell, activate-cell flags 8, one frozen column.

@@ -40,6 +40,23 @@ class CItemGridWnd : public CGridWndHandler {
 
     explicit CItemGridWnd(UINT cellMenu);
 
+    // ---- shared set-up and cells
+    // The kit's set-up of a grid of `rows` item rows: undo off with empty lists (the caller
+    // turns it on when done), the wheel, the edit settings, the header row 26 and the item rows
+    // 19 pixels high, two columns of the given widths after the group column (each 15 narrower
+    // on system version 6.1 with `narrowOnNewerSystems`), merged group texts, the standard style
+    // in the font of `fontResId`, and the numeric cell control.
+    void SetUpItemGrid(ROWCOL rows, const int (&widths)[3], bool narrowOnNewerSystems, UINT fontResId);
+    // A cell's base style: centred; the group column merges equal texts; a value cell is a
+    // drop-down list of the resource list `choiceList`, or a number when it is 0.
+    static CGXStyle ItemCellStyle(ROWCOL nCol, UINT choiceList);
+    // The group and label columns are disabled and the group texts blue; FALSE for a value cell,
+    // which the family styles.
+    static BOOL StyleLabelCell(CGXStyle& style, ROWCOL nCol);
+    // Return (to RowAfterReturn), Home, End (to `endRow`) and Delete before the kit sees them;
+    // any other message goes to the kit while its key handling is on.
+    BOOL PreTranslateItemKeys(MSG* pMsg, ROWCOL endRow);
+
     // ---- hooks
     // The resource text of a row's "group,label"; 0 for a row that is no item.
     virtual UINT RowLabelTextId(ROWCOL nRow) const = 0;

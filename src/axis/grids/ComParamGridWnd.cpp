@@ -7,9 +7,6 @@
 #include "axis/docs/AxisCommParamDoc.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "gridkit/ItemGridKeys.h"
-#include "gridkit/ItemGridSetup.h"
-#include "gridkit/NumEditControl.h"
 #include "gridkit/StringTokenizer.h"
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
@@ -19,10 +16,7 @@ namespace {
 constexpr UINT kGridId = 7200;
 constexpr UINT kCellMenu = 6000;
 constexpr UINT kFirstLabel = 13136;
-constexpr WORD kNumEdit = 5027;
-constexpr WORD kDropDown = 52529;
 constexpr COLORREF kBlue = 0xFF0000;
-constexpr UINT kCoreOption = 8;
 constexpr ROWCOL kEncoder2Rows[] = {3, 4, 7, 8, 12};
 constexpr ROWCOL kTrackedRow = 9;
 constexpr ROWCOL kLockingRow = 13;
@@ -151,30 +145,8 @@ CAxisCommonParam* CComParamGridWnd::Data() const {
 BOOL CComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     CreateBasicGridWindow(pParent, bPrint, kGridId);
 
-    Initialize();
-    CGXGridParam* param = GetParam();
-    param->EnableUndo(FALSE);
-    param->EmptyUndoList();
-    param->EmptyRedoList();
-    EnableWheelMouse(TRUE);
-    itemgridsetup::ApplyEditSettings(*param);
-
-    SetRowCount(kRowCount);
-    SetColCount(2);
-    SetRowHeight(0, 0, 26);
-    SetRowHeight(1, kRowCount, 19);
-    const OSVERSIONINFOEXW* os = GetOSVersionInfo();
-    const int d = (os && os->dwMajorVersion >= 6 && os->dwMinorVersion >= 1) ? -15 : 0;
-    SetColWidth(0, 0, 80 + d);
-    SetColWidth(1, 1, 200 + d);
-    SetColWidth(2, 2, 160 + d);
-    SetMergeCellsMode(10, TRUE);
-    ChangeStandardStyle(CGXStyle()
-                            .SetFont(itemgridsetup::LoadFont(m_nFontResourceId))
-                            .SetVerticalAlignment(DT_VCENTER)
-                            .SetHorizontalAlignment(DT_RIGHT));
-    m_nCoreOption = kCoreOption;
-    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
+    static constexpr int kWidths[3] = {80, 200, 160};
+    SetUpItemGrid(kRowCount, kWidths, true, m_nFontResourceId);
     ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
 
     CModuleConfig* config = m_pDocument ? m_pDocument->GetModuleConfig() : nullptr;
@@ -185,7 +157,7 @@ BOOL CComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
         if (!config->IsBoskStdDizAzuzModule())
             HideRows(kLockingRow, kLockedRow);
     }
-    param->EnableUndo(TRUE);
+    GetParam()->EnableUndo(TRUE);
     return TRUE;
 }
 
@@ -252,33 +224,16 @@ BOOL CComParamGridWnd::StoreValueCellText(ROWCOL nRow, ROWCOL nCol, const CStrin
 }
 
 CGXStyle CComParamGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
-    CGXStyle style;
-    style.SetHorizontalAlignment(DT_CENTER);
-    if (nCol == 0) {
-        style.SetMergeCell(6);
-    } else if (nCol == 1) {
+    const Row* row = FindRow(nRow);
+    CGXStyle style = ItemCellStyle(nCol, row != nullptr ? row->list : 0);
+    if (nCol == 1)
         style.SetInterior(GetSysColor(COLOR_BTNFACE));
-    } else {
-        const Row* row = FindRow(nRow);
-        if (row != nullptr && row->list != 0) {
-            CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-            style.SetControl(kDropDown).SetChoiceList(LoadText(row->list));
-        } else {
-            style.SetControl(kNumEdit).SetValueType(1);
-        }
-    }
     return style;
 }
 
 BOOL CComParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) {
-    if (nCol < 2) {
-        style.SetEnabled(FALSE);
-        if (nCol == 0)
-            style.SetTextColor(kBlue);
-        return TRUE;
-    }
     const Row* row = FindRow(nRow);
-    if (row == nullptr)
+    if (StyleLabelCell(style, nCol) || row == nullptr)
         return TRUE;
     LONG shown = 0;
     if (row->list != 0) {
@@ -344,19 +299,7 @@ ROWCOL CComParamGridWnd::RowAfterReturn(ROWCOL nRow) {
 BOOL CComParamGridWnd::PreTranslateMessage(MSG* pMsg) {
     if (!m_bInitDone)
         return TRUE;
-    BOOL handled = FALSE;
-    const BOOL result = itemgridkeys::FilterKeyDown(
-        *this, pMsg, m_bEditing, EndKeyRow(),
-        [this](ROWCOL r, ROWCOL c) {
-            SetCurrentCell(RowAfterReturn(r), c, kCellFlags);
-            return TRUE;
-        },
-        handled);
-    if (handled)
-        return result;
-    if (!m_bPreTranslateKeys)
-        return FALSE;
-    return CGridWndHandler::PreTranslateMessage(pMsg);
+    return PreTranslateItemKeys(pMsg, EndKeyRow());
 }
 
 ROWCOL CComParamGridWnd::EndKeyRow() const {
