@@ -64,6 +64,24 @@ BOOL CItemGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nR
     return CGridWndHandler::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
 }
 
+void CItemGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
+    double min = 0.0, max = 0.0;
+    BOOL reject = FALSE;
+    CString text;
+    if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        text = FormatRangeText(&min, &max, 0, 1);
+    }
+    SetStatusBarText(0, text);
+}
+
+BOOL CItemGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
+    if (nCol < 2)
+        return FALSE;
+    ShowRangeHint(nRow, nCol);
+    return TRUE;
+}
+
 BOOL CItemGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
     m_bEditing = TRUE;
     return TRUE;

@@ -21,6 +21,8 @@ class CItemGridWnd : public CGridWndHandler {
     BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
 
     BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) override;
+    // A selection starts only in a value column, showing the cell's range.
+    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
     BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
     void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
     BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
@@ -65,8 +67,9 @@ class CItemGridWnd : public CGridWndHandler {
     virtual BOOL StoreValueCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // The row Return while editing moves the current cell to.
     virtual ROWCOL RowAfterReturn(ROWCOL nRow) = 0;
-    // The allowed range of a cell in the tool's status bar (empty for a cell without one).
-    virtual void ShowRangeHint(ROWCOL nRow, ROWCOL nCol) = 0;
+    // The allowed range of a cell in the tool's status bar (empty for a cell without one); by
+    // default its bounds as whole numbers.
+    virtual void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
     // Stores a cleared cell's default text.
     virtual void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // Rows whose pasted numbers are held to the cell's range.

@@ -1,7 +1,6 @@
 #include "axis/grids/ComParamGridWnd.h"
 
 #include "AbstractParamInterface.h"
-#include "HostServices.h"
 #include "ModuleConfig.h"
 #include "axis/data/AxisCommonParam.h"
 #include "axis/docs/AxisCommParamDoc.h"
@@ -265,24 +264,6 @@ BOOL CComParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, doub
         *pMin = -2147483648.0;
         *pMax = _wtof(GetValueRowCol(nRow - 1, nCol).GetString());
     }
-    return TRUE;
-}
-
-void CComParamGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
-    double min = 0.0, max = 0.0;
-    BOOL reject = FALSE;
-    CString text;
-    if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
-        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        text = FormatRangeText(&min, &max, 0, 1);
-    }
-    SetStatusBarText(0, text);
-}
-
-BOOL CComParamGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
-    if (nCol < 2)
-        return FALSE;
-    ShowRangeHint(nRow, nCol);
     return TRUE;
 }
 

@@ -47,7 +47,6 @@ class CComParamGridWnd : public CItemGridWnd {
     void OnSetFocus(CWnd* pOldWnd) override;
 
     // The grid core
-    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
     // Only the shown rows are reset.
     BOOL ClearCells(const CGXRangeList& selList, BOOL bStyleOrValue) override;
 
@@ -57,7 +56,6 @@ class CComParamGridWnd : public CItemGridWnd {
     // The record the cells show: the document's working copy when there is a document (NULL
     // once its data are released), else the record given by SetParamData.
     CAxisCommonParam* Data() const;
-    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol) override;
     ROWCOL RowAfterReturn(ROWCOL nRow) override;
     // The last shown row that can take the current cell.
     ROWCOL EndKeyRow() const;

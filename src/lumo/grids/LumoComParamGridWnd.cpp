@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "AbstractParamInterface.h"
-#include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "gridkit/ItemGridKeys.h"
@@ -218,22 +217,6 @@ BOOL CLumoComParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, 
         return TRUE;
     }
     return FALSE;
-}
-
-void CLumoComParamGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
-    double min = 0.0, max = 0.0;
-    BOOL reject = FALSE;
-    CString text;
-    if (GetCellRange(nRow, nCol, &min, &max, &reject))
-        text = FormatRangeText(&min, &max, 0, 1);
-    SetStatusBarText(0, text);
-}
-
-BOOL CLumoComParamGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
-    if (nCol < 2)
-        return FALSE;
-    ShowRangeHint(nRow, nCol);
-    return TRUE;
 }
 
 BOOL CLumoComParamGridWnd::PreTranslateMessage(MSG* pMsg) {
