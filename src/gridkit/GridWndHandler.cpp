@@ -682,6 +682,16 @@ void CGridWndHandler::CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id)
         Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, id);
 }
 
+void CGridWndHandler::FocusShowingRange(CWnd* pOldWnd, const std::function<void(ROWCOL, ROWCOL)>& showRange) {
+    if (GetSafeHwnd() != nullptr && m_bInitDone) {
+        ROWCOL r = 0, c = 0;
+        if (GetCurrentCell(r, c))
+            showRange(r, c);
+        return;
+    }
+    CGXGridWnd::OnSetFocus(pOldWnd);
+}
+
 void CGridWndHandler::InitializeWithoutUndo() {
     Initialize();
     CGXGridParam* param = GetParam();

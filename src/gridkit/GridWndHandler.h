@@ -135,6 +135,9 @@ class CGridWndHandler : public CGXGridWnd {
     // On screen a child of pParent of its size (a dialog's control is only shown); for
     // printing a hidden-to-be child of the desktop, 500 by 500.
     void CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id);
+    // Once the grid is set up, the focus shows the current cell's range through `showRange`
+    // (row, column) instead of the kit's focus handling; before, the kit handles it.
+    void FocusShowingRange(CWnd* pOldWnd, const std::function<void(ROWCOL, ROWCOL)>& showRange);
     // The kit's start of a set-up: initialised, undo off with empty lists (the caller turns it
     // on when done), wheel on.
     void InitializeWithoutUndo();

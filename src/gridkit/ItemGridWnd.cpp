@@ -177,11 +177,14 @@ BOOL CItemGridWnd::StyleLabelCell(CGXStyle& style, ROWCOL nCol) {
     return TRUE;
 }
 
-BOOL CItemGridWnd::PreTranslateItemKeys(MSG* pMsg, ROWCOL endRow) {
+BOOL CItemGridWnd::PreTranslateItemKeys(MSG* pMsg, ROWCOL endRow,
+                                        const std::function<BOOL(ROWCOL, ROWCOL)>& onReturn) {
     BOOL handled = FALSE;
     const BOOL result = itemgridkeys::FilterKeyDown(
         *this, pMsg, m_bEditing, endRow,
-        [this](ROWCOL r, ROWCOL c) {
+        [&](ROWCOL r, ROWCOL c) {
+            if (onReturn)
+                return onReturn(r, c);
             SetCurrentCell(RowAfterReturn(r), c, kCellFlags);
             return TRUE;
         },

@@ -5,6 +5,8 @@
 // pasted rows are range-checked are the family's.
 #pragma once
 
+#include <functional>
+
 #include "gridkit/GridWndHandler.h"
 
 #pragma GCC visibility push(default)
@@ -57,7 +59,9 @@ class CItemGridWnd : public CGridWndHandler {
     static BOOL StyleLabelCell(CGXStyle& style, ROWCOL nCol);
     // Return (to RowAfterReturn), Home, End (to `endRow`) and Delete before the kit sees them;
     // any other message goes to the kit while its key handling is on.
-    BOOL PreTranslateItemKeys(MSG* pMsg, ROWCOL endRow);
+    // `onReturn` (row, column), when given, takes Return's place and gives the result.
+    BOOL PreTranslateItemKeys(MSG* pMsg, ROWCOL endRow,
+                              const std::function<BOOL(ROWCOL, ROWCOL)>& onReturn = nullptr);
 
     // ---- hooks
     // The resource text of a row's "group,label"; 0 for a row that is no item.

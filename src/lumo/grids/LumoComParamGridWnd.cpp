@@ -5,7 +5,6 @@
 #include "AbstractParamInterface.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "gridkit/ItemGridKeys.h"
 #include "gridkit/StringTokenizer.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/docs/LumoAxisCommParamDoc.h"
@@ -222,23 +221,14 @@ BOOL CLumoComParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, 
 BOOL CLumoComParamGridWnd::PreTranslateMessage(MSG* pMsg) {
     if (!m_bInitDone)
         return TRUE;
-    BOOL handled = FALSE;
-    const BOOL result = itemgridkeys::FilterKeyDown(
-        *this, pMsg, m_bEditing, IsType256() ? kRowCount256 : kRowCount,
-        [&](ROWCOL r, ROWCOL c) {
-            if (r <= EnterLimit()) {
-                pMsg->wParam = VK_DOWN;
-                return CGridWndHandler::PreTranslateMessage(pMsg);
-            }
-            SetCurrentCell(r, c, kCellFlags);
-            return TRUE;
-        },
-        handled);
-    if (handled)
-        return result;
-    if (!m_bPreTranslateKeys)
-        return FALSE;
-    return CGridWndHandler::PreTranslateMessage(pMsg);
+    return PreTranslateItemKeys(pMsg, IsType256() ? kRowCount256 : kRowCount, [&](ROWCOL r, ROWCOL c) {
+        if (r <= EnterLimit()) {
+            pMsg->wParam = VK_DOWN;
+            return CGridWndHandler::PreTranslateMessage(pMsg);
+        }
+        SetCurrentCell(r, c, kCellFlags);
+        return TRUE;
+    });
 }
 
 ROWCOL CLumoComParamGridWnd::RowAfterReturn(ROWCOL nRow) {
