@@ -74,12 +74,8 @@ class ComGridTest : public testing::Test {
         user->GetCurrentCell(r, c);
         return r;
     }
-    std::vector<afxstandin::LoggedMessage> CommMessages() {
-        std::vector<afxstandin::LoggedMessage> out;
-        for (const auto& m : simuser::MainWindowMessages())
-            if (m.message == WM_COMM_PARAM_CHANGED)
-                out.push_back(m);
-        return out;
+    static std::vector<afxstandin::LoggedMessage> CommMessages() {
+        return testsupport::MainWindowMessagesOf(WM_COMM_PARAM_CHANGED);
     }
     std::vector<ROWCOL> ShownRows() {
         std::vector<ROWCOL> rows;
@@ -390,14 +386,6 @@ TEST_F(ComGridTest, ReleasedDataAreNeitherShownNorWritten) {
     EXPECT_TRUE(CommMessages().empty());
 }
 
-std::set<std::string> PrintedTexts(const CDC& dc) {
-    std::set<std::string> texts;
-    for (const DrawRecord& r : dc.GetRecords())
-        if (r.kind == DrawRecord::Text && !r.text.IsEmpty())
-            texts.insert(r.text.str());
-    return texts;
-}
-
 TEST_F(ComGridTest, TheDocumentsPrintedPageShowsTheCells) {
     MakeModule({1, false});
     Data()->SetEncoderLowerLimit(0, -1234);
@@ -407,7 +395,7 @@ TEST_F(ComGridTest, TheDocumentsPrintedPageShowsTheCells) {
     CPrintInfo info;
     ASSERT_GE(module->common->GetPageCount(&printer, &info, 0), 1);
     module->common->DoPrint(&printer, &info, 0);
-    const std::set<std::string> printed = PrintedTexts(printer);
+    const std::set<std::string> printed = testsupport::DrawnTexts(printer);
     module->common->EndPrint(&printer, &info);
     const CString label = LoadResourceText(13142);
     EXPECT_EQ(printed.count(label.Mid(label.Find(",") + 1).str()), 1u);
