@@ -30,9 +30,20 @@ struct Row {
 };
 
 constexpr Row kRows[CComParamGridWnd::kRowCount] = {
-    {13115, 3},           {13116, 0},      {13115, 3},           {13116, 0}, {0, 2147483647},
-    {0, -2147483647 - 1}, {0, 2147483647}, {0, -2147483647 - 1}, {13117, 0}, {13189, 0},
-    {19414, 0},           {19414, 0},      {19419, 0},           {19421, 0},
+    {13115, 3},           // 1 EncoderSelect1, encoder 1
+    {13116, 0},           // 2 EncoderSelect2, encoder 1
+    {13115, 3},           // 3 EncoderSelect1, encoder 2
+    {13116, 0},           // 4 EncoderSelect2, encoder 2
+    {0, 2147483647},      // 5 EncoderUpperLimit, encoder 1
+    {0, -2147483647 - 1}, // 6 EncoderLowerLimit, encoder 1
+    {0, 2147483647},      // 7 EncoderUpperLimit, encoder 2
+    {0, -2147483647 - 1}, // 8 EncoderLowerLimit, encoder 2
+    {13117, 0},           // 9 CommonSelect1
+    {13189, 0},           // 10 CommonSelect2
+    {19414, 0},           // 11 EncoderSelect3, encoder 1
+    {19414, 0},           // 12 EncoderSelect3, encoder 2
+    {19419, 0},           // 13 CommonSelect3
+    {19421, 0},           // 14 CommonSelect4
 };
 
 const Row* FindRow(ROWCOL row) {
@@ -244,8 +255,7 @@ BOOL CComParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROW
     if (shown != row->def)
         style.SetTextColor(kBlue);
     if (nRow == kLockedRow) {
-        const CAxisCommonParam* data = Data();
-        const bool locked = data == nullptr || data->GetCommonSelect3() == 0;
+        const bool locked = IsLastRowLocked();
         style.SetReadOnly(locked ? TRUE : FALSE).SetEnabled(locked ? FALSE : TRUE);
         if (locked)
             style.SetInterior(GetSysColor(COLOR_BTNFACE));
@@ -283,11 +293,14 @@ BOOL CComParamGridWnd::PreTranslateMessage(MSG* pMsg) {
     return PreTranslateItemKeys(pMsg, EndKeyRow());
 }
 
+bool CComParamGridWnd::IsLastRowLocked() const {
+    const CAxisCommonParam* data = Data();
+    return data == nullptr || data->GetCommonSelect3() == 0;
+}
+
 ROWCOL CComParamGridWnd::EndKeyRow() const {
     // A locked row 14 cannot take the current cell; End then stops on the row above.
-    const CAxisCommonParam* data = Data();
-    const bool locked = data == nullptr || data->GetCommonSelect3() == 0;
-    const ROWCOL row = LastShownRow(locked ? kLockedRow - 1 : kRowCount);
+    const ROWCOL row = LastShownRow(IsLastRowLocked() ? kLockedRow - 1 : kRowCount);
     return row != 0 ? row : 1;
 }
 

@@ -57,6 +57,8 @@ class CComParamGridWnd : public CItemGridWnd {
     // once its data are released), else the record given by SetParamData.
     CAxisCommonParam* Data() const;
     ROWCOL RowAfterReturn(ROWCOL nRow) override;
+    // Row 14 is editable only while row 13 is not 0 (and there are data).
+    bool IsLastRowLocked() const;
     // The last shown row that can take the current cell.
     ROWCOL EndKeyRow() const;
     void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
