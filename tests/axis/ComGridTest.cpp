@@ -236,6 +236,12 @@ TEST_F(ComGridTest, EachLimitIsBoundedByItsPartnerAsShown) {
     Open({2, false});
     ASSERT_TRUE(user->Click(6, 2));
     EXPECT_EQ(simuser::StatusBarText(), LoadResourceText(13130) + " -2147483648 - 2147483647");
+    // Taking the focus back shows the current cell's range instead of the kit's handling.
+    simuser::Reset();
+    const int handled = grid->GetFocusHandledCount();
+    grid->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(view.GetSafeHwnd()), 0);
+    EXPECT_EQ(simuser::StatusBarText(), LoadResourceText(13130) + " -2147483648 - 2147483647");
+    EXPECT_EQ(grid->GetFocusHandledCount(), handled);
     ASSERT_TRUE(user->Click(9, 2));
     EXPECT_EQ(simuser::StatusBarText(), "") << "a choice row has no range";
     ASSERT_TRUE(user->Click(7, 1));
