@@ -7,6 +7,9 @@
 
 #pragma GCC visibility push(default)
 
+class CAxisProfileData;
+class CAxisProfileDataDoc;
+
 class CProfileGridWnd : public CGridWndHandler {
     DECLARE_DYNCREATE(CProfileGridWnd)
   public:
@@ -18,6 +21,13 @@ class CProfileGridWnd : public CGridWndHandler {
     CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
     int IsShowAll() const { return m_bShowAll; }
     void SetShowAll(BOOL bShowAll);
+    void SetFontResourceId(UINT nId) { m_nFontResId = nId; }
+    // A NULL pointer keeps the one already set.
+    void SetParamData(CAxisProfileData* pData, CAxisProfileDataDoc* pDoc);
+    BOOL InitGrid(CWnd* pParent, BOOL bPrint);
+    // Re-applies the document's step count; FALSE when it has not changed.
+    BOOL RefreshRowCount();
+    BOOL CanCopySelection();
 
     // Header state
     BOOL HasCornerHeaderControl() const override { return TRUE; }
@@ -29,6 +39,9 @@ class CProfileGridWnd : public CGridWndHandler {
   private:
     CWnd* m_pOwnerWnd = nullptr;
     BOOL m_bShowAll = TRUE;
+    UINT m_nFontResId = 0;
+    CAxisProfileData* m_pData = nullptr;
+    CAxisProfileDataDoc* m_pDocument = nullptr;
 };
 
 #pragma GCC visibility pop
