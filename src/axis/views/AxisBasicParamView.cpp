@@ -1,12 +1,10 @@
 #include "axis/views/AxisBasicParamView.h"
 
-#include <memory>
-#include <vector>
-
 #include "axis/data/AxisBasicParam.h"
 #include "axis/data/MultiAxisBasicParam.h"
 #include "axis/docs/AxisParameterDoc.h"
 #include "axis/grids/BasicParamGridWnd.h"
+#include "gridkit/DetailDlgChanges.h"
 
 IMPLEMENT_DYNCREATE(CAxisBasicParamView, CFormView)
 
@@ -110,25 +108,8 @@ void CAxisBasicParamView::DetailStartCell(ROWCOL& row, ROWCOL& col) const {
 }
 
 void CAxisBasicParamView::TellChanges(const CMultiAxisBasicParam& before, const CMultiAxisBasicParam& after) {
-    CAxisParameterDoc* doc = GetDocument();
-    if (doc == nullptr)
-        return;
-    bool unitChanged = false;
-    std::vector<UINT> limitChanged;
-    for (int axis = 0; axis < m_nModuleAxis; ++axis) {
-        const CAxisBasicParam* was = before.GetAxis(axis);
-        const CAxisBasicParam* now = after.GetAxis(axis);
-        if (was == nullptr || now == nullptr)
-            continue;
-        if (was->GetUnit() != now->GetUnit() || was->GetSpeedUnit() != now->GetSpeedUnit())
-            unitChanged = true;
-        if (was->GetSpeedLimit() != now->GetSpeedLimit())
-            limitChanged.push_back(static_cast<UINT>(axis));
-    }
-    if (unitChanged)
-        doc->AxisUnitChanged();
-    for (UINT axis : limitChanged)
-        doc->ParameterChanged(axis);
+    if (CAxisParameterDoc* doc = GetDocument())
+        gridviews::TellDetailChanges(*doc, before, after, m_nModuleAxis);
 }
 
 void CAxisBasicParamView::OnParamDetailInfoDlg() {}
