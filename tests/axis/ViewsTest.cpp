@@ -165,6 +165,36 @@ TEST_F(AxisViewsTest, AnActiveAxisOutsideTheModuleMovesAndRedrawsNothing) {
     }
 }
 
+// The wheel gives the focus to the common grid only; every view redraws its grid.
+TEST_F(AxisViewsTest, TheWheelFocusesOnlyTheCommonGridAndRedrawsEachGrid) {
+    OpenBasic(4);
+    common = OpenView<CAxisComParamView>(module->common.get());
+    for (CView* view : {static_cast<CView*>(basic.get()), static_cast<CView*>(common.get())}) {
+        view->SetFocus();
+        CGXGridWnd* grid =
+            view == basic.get() ? static_cast<CGXGridWnd*>(basic->GetGrid()) : common->GetGrid();
+        grid->ResetRedrawLog();
+        view->SendMessage(WM_MOUSEWHEEL, MAKELONG(0, 120), 0);
+        EXPECT_GT(grid->GetRedrawCount(), 0);
+        EXPECT_EQ(CWnd::GetFocus() == grid, view == common.get());
+    }
+}
+
+// Leaving the frame remembers the grid whose editor had the focus; the common grid, having no
+// run-time class of its own, is found as a kit grid.
+TEST_F(AxisViewsTest, LeavingTheFrameRemembersTheGridNotItsEditor) {
+    OpenModule();
+    common = OpenView<CAxisComParamView>(module->common.get());
+    CComParamGridWnd& grid = *common->GetGrid();
+    auto* editor = dynamic_cast<CWnd*>(grid.GetControl(5, 2));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(grid.SetCurrentCell(5, 2));
+    ASSERT_TRUE(editor->IsWindow());
+    editor->SetFocus();
+    common->OnActivateFrame(WA_INACTIVE, nullptr);
+    EXPECT_EQ(common->GetRememberedFocus(), &grid);
+}
+
 // ------------------------------------------------------------------ edit commands
 
 // While a cell is edited the focus is in its editor, a child of the grid: the commands go to
