@@ -4,6 +4,7 @@
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/StepGridEditing.h"
+#include "gridkit/StringTokenizer.h"
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
 
@@ -11,7 +12,57 @@ namespace {
 constexpr COLORREF kRowHeaderBorder = 0x6D6D6D;
 constexpr WORD kPushButton = GX_IDS_CTRL_PUSHBTN;
 constexpr UINT kClipboardOption = 8;
+
+// The lists of the positioning layout, in the resource library.
+constexpr UINT kColumn13Items = 13017;
+constexpr UINT kColumn1First = 13018;
+constexpr UINT kColumn1Second = 13125;
+constexpr UINT kColumn1Choices = 13019;
+constexpr UINT kColumn2First = 13126;
+constexpr UINT kColumn2Second = 13020;
+constexpr UINT kColumn2Choices = 13021;
+constexpr UINT kChoice56Items = 13022;
+constexpr UINT kColumn11First = 13127;
+constexpr UINT kColumn11Second = 13023;
+constexpr UINT kColumn11Third = 13128;
+constexpr UINT kColumn11Choices = 13025;
+
+using Column = CStepGridWnd::StepColumn;
+
+const Column kPositioningTable[14] = {
+    /*  0 */ {Column::kOther, 0, 0.0},
+    /*  1 */ {Column::kChoice, kColumn1Choices, 0.0},
+    /*  2 */ {Column::kChoice, kColumn2Choices, 0.0},
+    /*  3 */ {Column::kPosition, 0, 0.0},
+    /*  4 */ {Column::kSpeed, 0, 0.0},
+    /*  5 */ {Column::kChoice, kChoice56Items, 0.0},
+    /*  6 */ {Column::kChoice, kChoice56Items, 0.0},
+    /*  7 */ {Column::kNumber, 0, 65535.0},
+    /*  8 */ {Column::kNumber, 0, 65535.0},
+    /*  9 */ {Column::kOther, 0, 0.0},
+    /* 10 */ {Column::kPosition, 0, 0.0},
+    /* 11 */ {Column::kChoice, kColumn11Choices, 0.0},
+    /* 12 */ {Column::kNumber, 0, 65535.0},
+    /* 13 */ {Column::kChoice, kColumn13Items, 0.0},
+};
+
+// A whole number as the cells show it.
+CString Decimal(long value) {
+    CString s;
+    s.Format("%ld", value);
+    return s;
+}
+
+// The low 16 bits of a typed number; a text without a number gives 0.
+WORD Low16(const CString& text) {
+    return static_cast<WORD>(static_cast<unsigned int>(_wtoi(text.GetString())) & 0xFFFF);
+}
 } // namespace
+
+const int CStepGridWnd::kPositioningViewWidths[kPositioningCols + 1] = {50, 125, 75, 100, 100, 65, 65,
+                                                                        65, 65,  90, 90,  160, 75, 65};
+const int CStepGridWnd::kPositioningPrintWidths[kPositioningCols + 1] = {50, 115, 65, 100, 85,  35, 35,
+                                                                         55, 55,  95, 80,  150, 65, 65};
 
 CStepGridWnd::CStepGridWnd(const Behaviour& behaviour) : m_behaviour(behaviour) {}
 
@@ -121,6 +172,186 @@ CString CStepGridWnd::FillNumberText(const char* format, double value) {
     return text;
 }
 
+// ---------------------------------------------------------------- the positioning layout
+
+CStepGridWnd::StepColumn CStepGridWnd::PositioningColumn(ROWCOL nCol) {
+    static_assert(sizeof kPositioningTable / sizeof kPositioningTable[0] == kPositioningCols + 1);
+    return nCol <= kPositioningCols ? kPositioningTable[nCol] : StepColumn{StepColumn::kOther, 0, 0.0};
+}
+
+CString CStepGridWnd::ListEntry(UINT listId, LONG index) {
+    CStringTokenizer items(LoadResourceText(listId), "\n", "");
+    return items.GetAt(index);
+}
+
+CString CStepGridWnd::PositioningCellText(const PositioningStep& step, ROWCOL nRow, ROWCOL nCol,
+                                          DWORD unitCode) {
+    switch (nCol) {
+    case 0:
+        return Decimal(static_cast<long>(nRow));
+    case 1:
+        return ListEntry(kColumn1First, step.choice1A) + ", " + ListEntry(kColumn1Second, step.choice1B);
+    case 2:
+        return ListEntry(kColumn2First, step.choice2A) + ", " + ListEntry(kColumn2Second, step.choice2B);
+    case 3:
+        return FormatSignedValue(static_cast<int>(step.position), 2, unitCode);
+    case 4:
+        return FormatUnsignedValue(step.speed, 1, unitCode);
+    case 5:
+        return ListEntry(kChoice56Items, step.choice5);
+    case 6:
+        return ListEntry(kChoice56Items, step.choice6);
+    case 7:
+        return Decimal(step.value7);
+    case 8:
+        return Decimal(step.value8);
+    case 9:
+        return Decimal(step.axisMask);
+    case 10:
+        return FormatSignedValue(static_cast<int>(step.position10), 2, unitCode);
+    case 11: {
+        const LONG a = step.choice11A;
+        CString text = ListEntry(kColumn11First, a);
+        if (a != 0)
+            text += ", " + ListEntry(kColumn11Second, step.choice11B);
+        if (a != 0 && a != 1)
+            text += ", " + ListEntry(kColumn11Third, step.choice11C);
+        return text;
+    }
+    case 12:
+        return Decimal(step.value12);
+    case 13:
+        return ListEntry(kColumn13Items, step.choice13);
+    default:
+        return CString();
+    }
+}
+
+BOOL CStepGridWnd::StorePositioningCellText(PositioningStep& step, ROWCOL nRow, ROWCOL nCol,
+                                            const CString& text, DWORD unitCode) {
+    CStringTokenizer parts(text, ", ", "");
+    auto find = [&](UINT listId, int part) {
+        return FindChoiceIndex(LoadResourceText(listId), parts.GetAt(part));
+    };
+    // Stores the entry of `part` in `field`; FALSE, with the field unchanged, when it is in no
+    // list entry.
+    auto take = [&](LONG& field, UINT listId, int part) {
+        const int i = find(listId, part);
+        if (i < 0)
+            return false;
+        field = i;
+        return true;
+    };
+    auto takeWhole = [&](LONG& field, UINT listId) {
+        const int i = FindChoiceIndex(LoadResourceText(listId), text);
+        if (i < 0)
+            return false;
+        field = i;
+        return true;
+    };
+    DWORD v = 0;
+    switch (nCol) {
+    case 1:
+        return take(step.choice1A, kColumn1First, 0) && take(step.choice1B, kColumn1Second, 1);
+    case 2:
+        return take(step.choice2A, kColumn2First, 0) && take(step.choice2B, kColumn2Second, 1);
+    case 3:
+    case 10:
+        if (!ParseCellValue(nRow, nCol, text, &v, unitCode, 2))
+            return FALSE;
+        (nCol == 3 ? step.position : step.position10) = static_cast<LONG>(v);
+        return TRUE;
+    case 4:
+        if (!ParseCellValue(nRow, nCol, text, &v, unitCode, 1))
+            return FALSE;
+        step.speed = v;
+        return TRUE;
+    case 5:
+        return takeWhole(step.choice5, kChoice56Items);
+    case 6:
+        return takeWhole(step.choice6, kChoice56Items);
+    case 7:
+        step.value7 = Low16(text);
+        return TRUE;
+    case 8:
+        step.value8 = Low16(text);
+        return TRUE;
+    case 9:
+        step.axisMask = Low16(text);
+        return TRUE;
+    case 11: {
+        if (!take(step.choice11A, kColumn11First, 0))
+            return FALSE;
+        const LONG a = step.choice11A;
+        if (!take(step.choice11B, kColumn11Second, 1)) {
+            if (a != 0)
+                return FALSE;
+            step.choice11B = 0;
+        }
+        if (!take(step.choice11C, kColumn11Third, 2)) {
+            if (a != 0 && a != 1)
+                return FALSE;
+            step.choice11C = 0;
+        }
+        return TRUE;
+    }
+    case 12:
+        step.value12 = Low16(text);
+        return TRUE;
+    case 13:
+        return takeWhole(step.choice13, kColumn13Items);
+    default:
+        return TRUE;
+    }
+}
+
+CString CStepGridWnd::StepFillText(const double* pValue, ROWCOL nCol, DWORD unitCode) const {
+    if (pValue == nullptr)
+        return CString();
+    const DWORD axisUnit = LOWORD(unitCode);
+    const char* format = nullptr;
+    switch (ColumnOf(nCol).kind) {
+    case StepColumn::kPosition:
+        if (axisUnit == 0)
+            format = "%.0f";
+        else if (axisUnit == 1)
+            format = "%.1f";
+        else if (axisUnit == 2 || axisUnit == 3)
+            format = "%.5f";
+        break;
+    case StepColumn::kSpeed:
+        if (HIWORD(unitCode) == 1)
+            format = "%.1f";
+        else if (axisUnit == 0)
+            format = "%.0f";
+        else if (axisUnit == 1)
+            format = "%.2f";
+        else if (axisUnit == 2 || axisUnit == 3)
+            format = "%.3f";
+        break;
+    case StepColumn::kNumber:
+        format = "%.0f";
+        break;
+    case StepColumn::kChoice:
+    case StepColumn::kOther:
+        break;
+    }
+    if (format == nullptr)
+        return CString();
+    return FillNumberText(format, *pValue);
+}
+
+int CStepGridWnd::StepRangeKind(ROWCOL nCol) const {
+    switch (ColumnOf(nCol).kind) {
+    case StepColumn::kPosition:
+        return 1;
+    case StepColumn::kSpeed:
+        return 0;
+    default:
+        return 2;
+    }
+}
+
 // ---------------------------------------------------------------- editing and the status bar
 
 void CStepGridWnd::ShowRangeText(ROWCOL nRow, ROWCOL nCol) {
@@ -161,7 +392,7 @@ BOOL CStepGridWnd::PreTranslateMessage(MSG* pMsg) {
     if (m_behaviour.keysNeedInitDone && !m_bInitDone)
         return TRUE;
     BOOL result = FALSE;
-    if (CStepGridEditing::FilterKeyDown(*this, pMsg, m_bEditing, m_behaviour.colCount, result))
+    if (CStepGridEditing::FilterKeyDown(*this, pMsg, m_bEditing, EndKeyCol(), result))
         return result;
     if (pMsg == nullptr || !m_bPreTranslateKeys)
         return FALSE;

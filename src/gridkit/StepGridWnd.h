@@ -20,6 +20,20 @@ class CStepGridWnd : public CGridWndHandler {
         double numberMax;
     };
 
+    // The fields of one step of the thirteen-column positioning layout that the Lumo and Axis
+    // grids share, as their cells read and write them.
+    struct PositioningStep {
+        LONG choice1A, choice1B, choice2A, choice2B;
+        LONG position;
+        DWORD speed;
+        LONG choice5, choice6;
+        WORD value7, value8, axisMask;
+        LONG position10;
+        LONG choice11A, choice11B, choice11C;
+        WORD value12;
+        LONG choice13;
+    };
+
     struct Behaviour {
         ROWCOL colCount;
         UINT cellMenu;
@@ -76,6 +90,8 @@ class CStepGridWnd : public CGridWndHandler {
     // The unit code and the range-text kind of the range hint.
     virtual DWORD RangeUnitCode() const = 0;
     virtual int RangeTextKind(ROWCOL nCol) = 0;
+    // The column End makes current.
+    virtual ROWCOL EndKeyCol() const { return m_behaviour.colCount; }
 
     // ---- shared pieces of the families' own operations
     // The cell's range in the status bar.
@@ -96,8 +112,29 @@ class CStepGridWnd : public CGridWndHandler {
     // The range by the column table: the whole signed stored range of a position, 0 to the
     // axis's limit of a speed, 0 to the column's top of a number; FALSE (0 to 0) otherwise.
     BOOL StepCellRange(ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject);
+    // ---- the thirteen-column positioning layout
+    static constexpr ROWCOL kPositioningCols = 13;
+    static const int kPositioningViewWidths[kPositioningCols + 1];
+    static const int kPositioningPrintWidths[kPositioningCols + 1];
+    static StepColumn PositioningColumn(ROWCOL nCol);
+    // A cell's text: composite columns join their parts at ", ", column 11 by its first part.
+    CString PositioningCellText(const PositioningStep& step, ROWCOL nRow, ROWCOL nCol, DWORD unitCode);
+    // Parts of a composite text are stored one after another, so a refused part keeps those
+    // before it; a shorter column-11 text leaves the parts it does not name at their first
+    // entry. FALSE for a text not in its list or a number that does not parse.
+    BOOL StorePositioningCellText(PositioningStep& step, ROWCOL nRow, ROWCOL nCol, const CString& text,
+                                  DWORD unitCode);
+    // Entry `index` of a "\n"-separated resource list; empty past its end.
+    static CString ListEntry(UINT listId, LONG index);
+
     // An auto-filled number in a column's literal format.
     static CString FillNumberText(const char* format, double value);
+    // An auto-filled number as its column shows it in the unit code: a position with the
+    // unit's decimals, a speed with those of its unit (one for rpm), a number whole; empty for
+    // any other column.
+    CString StepFillText(const double* pValue, ROWCOL nCol, DWORD unitCode) const;
+    // The FormatRangeText kind of a column: 1 for a position, 0 for a speed, else 2.
+    int StepRangeKind(ROWCOL nCol) const;
 
     static constexpr WORD kNumEdit = 5027;
     static constexpr COLORREF kBlue = 0xFF0000;

@@ -1,9 +1,12 @@
 // What the family grid tests set up around a grid: the drop-down list a view registers for its
-// choice cells, and a system version that leaves the column widths as they are, put back after
-// the test.
+// choice cells, the entries of a resource list, and a system version that leaves the column
+// widths as they are, put back after the test.
 #pragma once
 
+#include <string>
+
 #include "foundation/LibraryStartup.h"
+#include "foundation/ResourceText.h"
 #include "grid/GXGridCore.h"
 #include "gridkit/ComboBoxWnd.h"
 
@@ -20,6 +23,19 @@ inline BOOL RegisterViewDropDown(CGXGridCore* grid) {
     combo->m_bWantArrowKeys = TRUE;
     grid->RegisterControl(52529, combo, FALSE, TRUE);
     return TRUE;
+}
+
+// Entry `index` of a "\n"-separated list of the resource library; empty past its end.
+inline CString ResourceListEntry(UINT id, int index) {
+    const std::string list = LoadResourceText(id).str();
+    size_t from = 0;
+    for (int i = 0; i < index; ++i) {
+        from = list.find('\n', from);
+        if (from == std::string::npos)
+            return CString();
+        ++from;
+    }
+    return CString(list.substr(from, list.find('\n', from) - from));
 }
 
 // Sets system version 10.0 for its lifetime; a test may change it further.

@@ -24,6 +24,7 @@ constexpr UINT kFirstVersioned = 0x304;
 constexpr WORD kOwnModuleClass = 1;
 constexpr int kMaxAxes = 8;
 constexpr gridprint::Margins kPrintMargins = {30, 0, 90, 0};
+constexpr UINT kPrintFontText = 13129;
 
 bool HasStepLayout(WORD moduleClass) {
     return moduleClass <= 2;
@@ -268,6 +269,9 @@ BOOL CAxisProfileDataDoc::OnNewDocument() {
 void CAxisProfileDataDoc::InitializePrinting() {
     m_print.Make(m_copies.Has(), [&](CProfileGridWnd& grid) {
         grid.SetOwner(nullptr);
+        grid.SetFontResourceId(kPrintFontText);
+        grid.SetParamData(m_copies.Working(), this);
+        grid.InitGrid(nullptr, TRUE);
         grid.SetShowAll(m_nProfileView);
     });
 }

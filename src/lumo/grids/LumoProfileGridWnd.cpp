@@ -2,8 +2,6 @@
 
 #include "gridkit/ParamUnitText.h"
 
-#include <cstdarg>
-
 #include "HostServices.h"
 #include "foundation/FormatCheck.h"
 #include "foundation/LibraryStartup.h"
@@ -38,18 +36,11 @@ END_MESSAGE_MAP()
 namespace {
 
 // Texts of the resource library.
-constexpr UINT kColumn13Items = 13017;
-constexpr UINT kColumn1First = 13018;
-constexpr UINT kColumn1Second = 13125;
 constexpr UINT kColumn1Choices = 13019;
-constexpr UINT kColumn2First = 13126;
-constexpr UINT kColumn2Second = 13020;
 constexpr UINT kColumn2Choices = 13021;
 constexpr UINT kChoice56Items = 13022;
-constexpr UINT kColumn11First = 13127;
-constexpr UINT kColumn11Second = 13023;
-constexpr UINT kColumn11Third = 13128;
 constexpr UINT kColumn11Choices = 13025;
+constexpr UINT kColumn13Items = 13017;
 constexpr UINT kScreenFont = 13122;
 constexpr UINT kAxisNames = 13194;
 constexpr UINT kNoAxisLine = 13195;
@@ -64,49 +55,47 @@ constexpr WORD kCheckList = GX_IDS_CTRL_CHECKLIST_COMBOBOX;
 
 constexpr DWORD kGridStyle = 0x40B00000;
 constexpr int kDefaultAxisCount = 4;
-constexpr int kViewWidths[CLumoProfileGridWnd::kColCount + 1] = {50, 125, 75, 100, 100, 65, 65,
-                                                                 65, 65,  90, 90,  160, 75, 65};
-constexpr int kPrintWidths[CLumoProfileGridWnd::kColCount + 1] = {50, 115, 65, 100, 85,  35, 35,
-                                                                  55, 55,  95, 80,  150, 65, 65};
 
-CString Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
-CString Printed(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    CString s;
-    s.FormatV(format, args);
-    va_end(args);
-    return s;
+CStepGridWnd::PositioningStep FieldsOf(const CLumoAxisProfileStepData& s) {
+    CStepGridWnd::PositioningStep f{};
+    f.choice1A = s.GetChoice1A();
+    f.choice1B = s.GetChoice1B();
+    f.choice2A = s.GetChoice2A();
+    f.choice2B = s.GetChoice2B();
+    f.position = s.GetPosition();
+    f.speed = s.GetSpeed();
+    f.choice5 = s.GetChoice5();
+    f.choice6 = s.GetChoice6();
+    f.value7 = s.GetValue7();
+    f.value8 = s.GetValue8();
+    f.axisMask = s.GetAxisMask();
+    f.position10 = s.GetPosition10();
+    f.choice11A = s.GetChoice11A();
+    f.choice11B = s.GetChoice11B();
+    f.choice11C = s.GetChoice11C();
+    f.value12 = s.GetValue12();
+    f.choice13 = s.GetChoice13();
+    return f;
 }
 
-// Item `index` of a "\n"-separated list; empty past its end.
-CString ListItem(UINT listId, int index) {
-    CStringTokenizer items(LoadResourceText(listId), "\n", "");
-    return items.GetAt(index);
-}
-
-using Column = CStepGridWnd::StepColumn;
-
-const Column kColumns[CLumoProfileGridWnd::kColCount + 1] = {
-    /*  0 */ {Column::kOther, 0, 0.0},
-    /*  1 */ {Column::kChoice, kColumn1Choices, 0.0},
-    /*  2 */ {Column::kChoice, kColumn2Choices, 0.0},
-    /*  3 */ {Column::kPosition, 0, 0.0},
-    /*  4 */ {Column::kSpeed, 0, 0.0},
-    /*  5 */ {Column::kChoice, kChoice56Items, 0.0},
-    /*  6 */ {Column::kChoice, kChoice56Items, 0.0},
-    /*  7 */ {Column::kNumber, 0, 65535.0},
-    /*  8 */ {Column::kNumber, 0, 65535.0},
-    /*  9 */ {Column::kOther, 0, 0.0},
-    /* 10 */ {Column::kPosition, 0, 0.0},
-    /* 11 */ {Column::kChoice, kColumn11Choices, 0.0},
-    /* 12 */ {Column::kNumber, 0, 65535.0},
-    /* 13 */ {Column::kChoice, kColumn13Items, 0.0},
-};
-
-// The low 16 bits of a typed number.
-WORD Low16(const CString& text) {
-    return static_cast<WORD>(static_cast<unsigned int>(_wtoi(text.GetString())) & 0xFFFF);
+void TakeFields(CLumoAxisProfileStepData& s, const CStepGridWnd::PositioningStep& f) {
+    s.SetChoice1A(f.choice1A);
+    s.SetChoice1B(f.choice1B);
+    s.SetChoice2A(f.choice2A);
+    s.SetChoice2B(f.choice2B);
+    s.SetPosition(f.position);
+    s.SetSpeed(f.speed);
+    s.SetChoice5(f.choice5);
+    s.SetChoice6(f.choice6);
+    s.SetValue7(f.value7);
+    s.SetValue8(f.value8);
+    s.SetAxisMask(f.axisMask);
+    s.SetPosition10(f.position10);
+    s.SetChoice11A(f.choice11A);
+    s.SetChoice11B(f.choice11B);
+    s.SetChoice11C(f.choice11C);
+    s.SetValue12(f.value12);
+    s.SetChoice13(static_cast<WORD>(f.choice13));
 }
 
 } // namespace
@@ -130,8 +119,8 @@ BOOL CLumoProfileGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     if (m_pDoc != nullptr)
         m_nUnitCode = m_pDoc->GetAxisUnit();
 
-    LayOutStepGrid(m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0, bPrint ? kPrintWidths : kViewWidths,
-                   kScreenFont);
+    LayOutStepGrid(m_pDoc != nullptr ? m_pDoc->GetAxisStepNum() : 0,
+                   bPrint ? kPositioningPrintWidths : kPositioningViewWidths, kScreenFont);
 
     RegisterStepControls(bPrint, false);
     return TRUE;
@@ -215,7 +204,7 @@ CString CLumoProfileGridWnd::GetColHeaderText(ROWCOL nCol) {
 
 CString CLumoProfileGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
     if (nCol == 0)
-        return Printed("%d", static_cast<int>(nRow));
+        return PositioningCellText(PositioningStep{}, nRow, 0, m_nUnitCode);
     CLumoAxisProfileStepData* step = StepOfRow(nRow);
     return step != nullptr ? FormatStepCell(step, nRow, nCol) : CString();
 }
@@ -275,7 +264,7 @@ CGXStyle CLumoProfileGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
     case 13: {
         CString list;
         for (int i = 0; i <= axes; ++i)
-            list += ListItem(kColumn13Items, i) + "\n";
+            list += ListEntry(kColumn13Items, i) + "\n";
         style.SetControl(kDropDown).SetChoiceList(list);
         break;
     }
@@ -304,7 +293,7 @@ BOOL CLumoProfileGridWnd::GetCellRange(ROWCOL, ROWCOL nCol, double* pMin, double
 }
 
 CStepGridWnd::StepColumn CLumoProfileGridWnd::ColumnOf(ROWCOL nCol) const {
-    return nCol <= kColCount ? kColumns[nCol] : StepColumn{StepColumn::kOther, 0, 0.0};
+    return PositioningColumn(nCol);
 }
 
 // ---------------------------------------------------------------- step fields
@@ -315,47 +304,7 @@ CString CLumoProfileGridWnd::FormatStepCell(CLumoAxisProfileStepData* pStep, ROW
     if (pStep == nullptr)
         return CString();
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    switch (nCol) {
-    case 0:
-        return Printed("%d", static_cast<int>(nRow));
-    case 1:
-        return ListItem(kColumn1First, pStep->GetChoice1A()) + ", " +
-               ListItem(kColumn1Second, pStep->GetChoice1B());
-    case 2:
-        return ListItem(kColumn2First, pStep->GetChoice2A()) + ", " +
-               ListItem(kColumn2Second, pStep->GetChoice2B());
-    case 3:
-        return FormatSignedValue(static_cast<int>(pStep->GetPosition()), 2, m_nUnitCode);
-    case 4:
-        return FormatUnsignedValue(pStep->GetSpeed(), 1, m_nUnitCode);
-    case 5:
-        return ListItem(kChoice56Items, pStep->GetChoice5());
-    case 6:
-        return ListItem(kChoice56Items, pStep->GetChoice6());
-    case 7:
-        return Printed("%d", pStep->GetValue7());
-    case 8:
-        return Printed("%d", pStep->GetValue8());
-    case 9:
-        return Printed("%ld", static_cast<long>(pStep->GetAxisMask()));
-    case 10:
-        return FormatSignedValue(static_cast<int>(pStep->GetPosition10()), 2, m_nUnitCode);
-    case 11: {
-        const int a = pStep->GetChoice11A();
-        CString text = ListItem(kColumn11First, a);
-        if (a != 0)
-            text += ", " + ListItem(kColumn11Second, pStep->GetChoice11B());
-        if (a != 0 && a != 1)
-            text += ", " + ListItem(kColumn11Third, pStep->GetChoice11C());
-        return text;
-    }
-    case 12:
-        return Printed("%d", pStep->GetValue12());
-    case 13:
-        return ListItem(kColumn13Items, pStep->GetChoice13());
-    default:
-        return CString();
-    }
+    return PositioningCellText(FieldsOf(*pStep), nRow, nCol, m_nUnitCode);
 }
 
 BOOL CLumoProfileGridWnd::StoreStepCell(CLumoAxisProfileStepData* pStep, ROWCOL nRow, ROWCOL nCol,
@@ -363,107 +312,11 @@ BOOL CLumoProfileGridWnd::StoreStepCell(CLumoAxisProfileStepData* pStep, ROWCOL 
     if (nRow == 0 || pStep == nullptr)
         return FALSE;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    CStringTokenizer parts(text, ", ", "");
-    auto find = [&](UINT listId, int part) {
-        return FindChoiceIndex(LoadResourceText(listId), parts.GetAt(part));
-    };
-    auto findWhole = [&](UINT listId) { return FindChoiceIndex(LoadResourceText(listId), text); };
-    DWORD v = 0;
-    switch (nCol) {
-    case 1: {
-        const int a = find(kColumn1First, 0);
-        if (a < 0)
-            return FALSE;
-        pStep->SetChoice1A(a);
-        const int b = find(kColumn1Second, 1);
-        if (b < 0)
-            return FALSE;
-        pStep->SetChoice1B(b);
-        break;
-    }
-    case 2: {
-        const int a = find(kColumn2First, 0);
-        if (a < 0)
-            return FALSE;
-        pStep->SetChoice2A(a);
-        const int b = find(kColumn2Second, 1);
-        if (b < 0)
-            return FALSE;
-        pStep->SetChoice2B(b);
-        break;
-    }
-    case 3:
-        if (!ParseCellValue(nRow, nCol, text, &v, m_nUnitCode, 2))
-            return FALSE;
-        pStep->SetPosition(static_cast<LONG>(v));
-        break;
-    case 4:
-        if (!ParseCellValue(nRow, nCol, text, &v, m_nUnitCode, 1))
-            return FALSE;
-        pStep->SetSpeed(v);
-        break;
-    case 5: {
-        const int i = findWhole(kChoice56Items);
-        if (i < 0)
-            return FALSE;
-        pStep->SetChoice5(i);
-        break;
-    }
-    case 6: {
-        const int i = findWhole(kChoice56Items);
-        if (i < 0)
-            return FALSE;
-        pStep->SetChoice6(i);
-        break;
-    }
-    case 7:
-        pStep->SetValue7(Low16(text));
-        break;
-    case 8:
-        pStep->SetValue8(Low16(text));
-        break;
-    case 9:
-        pStep->SetAxisMask(Low16(text));
-        break;
-    case 10:
-        if (!ParseCellValue(nRow, nCol, text, &v, m_nUnitCode, 2))
-            return FALSE;
-        pStep->SetPosition10(static_cast<LONG>(v));
-        break;
-    case 11: {
-        const int a = find(kColumn11First, 0);
-        if (a < 0)
-            return FALSE;
-        pStep->SetChoice11A(a);
-        int b = find(kColumn11Second, 1);
-        if (b < 0) {
-            if (a != 0)
-                return FALSE;
-            b = 0;
-        }
-        pStep->SetChoice11B(b);
-        int c = find(kColumn11Third, 2);
-        if (c < 0) {
-            if (a != 0 && a != 1)
-                return FALSE;
-            c = 0;
-        }
-        pStep->SetChoice11C(c);
-        break;
-    }
-    case 12:
-        pStep->SetValue12(Low16(text));
-        break;
-    case 13: {
-        const int i = findWhole(kColumn13Items);
-        if (i < 0)
-            return FALSE;
-        pStep->SetChoice13(static_cast<WORD>(i));
-        break;
-    }
-    default:
-        break;
-    }
+    PositioningStep fields = FieldsOf(*pStep);
+    const BOOL stored = StorePositioningCellText(fields, nRow, nCol, text, m_nUnitCode);
+    TakeFields(*pStep, fields);
+    if (!stored)
+        return FALSE;
     if (m_pDoc != nullptr)
         m_pDoc->CheckSpeedLimitIfViewDisable();
     return TRUE;
@@ -481,49 +334,11 @@ DWORD CLumoProfileGridWnd::GetAxisSpeedLimit() {
 }
 
 int CLumoProfileGridWnd::GetRangeScaleKind(ROWCOL nCol) {
-    if (nCol == 3 || nCol == 10)
-        return 1;
-    if (nCol == 4)
-        return 0;
-    return 2;
+    return StepRangeKind(nCol);
 }
 
 CString CLumoProfileGridWnd::FormatFillValue(const double* pValue, ROWCOL nCol) {
-    if (pValue == nullptr)
-        return CString();
-    const DWORD axisUnit = LOWORD(m_nUnitCode);
-    const char* format = nullptr;
-    switch (nCol) {
-    case 3:
-    case 10:
-        if (axisUnit == 0)
-            format = "%.0f";
-        else if (axisUnit == 1)
-            format = "%.1f";
-        else if (axisUnit == 2 || axisUnit == 3)
-            format = "%.5f";
-        break;
-    case 4:
-        if (HIWORD(m_nUnitCode) == 1)
-            format = "%.1f";
-        else if (axisUnit == 0)
-            format = "%.0f";
-        else if (axisUnit == 1)
-            format = "%.2f";
-        else if (axisUnit == 2 || axisUnit == 3)
-            format = "%.3f";
-        break;
-    case 7:
-    case 8:
-    case 12:
-        format = "%.0f";
-        break;
-    default:
-        break;
-    }
-    if (format == nullptr)
-        return CString();
-    return FillNumberText(format, *pValue);
+    return StepFillText(pValue, nCol, m_nUnitCode);
 }
 
 // ---------------------------------------------------------------- clearing and the clipboard
@@ -556,8 +371,8 @@ BOOL CLumoProfileGridWnd::ClearCells(const CGXRangeList& selList, BOOL) {
 
 CString CLumoProfileGridWnd::GetCopyTextRowCol(ROWCOL nRow, ROWCOL nCol) {
     if (nCol == 9) {
-        const CLumoAxisProfileStepData* step = StepOfRow(nRow);
-        return step != nullptr ? Printed("%ld", static_cast<long>(step->GetAxisMask())) : CString();
+        CLumoAxisProfileStepData* step = StepOfRow(nRow);
+        return step != nullptr ? FormatStepCell(step, nRow, nCol) : CString();
     }
     return CGXGridWnd::GetCopyTextRowCol(nRow, nCol);
 }
