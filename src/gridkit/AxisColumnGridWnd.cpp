@@ -1,8 +1,6 @@
 #include "gridkit/AxisColumnGridWnd.h"
 
 #include <cstring>
-#include <utility>
-#include <vector>
 
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
@@ -285,52 +283,6 @@ BOOL CAxisColumnGridWnd::RecordHighlightCol(LONG col) {
     }
     m_nHighlightCol = col;
     return TRUE;
-}
-
-ROWCOL CAxisColumnGridWnd::FirstShownRow(ROWCOL lastRow) const {
-    for (ROWCOL r = 1; r <= lastRow; ++r)
-        if (!IsRowHidden(r))
-            return r;
-    return 0;
-}
-
-ROWCOL CAxisColumnGridWnd::LastShownRow(ROWCOL lastRow) const {
-    for (ROWCOL r = lastRow; r >= 1; --r)
-        if (!IsRowHidden(r))
-            return r;
-    return 0;
-}
-
-CGXRangeList CAxisColumnGridWnd::ShownPartOf(const CGXRangeList& selList) {
-    // Runs of shown rows (or columns) within the spans a selection covers.
-    auto shownRuns = [](const CRowColArray& starts, const CRowColArray& ends, auto hidden) {
-        std::vector<std::pair<ROWCOL, ROWCOL>> runs;
-        for (INT_PTR i = 0; i < starts.GetSize(); ++i) {
-            ROWCOL from = 0;
-            bool open = false;
-            for (ROWCOL k = starts[i]; k <= ends[i]; ++k) {
-                if (!hidden(k) && !open) {
-                    from = k;
-                    open = true;
-                } else if (hidden(k) && open) {
-                    runs.emplace_back(from, k - 1);
-                    open = false;
-                }
-            }
-            if (open)
-                runs.emplace_back(from, ends[i]);
-        }
-        return runs;
-    };
-    CRowColArray tops, bottoms, lefts, rights;
-    selList.GetRowArray(GetRowCount(), tops, bottoms, FALSE);
-    selList.GetColArray(GetColCount(), lefts, rights, FALSE);
-    CGXRangeList shown;
-    for (const auto& rows : shownRuns(tops, bottoms, [this](ROWCOL r) { return IsRowHidden(r) != FALSE; }))
-        for (const auto& cols :
-             shownRuns(lefts, rights, [this](ROWCOL c) { return IsColHidden(c) != FALSE; }))
-            shown.AddTail(CGXRange(rows.first, cols.first, rows.second, cols.second));
-    return shown;
 }
 
 // ---------------------------------------------------------------- current cell and keys

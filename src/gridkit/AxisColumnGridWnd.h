@@ -187,11 +187,6 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     // The highlight rule that redraws late: a new column only records the column it replaces,
     // and the next call with an unchanged column redraws both (the previous one first); TRUE.
     BOOL RecordHighlightCol(LONG col);
-    // The shown rows and columns of a selection: hidden ones are left out.
-    CGXRangeList ShownPartOf(const CGXRangeList& selList);
-    // The first or the last shown row of 1 to lastRow; 0 when none is shown.
-    ROWCOL FirstShownRow(ROWCOL lastRow) const;
-    ROWCOL LastShownRow(ROWCOL lastRow) const;
     // The header text of the label column: its plain text without a document, else that of the
     // detailed or the simple row set.
     static CString LabelHeaderText(bool hasDocument, BOOL detailed);

@@ -1,6 +1,8 @@
 #include "gridkit/GridWndHandler.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <cfloat>
 #include <cstdarg>
@@ -680,13 +682,28 @@ void CGridWndHandler::CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id)
         Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, id);
 }
 
-void CGridWndHandler::InitializeBasicGrid(UINT selectionFlags) {
+void CGridWndHandler::FocusShowingRange(CWnd* pOldWnd, const std::function<void(ROWCOL, ROWCOL)>& showRange) {
+    if (GetSafeHwnd() != nullptr && m_bInitDone) {
+        ROWCOL r = 0, c = 0;
+        if (GetCurrentCell(r, c))
+            showRange(r, c);
+        return;
+    }
+    CGXGridWnd::OnSetFocus(pOldWnd);
+}
+
+void CGridWndHandler::InitializeWithoutUndo() {
     Initialize();
     CGXGridParam* param = GetParam();
     param->EnableUndo(FALSE);
     param->EmptyUndoList();
     param->EmptyRedoList();
     EnableWheelMouse(TRUE);
+}
+
+void CGridWndHandler::InitializeBasicGrid(UINT selectionFlags) {
+    InitializeWithoutUndo();
+    CGXGridParam* param = GetParam();
     param->SetDrawingTechnique(1);
     param->EnableMoveRows(FALSE);
     param->EnableMoveCols(FALSE);
@@ -718,4 +735,50 @@ void CGridWndHandler::SetBasicGridColWidths(int hostMode, ROWCOL lastCol) {
         SetColWidth(1, 1, 205 + d);
         SetColWidth(2, lastCol, 185 + d);
     }
+}
+
+ROWCOL CGridWndHandler::FirstShownRow(ROWCOL lastRow) const {
+    for (ROWCOL r = 1; r <= lastRow; ++r)
+        if (!IsRowHidden(r))
+            return r;
+    return 0;
+}
+
+ROWCOL CGridWndHandler::LastShownRow(ROWCOL lastRow) const {
+    for (ROWCOL r = lastRow; r >= 1; --r)
+        if (!IsRowHidden(r))
+            return r;
+    return 0;
+}
+
+CGXRangeList CGridWndHandler::ShownPartOf(const CGXRangeList& selList) {
+    // Runs of shown rows (or columns) within the spans a selection covers.
+    auto shownRuns = [](const CRowColArray& starts, const CRowColArray& ends, auto hidden) {
+        std::vector<std::pair<ROWCOL, ROWCOL>> runs;
+        for (INT_PTR i = 0; i < starts.GetSize(); ++i) {
+            ROWCOL from = 0;
+            bool open = false;
+            for (ROWCOL k = starts[i]; k <= ends[i]; ++k) {
+                if (!hidden(k) && !open) {
+                    from = k;
+                    open = true;
+                } else if (hidden(k) && open) {
+                    runs.emplace_back(from, k - 1);
+                    open = false;
+                }
+            }
+            if (open)
+                runs.emplace_back(from, ends[i]);
+        }
+        return runs;
+    };
+    CRowColArray tops, bottoms, lefts, rights;
+    selList.GetRowArray(GetRowCount(), tops, bottoms, FALSE);
+    selList.GetColArray(GetColCount(), lefts, rights, FALSE);
+    CGXRangeList shown;
+    for (const auto& rows : shownRuns(tops, bottoms, [this](ROWCOL r) { return IsRowHidden(r) != FALSE; }))
+        for (const auto& cols :
+             shownRuns(lefts, rights, [this](ROWCOL c) { return IsColHidden(c) != FALSE; }))
+            shown.AddTail(CGXRange(rows.first, cols.first, rows.second, cols.second));
+    return shown;
 }

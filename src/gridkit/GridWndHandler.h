@@ -135,6 +135,12 @@ class CGridWndHandler : public CGXGridWnd {
     // On screen a child of pParent of its size (a dialog's control is only shown); for
     // printing a hidden-to-be child of the desktop, 500 by 500.
     void CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id);
+    // Once the grid is set up, the focus shows the current cell's range through `showRange`
+    // (row, column) instead of the kit's focus handling; before, the kit handles it.
+    void FocusShowingRange(CWnd* pOldWnd, const std::function<void(ROWCOL, ROWCOL)>& showRange);
+    // The kit's start of a set-up: initialised, undo off with empty lists (the caller turns it
+    // on when done), wheel on.
+    void InitializeWithoutUndo();
     // The kit's set-up: undo off with empty lists (the caller turns it on when done), wheel
     // on, drawing technique 1, rows and columns fixed in place and size, Excel-like current
     // cell, activate-cell flags 8, one frozen column.
@@ -153,6 +159,11 @@ class CGridWndHandler : public CGXGridWnd {
     // Skips, silently, a pasted number outside the cell's range; else the kit pastes the cell.
     BOOL PasteTextWithinRange(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                               const CGXStyle* pOldStyle);
+    // The shown rows and columns of a selection: hidden ones are left out.
+    CGXRangeList ShownPartOf(const CGXRangeList& selList);
+    // The first or the last shown row of 1 to lastRow; 0 when none is shown.
+    ROWCOL FirstShownRow(ROWCOL lastRow) const;
+    ROWCOL LastShownRow(ROWCOL lastRow) const;
 };
 
 #pragma GCC visibility pop

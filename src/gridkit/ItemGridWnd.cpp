@@ -4,12 +4,19 @@
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "gridkit/GridCellMenu.h"
+#include "gridkit/ItemGridKeys.h"
+#include "gridkit/ItemGridSetup.h"
+#include "gridkit/NumEditControl.h"
 #include "gridkit/StringTokenizer.h"
 #include "win/WinApi.h"
 
 namespace {
 constexpr UINT kValueHeaderText = 13026;
 constexpr UINT kLabelHeaderText = 13028;
+constexpr WORD kNumEdit = 5027;
+constexpr WORD kDropDown = 52529;
+constexpr COLORREF kGroupTextColor = 0xFF0000;
+constexpr UINT kCoreOption = 8;
 
 CString LoadText(UINT id) {
     CString text;
@@ -55,6 +62,24 @@ BOOL CItemGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nR
             ShowRangeHint(r, c);
     }
     return CGridWndHandler::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
+}
+
+void CItemGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
+    double min = 0.0, max = 0.0;
+    BOOL reject = FALSE;
+    CString text;
+    if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        text = FormatRangeText(&min, &max, 0, 1);
+    }
+    SetStatusBarText(0, text);
+}
+
+BOOL CItemGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
+    if (nCol < 2)
+        return FALSE;
+    ShowRangeHint(nRow, nCol);
+    return TRUE;
 }
 
 BOOL CItemGridWnd::OnStartEditing(ROWCOL, ROWCOL) {
@@ -105,4 +130,68 @@ BOOL CItemGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str,
 BOOL CItemGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
     Redraw(GX_UPDATENOW, TRUE);
     return static_cast<BOOL>(DefWindowProc(WM_MOUSEWHEEL, MAKELONG(nFlags, zDelta), MAKELONG(pt.x, pt.y)));
+}
+
+void CItemGridWnd::SetUpItemGrid(ROWCOL rows, const int (&widths)[3], bool narrowOnNewerSystems,
+                                 UINT fontResId) {
+    InitializeWithoutUndo();
+    itemgridsetup::ApplyEditSettings(*GetParam());
+
+    SetRowCount(rows);
+    SetColCount(2);
+    SetRowHeight(0, 0, 26);
+    SetRowHeight(1, rows, 19);
+    const OSVERSIONINFOEXW* os = GetOSVersionInfo();
+    const bool narrow = narrowOnNewerSystems && os && os->dwMajorVersion >= 6 && os->dwMinorVersion >= 1;
+    for (ROWCOL col = 0; col <= 2; ++col)
+        SetColWidth(col, col, widths[col] - (narrow ? 15 : 0));
+    SetMergeCellsMode(10, TRUE);
+    ChangeStandardStyle(CGXStyle()
+                            .SetFont(itemgridsetup::LoadFont(fontResId))
+                            .SetVerticalAlignment(DT_VCENTER)
+                            .SetHorizontalAlignment(DT_RIGHT));
+    m_nCoreOption = kCoreOption;
+    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
+}
+
+CGXStyle CItemGridWnd::ItemCellStyle(ROWCOL nCol, UINT choiceList) {
+    CGXStyle style;
+    style.SetHorizontalAlignment(DT_CENTER);
+    if (nCol == 0) {
+        style.SetMergeCell(6);
+    } else if (nCol >= 2 && choiceList != 0) {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        style.SetControl(kDropDown).SetChoiceList(LoadText(choiceList));
+    } else if (nCol >= 2) {
+        style.SetControl(kNumEdit).SetValueType(1);
+    }
+    return style;
+}
+
+BOOL CItemGridWnd::StyleLabelCell(CGXStyle& style, ROWCOL nCol) {
+    if (nCol >= 2)
+        return FALSE;
+    style.SetEnabled(FALSE);
+    if (nCol == 0)
+        style.SetTextColor(kGroupTextColor);
+    return TRUE;
+}
+
+BOOL CItemGridWnd::PreTranslateItemKeys(MSG* pMsg, ROWCOL endRow,
+                                        const std::function<BOOL(ROWCOL, ROWCOL)>& onReturn) {
+    BOOL handled = FALSE;
+    const BOOL result = itemgridkeys::FilterKeyDown(
+        *this, pMsg, m_bEditing, endRow,
+        [&](ROWCOL r, ROWCOL c) {
+            if (onReturn)
+                return onReturn(r, c);
+            SetCurrentCell(RowAfterReturn(r), c, kCellFlags);
+            return TRUE;
+        },
+        handled);
+    if (handled)
+        return result;
+    if (!m_bPreTranslateKeys)
+        return FALSE;
+    return CGridWndHandler::PreTranslateMessage(pMsg);
 }

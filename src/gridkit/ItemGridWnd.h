@@ -5,6 +5,8 @@
 // pasted rows are range-checked are the family's.
 #pragma once
 
+#include <functional>
+
 #include "gridkit/GridWndHandler.h"
 
 #pragma GCC visibility push(default)
@@ -21,6 +23,8 @@ class CItemGridWnd : public CGridWndHandler {
     BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
 
     BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) override;
+    // A selection starts only in a value column, showing the cell's range.
+    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
     BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
     void OnCanceledEditing(ROWCOL nRow, ROWCOL nCol) override;
     BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
@@ -40,6 +44,25 @@ class CItemGridWnd : public CGridWndHandler {
 
     explicit CItemGridWnd(UINT cellMenu);
 
+    // ---- shared set-up and cells
+    // The kit's set-up of a grid of `rows` item rows: undo off with empty lists (the caller
+    // turns it on when done), the wheel, the edit settings, the header row 26 and the item rows
+    // 19 pixels high, two columns of the given widths after the group column (each 15 narrower
+    // on system version 6.1 with `narrowOnNewerSystems`), merged group texts, the standard style
+    // in the font of `fontResId`, and the numeric cell control.
+    void SetUpItemGrid(ROWCOL rows, const int (&widths)[3], bool narrowOnNewerSystems, UINT fontResId);
+    // A cell's base style: centred; the group column merges equal texts; a value cell is a
+    // drop-down list of the resource list `choiceList`, or a number when it is 0.
+    static CGXStyle ItemCellStyle(ROWCOL nCol, UINT choiceList);
+    // The group and label columns are disabled and the group texts blue; FALSE for a value cell,
+    // which the family styles.
+    static BOOL StyleLabelCell(CGXStyle& style, ROWCOL nCol);
+    // Return (to RowAfterReturn), Home, End (to `endRow`) and Delete before the kit sees them;
+    // any other message goes to the kit while its key handling is on.
+    // `onReturn` (row, column), when given, takes Return's place and gives the result.
+    BOOL PreTranslateItemKeys(MSG* pMsg, ROWCOL endRow,
+                              const std::function<BOOL(ROWCOL, ROWCOL)>& onReturn = nullptr);
+
     // ---- hooks
     // The resource text of a row's "group,label"; 0 for a row that is no item.
     virtual UINT RowLabelTextId(ROWCOL nRow) const = 0;
@@ -48,8 +71,9 @@ class CItemGridWnd : public CGridWndHandler {
     virtual BOOL StoreValueCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // The row Return while editing moves the current cell to.
     virtual ROWCOL RowAfterReturn(ROWCOL nRow) = 0;
-    // The allowed range of a cell in the tool's status bar (empty for a cell without one).
-    virtual void ShowRangeHint(ROWCOL nRow, ROWCOL nCol) = 0;
+    // The allowed range of a cell in the tool's status bar (empty for a cell without one); by
+    // default its bounds as whole numbers.
+    virtual void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
     // Stores a cleared cell's default text.
     virtual void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // Rows whose pasted numbers are held to the cell's range.

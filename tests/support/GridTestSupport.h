@@ -1,14 +1,19 @@
 // What the family grid tests set up around a grid: the drop-down list a view registers for its
 // choice cells, the entries of a resource list, and a system version that leaves the column
-// widths as they are, put back after the test.
+// widths as they are, put back after the test; and what they read back: the messages of one
+// kind sent to the main window, and the texts a print job drew.
 #pragma once
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
 #include "grid/GXGridCore.h"
 #include "gridkit/ComboBoxWnd.h"
+#include "mfc/Gdi.h"
+#include "testing/SimulatedUser.h"
 
 namespace testsupport {
 
@@ -36,6 +41,24 @@ inline CString ResourceListEntry(UINT id, int index) {
         ++from;
     }
     return CString(list.substr(from, list.find('\n', from) - from));
+}
+
+// The messages of one kind the main window received, in order.
+inline std::vector<afxstandin::LoggedMessage> MainWindowMessagesOf(UINT message) {
+    std::vector<afxstandin::LoggedMessage> out;
+    for (const auto& m : simuser::MainWindowMessages())
+        if (m.message == message)
+            out.push_back(m);
+    return out;
+}
+
+// The non-empty texts drawn on a device context.
+inline std::set<std::string> DrawnTexts(const CDC& dc) {
+    std::set<std::string> texts;
+    for (const DrawRecord& r : dc.GetRecords())
+        if (r.kind == DrawRecord::Text && !r.text.IsEmpty())
+            texts.insert(r.text.str());
+    return texts;
 }
 
 // Sets system version 10.0 for its lifetime; a test may change it further.

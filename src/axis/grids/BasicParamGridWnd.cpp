@@ -704,11 +704,5 @@ BOOL CBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL bStyleOrVa
 }
 
 void CBasicParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
-    if (GetSafeHwnd() != nullptr && m_bInitDone) {
-        ROWCOL r = 0, c = 0;
-        if (GetCurrentCell(r, c))
-            ShowRangeHint(r, c);
-        return;
-    }
-    CGridWndHandler::OnSetFocus(pOldWnd);
+    FocusShowingRange(pOldWnd, [this](ROWCOL r, ROWCOL c) { ShowRangeHint(r, c); });
 }

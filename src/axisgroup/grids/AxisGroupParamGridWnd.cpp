@@ -667,13 +667,7 @@ BOOL CAxisGroupParamGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nCha
 }
 
 void CAxisGroupParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
-    if (GetSafeHwnd() != nullptr && m_bInitDone) {
-        ROWCOL r = 0, c = 0;
-        if (GetCurrentCell(r, c))
-            ShowRangeHint(r, c);
-        return;
-    }
-    CGridWndHandler::OnSetFocus(pOldWnd);
+    FocusShowingRange(pOldWnd, [this](ROWCOL r, ROWCOL c) { ShowRangeHint(r, c); });
 }
 
 BOOL CAxisGroupParamGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {

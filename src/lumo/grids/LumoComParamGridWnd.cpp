@@ -3,12 +3,8 @@
 #include <climits>
 
 #include "AbstractParamInterface.h"
-#include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "gridkit/ItemGridKeys.h"
-#include "gridkit/ItemGridSetup.h"
-#include "gridkit/NumEditControl.h"
 #include "gridkit/StringTokenizer.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/docs/LumoAxisCommParamDoc.h"
@@ -20,13 +16,10 @@ namespace {
 
 constexpr UINT kGridId = 7200;
 constexpr UINT kCellMenu = 6000;
-constexpr WORD kNumEdit = 5027;
-constexpr WORD kDropDown = 52529;
 constexpr COLORREF kDefaultMarking = 0xFF0000;
 constexpr ROWCOL kUpperLimitRow = 4;
 constexpr ROWCOL kLowerLimitRow = 5;
 constexpr ROWCOL kTrackedRow = 6;
-constexpr UINT kCoreOption = 8;
 
 CString LoadText(UINT id) {
     CString text;
@@ -116,37 +109,13 @@ BOOL CLumoComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
         Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
     }
 
-    Initialize();
-    CGXGridParam* param = GetParam();
-    param->EnableUndo(FALSE);
-    param->EmptyUndoList();
-    param->EmptyRedoList();
-    EnableWheelMouse(TRUE);
     const BOOL wasLocked = LockUpdate(TRUE);
-    itemgridsetup::ApplyEditSettings(*param);
-
     const ROWCOL rows = IsType256() ? kRowCount256 : kRowCount;
-    SetRowCount(rows);
-    SetColCount(2);
-
-    SetRowHeight(0, 0, 26);
-    SetRowHeight(1, rows, 19);
-    const OSVERSIONINFOEXW* os = GetOSVersionInfo();
-    const int d = (os && os->dwMajorVersion >= 6 && os->dwMinorVersion >= 1) ? -15 : 0;
-    SetColWidth(0, 0, 80 + d);
-    SetColWidth(1, 1, 200 + d);
-    SetColWidth(2, 2, 160 + d);
-
-    ChangeStandardStyle(CGXStyle()
-                            .SetFont(itemgridsetup::LoadFont(m_nFontResourceId))
-                            .SetVerticalAlignment(DT_VCENTER)
-                            .SetHorizontalAlignment(DT_RIGHT));
-    SetMergeCellsMode(10, TRUE);
-    m_nCoreOption = kCoreOption;
-    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
+    static constexpr int kWidths[3] = {80, 200, 160};
+    SetUpItemGrid(rows, kWidths, true, m_nFontResourceId);
     ShowWindow(bPrint ? SW_HIDE : SW_SHOW);
 
-    param->EnableUndo(TRUE);
+    GetParam()->EnableUndo(TRUE);
     LockUpdate(wasLocked);
     Invalidate();
     return TRUE;
@@ -212,29 +181,13 @@ BOOL CLumoComParamGridWnd::StoreValueCellText(ROWCOL nRow, ROWCOL nCol, const CS
 }
 
 CGXStyle CLumoComParamGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
-    CGXStyle style;
-    style.SetHorizontalAlignment(DT_CENTER);
-    if (nCol == 0) {
-        style.SetMergeCell(6);
-    } else if (nCol >= 2) {
-        Row row{};
-        if (FindRow(nRow, row) && row.list != 0)
-            style.SetControl(kDropDown).SetChoiceList(LoadText(row.list));
-        else
-            style.SetControl(kNumEdit).SetValueType(1);
-    }
-    return style;
+    Row row{};
+    return ItemCellStyle(nCol, FindRow(nRow, row) ? row.list : 0);
 }
 
 BOOL CLumoComParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) {
-    if (nCol < 2) {
-        style.SetEnabled(FALSE);
-        if (nCol == 0)
-            style.SetTextColor(kDefaultMarking);
-        return TRUE;
-    }
     Row row{};
-    if (!FindRow(nRow, row))
+    if (StyleLabelCell(style, nCol) || !FindRow(nRow, row))
         return TRUE;
     bool differs = false;
     if (row.list != 0)
@@ -265,42 +218,17 @@ BOOL CLumoComParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, 
     return FALSE;
 }
 
-void CLumoComParamGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
-    double min = 0.0, max = 0.0;
-    BOOL reject = FALSE;
-    CString text;
-    if (GetCellRange(nRow, nCol, &min, &max, &reject))
-        text = FormatRangeText(&min, &max, 0, 1);
-    SetStatusBarText(0, text);
-}
-
-BOOL CLumoComParamGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
-    if (nCol < 2)
-        return FALSE;
-    ShowRangeHint(nRow, nCol);
-    return TRUE;
-}
-
 BOOL CLumoComParamGridWnd::PreTranslateMessage(MSG* pMsg) {
     if (!m_bInitDone)
         return TRUE;
-    BOOL handled = FALSE;
-    const BOOL result = itemgridkeys::FilterKeyDown(
-        *this, pMsg, m_bEditing, IsType256() ? kRowCount256 : kRowCount,
-        [&](ROWCOL r, ROWCOL c) {
-            if (r <= EnterLimit()) {
-                pMsg->wParam = VK_DOWN;
-                return CGridWndHandler::PreTranslateMessage(pMsg);
-            }
-            SetCurrentCell(r, c, kCellFlags);
-            return TRUE;
-        },
-        handled);
-    if (handled)
-        return result;
-    if (!m_bPreTranslateKeys)
-        return FALSE;
-    return CGridWndHandler::PreTranslateMessage(pMsg);
+    return PreTranslateItemKeys(pMsg, IsType256() ? kRowCount256 : kRowCount, [&](ROWCOL r, ROWCOL c) {
+        if (r <= EnterLimit()) {
+            pMsg->wParam = VK_DOWN;
+            return CGridWndHandler::PreTranslateMessage(pMsg);
+        }
+        SetCurrentCell(r, c, kCellFlags);
+        return TRUE;
+    });
 }
 
 ROWCOL CLumoComParamGridWnd::RowAfterReturn(ROWCOL nRow) {

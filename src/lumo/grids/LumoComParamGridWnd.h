@@ -41,9 +41,6 @@ class CLumoComParamGridWnd : public CItemGridWnd {
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnSetFocus(CWnd* pOldWnd) override;
 
-    // The grid core
-    BOOL OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT flags, CPoint point) override;
-
     DECLARE_MESSAGE_MAP()
 
   private:
@@ -55,8 +52,6 @@ class CLumoComParamGridWnd : public CItemGridWnd {
     CLumoAxisCommonParam* Data() const;
     // The last row Enter moves down from.
     ROWCOL EnterLimit() const { return IsType256() ? 8 : 6; }
-    // The allowed range of a cell in the tool's status bar (empty for a cell without one).
-    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol) override;
     ROWCOL RowAfterReturn(ROWCOL nRow) override;
     void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
     bool IsRangeCheckedRow(ROWCOL nRow) const override;

@@ -6,9 +6,6 @@
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "gridkit/ItemGridKeys.h"
-#include "gridkit/ItemGridSetup.h"
-#include "gridkit/NumEditControl.h"
 #include "gridkit/StringTokenizer.h"
 #include "mfc/TChar.h"
 #include "mfc/WaitCursor.h"
@@ -29,7 +26,6 @@ constexpr WORD kDropDown = 52529;
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kMarkerColor = 0xFFFFFF;
 constexpr COLORREF kMarkerInterior = 0x0000FF;
-constexpr UINT kCoreOption = 8;
 constexpr ROWCOL kRowCount = 15;
 constexpr ROWCOL kValueRow = 4;
 constexpr ROWCOL kHiddenRow = 5;
@@ -196,32 +192,11 @@ BOOL CRivoCommParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrinting) {
         Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
     }
 
-    Initialize();
-    CGXGridParam* param = GetParam();
-    param->EnableUndo(FALSE);
-    param->EmptyUndoList();
-    param->EmptyRedoList();
-    EnableWheelMouse(TRUE);
-    itemgridsetup::ApplyEditSettings(*param);
-
-    SetRowCount(kRowCount);
-    SetColCount(2);
-    SetRowHeight(0, 0, 26);
-    SetRowHeight(1, kRowCount, 19);
-    SetColWidth(0, 0, 80);
-    SetColWidth(1, 1, 155);
-    SetColWidth(2, 2, 160);
-    SetMergeCellsMode(10, TRUE);
+    static constexpr int kWidths[3] = {80, 155, 160};
+    SetUpItemGrid(kRowCount, kWidths, false, m_nFontResID);
     HideRows(kHiddenRow, kHiddenRow);
-
-    ChangeStandardStyle(CGXStyle()
-                            .SetFont(itemgridsetup::LoadFont(m_nFontResID))
-                            .SetVerticalAlignment(DT_VCENTER)
-                            .SetHorizontalAlignment(DT_RIGHT));
-    m_nCoreOption = kCoreOption;
-    RegisterControl(kNumEdit, new CNumEditControl(this, kNumEdit));
     ShowWindow(bPrinting ? SW_HIDE : SW_SHOW);
-    param->EnableUndo(TRUE);
+    GetParam()->EnableUndo(TRUE);
     return TRUE;
 }
 
@@ -372,14 +347,8 @@ CGXStyle CRivoCommParamGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
 }
 
 BOOL CRivoCommParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) {
-    if (nCol < 2) {
-        style.SetEnabled(FALSE);
-        if (nCol == 0)
-            style.SetTextColor(kBlue);
-        return TRUE;
-    }
     const Item* item = FindItem(nRow);
-    if (item == nullptr)
+    if (StyleLabelCell(style, nCol) || item == nullptr)
         return TRUE;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     if (text == LoadText(kMarkerText)) {
@@ -459,19 +428,7 @@ static ROWCOL RowBelow(ROWCOL row) {
 }
 
 BOOL CRivoCommParamGridWnd::PreTranslateMessage(MSG* pMsg) {
-    BOOL handled = FALSE;
-    const BOOL result = itemgridkeys::FilterKeyDown(
-        *this, pMsg, m_bEditing, kRowCount,
-        [this](ROWCOL r, ROWCOL c) {
-            SetCurrentCell(RowBelow(r), c, kCellFlags);
-            return TRUE;
-        },
-        handled);
-    if (handled)
-        return result;
-    if (!m_bPreTranslateKeys)
-        return FALSE;
-    return CGridWndHandler::PreTranslateMessage(pMsg);
+    return PreTranslateItemKeys(pMsg, kRowCount);
 }
 
 ROWCOL CRivoCommParamGridWnd::RowAfterReturn(ROWCOL nRow) {
