@@ -13,6 +13,7 @@ constexpr UINT kGroupList = 6005;
 constexpr UINT kGridPlaceholder = 6009;
 constexpr UINT kAxisNames = 13194;
 constexpr UINT kGroupNames = 19417;
+constexpr ROWCOL kUnitRow = 2;
 // The group rows and manual destinations cover groups 0 to 2; the group list may hold more
 // entries, which Next reaches up to this one.
 constexpr int kLastShownGroup = 2;
@@ -143,6 +144,9 @@ void CParamDetailDlg::ShowGroup() {
     SetPageButtons(m_nGroup, kLastShownGroup);
     if (m_pGrid == nullptr)
         return;
+    // The grid takes a column's unit code from the unit row's text, which a group without
+    // that row never formats: format it first, so that every group shows the axis's unit.
+    m_pGrid->GetValueRowCol(kUnitRow, static_cast<ROWCOL>(m_nAxisNumber + 1));
     m_pGrid->ShowAxisItems(m_nAxisNumber, static_cast<ROWCOL>(m_nFirstRow), static_cast<ROWCOL>(m_nLastRow));
     ShowManualDestination(GetNamedDest(m_nGroup));
     ROWCOL r = 0, c = 0;
