@@ -13,6 +13,7 @@
 #include "axis/data/AxisBasicParam.h"
 #include "axis/data/AxisCommonParam.h"
 #include "axis/data/MultiAxisBasicParam.h"
+#include "axis/dialogs/ParamDetailDlg.h"
 #include "axis/grids/BasicParamGridWnd.h"
 #include "axis/grids/ComParamGridWnd.h"
 #include "axis/grids/ProfileGridWnd.h"
@@ -285,19 +286,66 @@ TEST_F(AxisViewsTest, TheFactorysProfileRedrawReachesTheProfileView) {
 
 // ------------------------------------------------------------------ detail dialog
 
-// From (45, 4) the dialog starts there; without a current cell at row 2 of axis 1.
-TEST_F(AxisViewsTest, TheDetailDialogStartsAtTheCurrentCellOrRowTwoOfAxisOne) {
+// From (45, 4) the dialog opens on group 2 of axis 3, on a clone, and the command is disabled
+// while it is open; Cancel keeps the working copy and the grid's mark.
+TEST_F(AxisViewsTest, TheDetailDialogOpensAtTheCurrentCellAndCancelKeepsEverything) {
     OpenBasic(4);
+    ASSERT_TRUE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
     ASSERT_TRUE(user->Click(45, 4));
-    ROWCOL r = 0, c = 0;
-    basic->DetailStartCell(r, c);
-    EXPECT_EQ(r, 45u);
-    EXPECT_EQ(c, 4u);
+    basic->GetGrid()->SetHighlightCol(4);
+    const int before = module->Axis(2)->GetSpeedLimit();
+    bool ran = false;
+    afxstandin::ScriptDialog(IDCANCEL, [&](CDialog& dialog) {
+        auto& d = static_cast<CParamDetailDlg&>(dialog);
+        ran = true;
+        EXPECT_EQ(d.GetGroup(), 2);
+        EXPECT_EQ(d.GetAxisNumber(), 3);
+        EXPECT_EQ(d.GetModuleAxis(), 4);
+        EXPECT_NE(d.GetAxisData(), module->param->GetAxisParameterData()) << "the dialog edits a clone";
+        EXPECT_FALSE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
+        d.GetAxisData()->GetAxis(2)->SetSpeedLimit(before + 1);
+    });
+    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(module->Axis(2)->GetSpeedLimit(), before) << "Cancel drops the clone";
+    LONG highlighted = 0;
+    basic->GetGrid()->GetHighlightCol(highlighted);
+    EXPECT_EQ(highlighted, 4);
+    EXPECT_TRUE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
+}
 
+// Without a current cell the dialog opens at row 2 of axis 1.
+TEST_F(AxisViewsTest, TheDetailDialogStartsAtRowTwoOfAxisOneWithoutACurrentCell) {
+    OpenBasic(4);
     basic->GetGrid()->ResetCurrentCell();
+    ROWCOL r = 0, c = 0;
     basic->DetailStartCell(r, c);
     EXPECT_EQ(r, 2u);
     EXPECT_EQ(c, 2u);
+    bool ran = false;
+    afxstandin::ScriptDialog(IDCANCEL, [&](CDialog& dialog) {
+        auto& d = static_cast<CParamDetailDlg&>(dialog);
+        ran = true;
+        EXPECT_EQ(d.GetGroup(), 0);
+        EXPECT_EQ(d.GetAxisNumber(), 1);
+    });
+    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
+    EXPECT_TRUE(ran);
+}
+
+// OK takes the clone back and tells the positioning view of the changed speed limit.
+TEST_F(AxisViewsTest, DetailDialogOkTakesTheCloneBack) {
+    OpenBasic(4);
+    profile = OpenView<CAxisProfileView>(module->profiles[0].get());
+    ASSERT_TRUE(user->Click(8, 3));
+    const int limit = module->Axis(1)->GetSpeedLimit() - 1;
+    afxstandin::ScriptDialog(IDOK, [&](CDialog& dialog) {
+        static_cast<CParamDetailDlg&>(dialog).GetAxisData()->GetAxis(1)->SetSpeedLimit(limit);
+    });
+    profile->GetGrid()->ResetRedrawLog();
+    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
+    EXPECT_EQ(module->Axis(1)->GetSpeedLimit(), limit);
+    EXPECT_GT(profile->GetGrid()->GetRedrawCount(), 0);
 }
 
 // After OK the document hears of each axis whose speed limit changed (each redraws the

@@ -1,7 +1,10 @@
 #include "axis/views/AxisBasicParamView.h"
 
+#include <memory>
+
 #include "axis/data/AxisBasicParam.h"
 #include "axis/data/MultiAxisBasicParam.h"
+#include "axis/dialogs/ParamDetailDlg.h"
 #include "axis/docs/AxisParameterDoc.h"
 #include "axis/grids/BasicParamGridWnd.h"
 #include "gridkit/DetailDlgChanges.h"
@@ -38,7 +41,9 @@ constexpr ROWCOL kGroups[][2] = {{1, 20}, {21, 42}, {43, 47}};
 
 CAxisBasicParamView::CAxisBasicParamView() : CFormGridParamView(kRules, false, false) {}
 
-CAxisBasicParamView::~CAxisBasicParamView() = default;
+CAxisBasicParamView::~CAxisBasicParamView() {
+    delete m_pDetailDlg;
+}
 
 CMultiAxisBasicParam* CAxisBasicParamView::Data() const {
     CAxisParameterDoc* doc = GetDocument();
@@ -112,7 +117,30 @@ void CAxisBasicParamView::TellChanges(const CMultiAxisBasicParam& before, const 
         gridviews::TellDetailChanges(*doc, before, after, m_nModuleAxis);
 }
 
-void CAxisBasicParamView::OnParamDetailInfoDlg() {}
+// The dialog edits a clone; OK takes it back into the working copy, anything else drops it.
+void CAxisBasicParamView::OnParamDetailInfoDlg() {
+    CAxisParameterDoc* doc = GetDocument();
+    CMultiAxisBasicParam* data = Data();
+    if (m_pGrid == nullptr || doc == nullptr || data == nullptr || m_pDetailDlg != nullptr)
+        return;
+    ROWCOL row = 0, col = 0;
+    DetailStartCell(row, col);
+
+    m_pDetailDlg = new CParamDetailDlg(nullptr);
+    m_pDetailDlg->SetDocument(doc);
+    m_pDetailDlg->SetStartCell(static_cast<int>(row), static_cast<int>(col));
+    m_pDetailDlg->SetAxisData(data->Clone(), m_nModuleAxis);
+
+    if (m_pDetailDlg->DoModal() == IDOK && m_pDetailDlg->GetAxisData() != nullptr) {
+        const std::unique_ptr<CMultiAxisBasicParam> before(data->Clone());
+        data->Copy(*m_pDetailDlg->GetAxisData());
+        TellChanges(*before, *data);
+        Invalidate(TRUE);
+        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    }
+    delete m_pDetailDlg;
+    m_pDetailDlg = nullptr;
+}
 
 void CAxisBasicParamView::OnUpdateParamDetailDlg(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_pDetailDlg == nullptr);
