@@ -284,6 +284,23 @@ TEST_F(AxisViewsTest, TheFactorysProfileRedrawReachesTheProfileView) {
     EXPECT_EQ(profile->GetGrid()->GetRedrawCount(), 0);
 }
 
+// The positioning view starts on step 1, column 1, and an update from another view brings the
+// grid to the document's step count.
+TEST_F(AxisViewsTest, TheProfileViewFollowsTheStepCount) {
+    OpenModule();
+    module->profiles[0]->SetAxisStepNum(30);
+    profile = OpenView<CAxisProfileView>(module->profiles[0].get());
+    ROWCOL r = 0, c = 0;
+    ASSERT_TRUE(profile->GetGrid()->GetCurrentCell(r, c));
+    EXPECT_EQ(r, 1u);
+    EXPECT_EQ(c, 1u);
+    EXPECT_EQ(profile->GetGrid()->GetRowCount(), 30u);
+    module->profiles[0]->SetAxisStepNum(12);
+    CView other;
+    module->profiles[0]->UpdateAllViews(&other, 0, nullptr);
+    EXPECT_EQ(profile->GetGrid()->GetRowCount(), 12u);
+}
+
 // ------------------------------------------------------------------ detail dialog
 
 // From (45, 4) the dialog opens on group 2 of axis 3, on a clone, and the command is disabled
