@@ -12,6 +12,7 @@
 #include "axis/docs/AxisCommParamDoc.h"
 #include "axis/docs/AxisParameterDoc.h"
 #include "axis/docs/AxisProfileDataDoc.h"
+#include "axis/views/AxisProfileView.h"
 #include "axisgroup/data/AxisGroup.h"
 #include "axisgroup/data/AxisGroupManager.h"
 #include "axisgroup/data/AxisGroupParam.h"
@@ -228,10 +229,9 @@ BOOL CDuzozEvadModuleFactory::GetDataValidInfo(CString moduleName, UINT kind, CV
     return TRUE;
 }
 
-// The profile grids' redraw reaches a profile document's grid through its view; this family's
-// documents have none to redraw here.
+// The profile grids' redraw reaches a profile document's grid through its first view.
 BOOL CDuzozEvadModuleFactory::ReDrawUpdatedViews(DWORD flags) {
-    m_docs.RedrawWith(flags, [](CAxisProfileDataDoc*) {});
+    m_docs.Redraw<CAxisProfileView>(flags);
     return TRUE;
 }
 

@@ -24,6 +24,7 @@ constexpr UINT ID_PARAM_EDIT_DEL = 6015;
 constexpr UINT ID_PARAM_DETAIL_INFO_DLG = 6016;
 constexpr UINT ID_DETAIL_PARAM_VIEW = 6020;
 constexpr UINT ID_SIMPLE_PARAM_VIEW = 6021;
+constexpr UINT ID_PROFILE_STEP_DLG = 6022;
 
 namespace gridviews {
 

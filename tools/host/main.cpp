@@ -23,6 +23,12 @@
 #include "axis/data/AxisProfileStepData.h"
 #include "axis/dialogs/CINSimTabDlg.h"
 #include "axis/dialogs/SimulationDlg.h"
+#include "axis/grids/BasicParamGridWnd.h"
+#include "axis/grids/ComParamGridWnd.h"
+#include "axis/grids/ProfileGridWnd.h"
+#include "axis/views/AxisBasicParamView.h"
+#include "axis/views/AxisComParamView.h"
+#include "axis/views/AxisProfileView.h"
 #include "axisgroup/grids/AxisGroupParamGridWnd.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisCommonParam.h"
@@ -90,8 +96,9 @@ project of its own:
         into a fresh document, a changed group verified, the group view opened and a page
         printed, stored and loaded (as FOLDER/axisgroup-project.tvp).
   Axis  an eight-axis standard module with a servo drive per axis: edits it, the same
-        transfers and verify, saves and loads (as FOLDER/axis-project.tvp), then swaps the
-        drives of axes 2 and 6 and checks that their axes' data swapped with them.
+        transfers and verify, opens its three windows, saves and loads (as
+        FOLDER/axis-project.tvp), then swaps the drives of axes 2 and 6 and checks that their
+        axes' data swapped with them.
 
 FOLDER  where the block files and the project go; created with its parents when missing.
         It must be a writable folder; nothing is written when it is refused.
@@ -826,6 +833,25 @@ bool SimulateAxisArc(CDuzozEvadModuleFactory& factory, AxisModule& module, const
     return points > 0 && !refused;
 }
 
+// The module's three windows opened as the tool opens them, on no screen: each grid must have
+// taken over its form's placeholder, and the basic one starts on the active axis.
+bool OpenAxisWindows(AxisModule& module) {
+    OpenView<CAxisBasicParamView> basic(module.param.get());
+    OpenView<CAxisComParamView> common(module.common.get());
+    OpenView<CAxisProfileView> profile(module.profiles[0].get());
+    ROWCOL row = 0, col = 0;
+    const bool current = basic.view->GetGrid()->GetCurrentCell(row, col);
+    const bool opened = basic.view->GetDlgItem(19150) == basic.view->GetGrid() &&
+                        common.view->GetDlgItem(19150) == common.view->GetGrid() &&
+                        profile.view->GetDlgItem(19150) == profile.view->GetGrid() && current;
+    std::printf("Opened the basic view (%d axes, starting at row %u of axis %u), the common view "
+                "(%u rows) and axis 1's positioning view: %s.\n",
+                basic.view->GetModuleAxis(), static_cast<unsigned>(row), static_cast<unsigned>(col) - 1,
+                static_cast<unsigned>(common.view->GetGrid()->GetRowCount()),
+                opened ? "each grid fills its form" : "A WINDOW HAS NO GRID");
+    return opened;
+}
+
 int RunAxisRoad(const std::string& outDir) {
     std::printf("\n== Axis modules ==\n");
     AxisProject edited(kAxisModules);
@@ -844,6 +870,7 @@ int RunAxisRoad(const std::string& outDir) {
     edited[0].profiles[1]->SetUpdateFlag(1);
 
     const bool same = TransferRound(edited, kAxisModules, outDir);
+    const bool windows = OpenAxisWindows(edited[0]);
 
     edited[0].Axis(2)->SetSpeedLimit(120000);
     VerifyBasic(edited, edited[0], outDir, "a change of axis 3's speed limit");
@@ -851,7 +878,7 @@ int RunAxisRoad(const std::string& outDir) {
     const bool swapped = SwapDrives(edited, edited[0], *edited.slaves[0], 1, 5);
     if (!SimulateAxisArc(edited.factory, edited[0], outDir))
         return kExitCheckFailed;
-    return same && loadedSame && swapped ? kExitDone : kExitCheckFailed;
+    return same && windows && loadedSame && swapped ? kExitDone : kExitCheckFailed;
 }
 
 int RunAxisGroupRoad(const std::string& outDir) {

@@ -13,7 +13,8 @@ constexpr UINT kGroupList = 6005;
 constexpr UINT kGridPlaceholder = 6009;
 constexpr UINT kAxisNames = 13194;
 constexpr UINT kGroupNames = 19417;
-// The last group the buttons show as such; Next walks on to 4 when the group list is longer.
+// The group rows and manual destinations cover groups 0 to 2; the group list may hold more
+// entries, which Next reaches up to this one.
 constexpr int kLastShownGroup = 2;
 constexpr int kLastGroup = 4;
 const char* const kManual = "DIZAZUZ_PARAMETERS.pdf";
@@ -23,7 +24,11 @@ struct Group {
     int last;
     const char* destination;
 };
-constexpr Group kGroups[] = {{2, 20, "BASIC_PARAM"}, {21, 42, "EXTENSION_PARAM"}, {43, 47, "MANUAL_PARAM"}};
+constexpr Group kGroups[] = {
+    {2, 20, "BASIC_PARAM"},
+    {21, 42, "EXTENSION_PARAM"},
+    {43, 47, "MANUAL_PARAM"},
+};
 
 int GroupOfRow(int row) {
     if (row >= 21 && row <= 42)
@@ -49,21 +54,21 @@ CParamDetailDlg::~CParamDetailDlg() {
     delete m_pGrid;
     m_pGrid = nullptr;
     DestroyWindow();
-    delete m_pData;
+    delete m_pClone;
 }
 
 void CParamDetailDlg::SetStartCell(int row, int col) {
     m_nGroup = GroupOfRow(row);
     m_nAxisNumber = col - 1;
-    m_nStartRow = row;
-    m_nStartCol = col;
+    m_nRow = row;
+    m_nColumn = col;
     SetGroupRows(m_nGroup);
 }
 
 void CParamDetailDlg::SetAxisData(CMultiAxisBasicParam* pClone, int axisCount) {
-    if (pClone != nullptr && pClone != m_pData) {
-        delete m_pData;
-        m_pData = pClone;
+    if (pClone != nullptr && pClone != m_pClone) {
+        delete m_pClone;
+        m_pClone = pClone;
     }
     m_nAxisCount = axisCount;
 }
@@ -75,18 +80,18 @@ void CParamDetailDlg::SetGroupRows(int group) {
     m_nLastRow = kGroups[group].last;
 }
 
-CString CParamDetailDlg::GetNamedDest(int) const {
+CString CParamDetailDlg::GetNamedDest(int /*group*/) const {
     if (m_nGroup < 0 || m_nGroup > kLastShownGroup)
         return CString();
     return kGroups[m_nGroup].destination;
 }
 
 void CParamDetailDlg::ShowRangeText(double* pMin, double* pMax, DWORD unitCode, int scaleKind) {
-    // An rpm speed takes one decimal, as in the status bar: the format of an mm position.
-    if ((unitCode >> 16) == 1 && scaleKind == 0)
+    // An rpm speed shows one decimal, as the status bar shows it: the format of an mm position.
+    if (scaleKind == 0 && HIWORD(unitCode) == 1)
         SetRangeText(pMin, pMax, 1, 1);
     else
-        SetRangeText(pMin, pMax, unitCode & 0xFFFF, scaleKind);
+        SetRangeText(pMin, pMax, LOWORD(unitCode), scaleKind);
 }
 
 void CParamDetailDlg::DoDataExchange(CDataExchange* pDX) {
@@ -100,16 +105,17 @@ BOOL CParamDetailDlg::OnInitDialog() {
 
     OpenManual();
 
-    // A cell outside the module's axis columns opens at the first axis, in the group's first row.
+    // A cell outside the module's axis columns opens at the first axis, a row outside the
+    // group at the group's first row: a hidden cell is never made current.
     if (m_nAxisNumber < 1 || m_nAxisNumber > m_nAxisCount) {
         m_nAxisNumber = 1;
-        m_nStartCol = 2;
+        m_nColumn = 2;
     }
-    if (m_nStartRow < m_nFirstRow || m_nStartRow > m_nLastRow)
-        m_nStartRow = m_nFirstRow;
+    if (m_nRow < m_nFirstRow || m_nRow > m_nLastRow)
+        m_nRow = m_nFirstRow;
 
     m_pGrid = new CBasicParamGridWnd();
-    m_pGrid->SetParamData(m_pData, m_pDocument);
+    m_pGrid->SetParamData(m_pClone, m_pDocument);
     m_pGrid->SetOwner(this);
     m_pGrid->SubclassDlgItem(kGridPlaceholder, this);
     m_pGrid->InitGrid(this, FALSE);
@@ -119,13 +125,13 @@ BOOL CParamDetailDlg::OnInitDialog() {
 
     FillComboFromText(m_groupList, kGroupNames, -1);
     m_groupList.SetCurSel(m_nGroup);
-    // Template 6001 serves every family's dialog: this one lists its own axes.
+    // The template is shared with the sister dialogs, which fill the list with their own names.
     FillComboFromText(m_axisList, kAxisNames, m_nAxisCount);
     m_axisList.SetCurSel(m_nAxisNumber - 1);
 
     ShowGroup();
     UpdateData(FALSE);
-    m_pGrid->SelectCell(static_cast<ROWCOL>(m_nStartRow), static_cast<ROWCOL>(m_nStartCol));
+    m_pGrid->SelectCell(static_cast<ROWCOL>(m_nRow), static_cast<ROWCOL>(m_nColumn));
 
     AddButtonAndViewerLayout();
 

@@ -16,24 +16,21 @@ class CMultiAxisBasicParam;
 
 class CParamDetailDlg : public CManualDetailDlg, public CAxisGridOwner {
   public:
-    static constexpr UINT kTemplateId = 6001;
-
     explicit CParamDetailDlg(CWnd* pParent = nullptr);
     ~CParamDetailDlg() override;
 
     void SetDocument(CAxisParameterDoc* pDoc) { m_pDocument = pDoc; }
-    // The view's current cell: its row gives the group, its column the axis.
+    // The view's grid cell the dialog opens at: its row picks the group, its column the axis.
     void SetStartCell(int row, int col);
-    // Keeps the clone unless it is NULL (the dialog then owns it), and the axis count.
+    // Takes the clone when it is not NULL (the dialog then owns it); always the axis count.
     void SetAxisData(CMultiAxisBasicParam* pClone, int axisCount);
-    CMultiAxisBasicParam* GetAxisData() const { return m_pData; }
+    CMultiAxisBasicParam* GetAxisData() const { return m_pClone; }
     int DoModal() override;
 
-    // What the grid asks its owner.
     int GetModuleAxis() const override { return m_nAxisCount; }
+    // The range of the grid's current cell, in control 6019; empty when both bounds are 0.
     void ShowRangeText(double* pMin, double* pMax, DWORD unitCode, int scaleKind) override;
 
-    // Groups 0, 1 and 2 set their rows; any other group leaves them.
     void SetGroupRows(int group);
     void ShowGroup();
     CString GetNamedDest(int group) const;
@@ -50,6 +47,8 @@ class CParamDetailDlg : public CManualDetailDlg, public CAxisGridOwner {
     void OnPrevGroup();
     void OnNextGroup();
 
+    static constexpr UINT kTemplateId = 6001;
+
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
     DECLARE_MESSAGE_MAP()
@@ -57,7 +56,7 @@ class CParamDetailDlg : public CManualDetailDlg, public CAxisGridOwner {
   private:
     CComboBox m_groupList;
     CComboBox m_axisList;
-    CMultiAxisBasicParam* m_pData = nullptr;
+    CMultiAxisBasicParam* m_pClone = nullptr;
     CBasicParamGridWnd* m_pGrid = nullptr;
     CAxisParameterDoc* m_pDocument = nullptr;
     int m_nAxisCount = 0;
@@ -65,8 +64,8 @@ class CParamDetailDlg : public CManualDetailDlg, public CAxisGridOwner {
     int m_nGroup = 0;
     int m_nFirstRow = 2;
     int m_nLastRow = 20;
-    int m_nStartRow = 0;
-    int m_nStartCol = 0;
+    int m_nRow = 0;
+    int m_nColumn = 0;
 };
 
 #pragma GCC visibility pop

@@ -30,7 +30,7 @@ constexpr UINT kCellFlags = GX_SCROLLINVIEW | GX_UPDATENOW;
 
 } // namespace
 
-CAxisGroupParamView::CAxisGroupParamView() : CGridParamView(kRules, kFormTemplate) {}
+CAxisGroupParamView::CAxisGroupParamView() : CFormGridParamView(kRules, false, false) {}
 
 CAxisGroupParamView::~CAxisGroupParamView() = default;
 
@@ -84,47 +84,10 @@ void CAxisGroupParamView::OnUpdate(CView*, LPARAM lHint, CObject*) {
     }
 }
 
-void CAxisGroupParamView::OnDraw(CDC*) {
-    GetDocument();
-}
-
 void CAxisGroupParamView::OnSize(UINT nType, int cx, int cy) {
     CFormView::OnSize(nType, cx, cy);
     if (m_pGrid != nullptr)
         gridviews::FillView(*this, *m_pGrid);
-}
-
-BOOL CAxisGroupParamView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (m_pGrid != nullptr && m_bInitialized)
-        m_pGrid->Redraw(GX_UPDATENOW, TRUE);
-    return CFormView::OnMouseWheel(nFlags, zDelta, pt);
-}
-
-// ------------------------------------------------------------------ focus
-
-BOOL CAxisGroupParamView::SaveFocusControl() {
-    CWnd* focus = CWnd::GetFocus();
-    if (focus == nullptr || !IsChild(focus))
-        return FALSE;
-    CWnd* remembered = focus;
-    for (CWnd* wnd = focus; wnd != nullptr && wnd != this; wnd = wnd->GetParent())
-        if (wnd->IsKindOf(RUNTIME_CLASS(CAxisGroupParamGridWnd))) {
-            remembered = wnd;
-            break;
-        }
-    m_hWndFocus = remembered->GetSafeHwnd();
-    return TRUE;
-}
-
-void CAxisGroupParamView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
-    SaveFocusControl();
-    CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-}
-
-// Leaving the frame only remembers the focus: the form view's own handling does not run.
-void CAxisGroupParamView::OnActivateFrame(UINT nState, CFrameWnd*) {
-    if (nState == WA_INACTIVE)
-        SaveFocusControl();
 }
 
 // ------------------------------------------------------------------ row sets

@@ -3,8 +3,7 @@
 // the focus kept on the grid across frame activation, and printing through a grid of its own.
 #pragma once
 
-#include "gridkit/GridParamView.h"
-#include "mfc/FormView.h"
+#include "gridkit/FormGridParamView.h"
 
 #pragma GCC visibility push(default)
 
@@ -12,32 +11,21 @@ class CAxisGroupManager;
 class CAxisGroupParamGridWnd;
 class CAxisGroupParameterDoc;
 
-class CAxisGroupParamView : public CGridParamView<CFormView, CAxisGroupParamGridWnd, CAxisGroupParameterDoc> {
+class CAxisGroupParamView : public CFormGridParamView<CAxisGroupParamGridWnd, CAxisGroupParameterDoc> {
     DECLARE_DYNCREATE(CAxisGroupParamView)
   public:
-    static constexpr UINT kFormTemplate = 19154;
-    static constexpr UINT kGridControl = 19150;
-
     CAxisGroupParamView();
     ~CAxisGroupParamView() override;
 
-    // The form view's own size, wheel and activation, not the other views'.
+    // The grid fills the view as soon as it is made.
     void OnSize(UINT nType, int cx, int cy) override;
-    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
-    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     void OnInitialUpdate() override;
-    // Leaving the frame remembers where the focus was inside the view.
-    void OnActivateFrame(UINT nState, CFrameWnd* pFrame) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
-    void OnDraw(CDC* pDC) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
 
     int GetGroupNum() const { return m_nGroupNum; }
     CAxisGroupManager* GetAxisGroupManager() const { return m_pGroupData; }
-    // The grid that holds the focused window (or else that window) becomes the window the
-    // view gives the focus back to; FALSE when the focus is not inside the view.
-    BOOL SaveFocusControl();
 
     void OnDetailParamView();
     void OnUpdateDetailParamView(CCmdUI* pCmdUI);

@@ -1,8 +1,8 @@
 #include "lumo/views/LumoAxisBasicParamView.h"
 
 #include <memory>
-#include <vector>
 
+#include "gridkit/DetailDlgChanges.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "lumo/dialogs/LumoParamDetailDlg.h"
@@ -130,23 +130,8 @@ void CLumoAxisBasicParamView::OnParamDetailInfoDlg() {
 
 void CLumoAxisBasicParamView::TellChanges(const CLumoMultiAxisBasicParam& before,
                                           const CLumoMultiAxisBasicParam& after) {
-    CLumoAxisParameterDoc* doc = GetDocument();
-    bool unitChanged = false;
-    std::vector<UINT> limitChanged;
-    for (int axis = 0; axis < m_nAxisColCount; ++axis) {
-        const CLumoAxisBasicParam* was = before.GetAxis(axis);
-        const CLumoAxisBasicParam* now = after.GetAxis(axis);
-        if (was == nullptr || now == nullptr)
-            continue;
-        if (was->GetUnit() != now->GetUnit() || was->GetSpeedUnit() != now->GetSpeedUnit())
-            unitChanged = true;
-        if (was->GetSpeedLimit() != now->GetSpeedLimit())
-            limitChanged.push_back(static_cast<UINT>(axis));
-    }
-    if (unitChanged)
-        doc->AxisUnitChanged();
-    for (UINT axis : limitChanged)
-        doc->ParameterChanged(axis);
+    if (CLumoAxisParameterDoc* doc = GetDocument())
+        gridviews::TellDetailChanges(*doc, before, after, m_nAxisColCount);
 }
 
 void CLumoAxisBasicParamView::OnUpdateParamDetailDlg(CCmdUI* pCmdUI) {
