@@ -14,6 +14,10 @@
 //
 // Archive records: each entry is written at its field's width, little-endian; a U16 field
 // keeps its low 16 bits, and an entry appears only at the data versions its gate names.
+//
+// A record of doubles may hold 32- and 16-bit words beside its doubles: every such word is
+// exact in a double, so the table keeps it there and turns it back into its word (unsigned
+// for U32 and U16, signed for I32) at the block and in the archive.
 #pragma once
 
 #include <algorithm>
@@ -146,10 +150,7 @@ template <class Traits> class FieldValues {
             const blockfield::Place p = Places::PlaceOf(f);
             if (p.kind == blockfield::Kind::None)
                 continue;
-            if constexpr (kDoubles)
-                m_v[f] = blockfield::ReadF64(block, p);
-            else
-                m_v[f] = blockfield::Read(block, p);
+            m_v[f] = FromBlock(block, p, Traits::WidthOf(f));
         }
     }
 
@@ -239,10 +240,12 @@ template <class Traits> class FieldValues {
         if constexpr (p.kind != blockfield::Kind::None) {
             if (!keep(F))
                 return;
-            if constexpr (kDoubles)
+            if constexpr (!kDoubles)
+                blockfield::Write(block, p, m_v[F]);
+            else if constexpr (p.kind == blockfield::Kind::F64)
                 blockfield::WriteF64(block, p, m_v[F]);
             else
-                blockfield::Write(block, p, m_v[F]);
+                blockfield::Write(block, p, WordOf(m_v[F], Traits::WidthOf(F)));
         }
     }
 
@@ -251,12 +254,32 @@ template <class Traits> class FieldValues {
     }
     template <int F> void UnpackOne(const uint8_t* block) {
         constexpr blockfield::Place p = kPlace<F>;
-        if constexpr (p.kind != blockfield::Kind::None) {
-            if constexpr (kDoubles)
-                m_v[F] = blockfield::ReadF64(block, p);
-            else
-                m_v[F] = blockfield::Read(block, p);
-        }
+        if constexpr (p.kind != blockfield::Kind::None)
+            m_v[F] = FromBlock(block, p, Traits::WidthOf(F));
+    }
+
+    static Value FromBlock(const uint8_t* block, const blockfield::Place& p, Width w) {
+        if constexpr (!kDoubles)
+            return blockfield::Read(block, p);
+        else if (p.kind == blockfield::Kind::F64)
+            return blockfield::ReadF64(block, p);
+        else if (w == Width::I32)
+            return static_cast<double>(blockfield::Read(block, p));
+        else
+            return static_cast<double>(static_cast<uint32_t>(blockfield::Read(block, p)));
+    }
+
+    // The word a double-held word field stands for. Its setters store whole words only; any
+    // other value saturates (NaN as 0) rather than being converted out of range.
+    static int32_t WordOf(double v, Width w) {
+        if (!(v == v))
+            return 0;
+        if (w == Width::I32)
+            return v <= -2147483648.0 ? INT32_MIN : v >= 2147483647.0 ? INT32_MAX : static_cast<int32_t>(v);
+        const double top = w == Width::U16 ? 65535.0 : 4294967295.0;
+        return static_cast<int32_t>(v <= 0.0   ? 0u
+                                    : v >= top ? static_cast<uint32_t>(top)
+                                               : static_cast<uint32_t>(v));
     }
 
     template <int... E>
@@ -281,10 +304,14 @@ template <class Traits> class FieldValues {
     static int32_t Narrowed(int f, int32_t v) { return Traits::WidthOf(f) == Width::U16 ? (v & 0xFFFF) : v; }
 
     static Value ReadValue(CArchive& ar, Width w) {
-        if constexpr (kDoubles) {
+        if (kDoubles && w == Width::F64) {
             double v;
             ar >> v;
-            return v;
+            return static_cast<Value>(v);
+        } else if (kDoubles && w == Width::U32) {
+            DWORD v;
+            ar >> v;
+            return static_cast<Value>(v);
         } else if (w == Width::U16) {
             WORD v;
             ar >> v;
@@ -296,12 +323,20 @@ template <class Traits> class FieldValues {
         }
     }
     static void WriteValue(CArchive& ar, Width w, Value v) {
-        if constexpr (kDoubles)
-            ar << v;
-        else if (w == Width::U16)
+        if constexpr (kDoubles) {
+            if (w == Width::F64)
+                ar << v;
+            else if (w == Width::U16)
+                ar << static_cast<WORD>(WordOf(v, w));
+            else if (w == Width::U32)
+                ar << static_cast<DWORD>(static_cast<uint32_t>(WordOf(v, w)));
+            else
+                ar << static_cast<int>(WordOf(v, w));
+        } else if (w == Width::U16) {
             ar << static_cast<WORD>(v);
-        else
+        } else {
             ar << static_cast<int>(v);
+        }
     }
 
     Value m_v[kCount];
