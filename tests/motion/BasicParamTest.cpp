@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ArchiveBytes.h"
+#include "BlockBytes.h"
 #include "TestBytes.h"
 #include "motion/data/MotionAxisBasicParam.h"
 
@@ -18,34 +19,16 @@ using Record = CMotionAxisBasicParam;
 using Block = std::array<BYTE, 176>;
 
 Block Pack(const Record& r) {
-    Block b;
-    const StructMotionAxisBasicParam* packed = r;
-    std::memcpy(b.data(), packed->bytes, b.size());
-    return b;
+    return testsupport::BytesOf<176>(static_cast<const StructMotionAxisBasicParam*>(r));
 }
 
 StructMotionAxisBasicParam ToStruct(const Block& b) {
-    StructMotionAxisBasicParam s;
-    std::memcpy(s.bytes, b.data(), b.size());
-    return s;
+    return testsupport::StructOf<StructMotionAxisBasicParam>(b);
 }
 
-uint32_t Word(const Block& b, int offset) {
-    return static_cast<uint32_t>(b[offset]) | (static_cast<uint32_t>(b[offset + 1]) << 8) |
-           (static_cast<uint32_t>(b[offset + 2]) << 16) | (static_cast<uint32_t>(b[offset + 3]) << 24);
-}
-
-void PutWord(Block& b, int offset, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[offset + i] = static_cast<BYTE>(v >> (8 * i));
-}
-
-void PutDouble(Block& b, int offset, double v) {
-    uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i)
-        b[offset + i] = static_cast<BYTE>(bits >> (8 * i));
-}
+using testsupport::PutDouble;
+using testsupport::PutWord;
+using testsupport::Word;
 
 std::vector<BYTE> Store(Record& r, int version) {
     return testsupport::Store([&](CArchive& ar) { r.Serialize(ar, version); });

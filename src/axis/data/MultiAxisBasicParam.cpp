@@ -54,12 +54,8 @@ CAxisBasicParam* CMultiAxisBasicParam::GetAxis(int index) const {
     return m_list.At(index);
 }
 
-BOOL CMultiAxisBasicParam::SetAxis(int index, const CAxisBasicParam* param) {
-    CAxisBasicParam* record = GetAxis(index);
-    if (record == nullptr || param == nullptr)
-        return FALSE;
-    record->Copy(*param);
-    return TRUE;
+BOOL CMultiAxisBasicParam::SetAxis(int index, const CAxisBasicParam* src) {
+    return m_list.CopyInto(index, src);
 }
 
 void CMultiAxisBasicParam::Copy(const CMultiAxisBasicParam& src) {
