@@ -10,7 +10,7 @@
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
 #include "TestBytes.h"
-#include "foundation/ResourceText.h"
+#include "VerifyReport.h"
 #include "mfc/Exception.h"
 #include "motion/data/MotionAxisCommonParam.h"
 
@@ -241,39 +241,24 @@ TEST(MotionCommonRange, BlockValuesAreCheckedAgainstTheBoundsOfTheirItems) {
 class MotionCommonCompare : public testing::Test {
   protected:
     void SetUp() override { testsupport::EnsureLibraryLoaded(); }
-    static std::string Text(UINT id) { return LoadResourceText(id).str(); }
-    static std::string Entry(UINT list, int index) {
-        std::string text = Text(list);
-        for (int i = 0; i < index; ++i)
-            text = text.substr(text.find('\n') + 1);
-        return text.substr(0, text.find('\n'));
-    }
-    static std::string Count(int n) {
-        CString count;
-        count.Format(Text(13158).c_str(), n);
-        return count.str();
-    }
-    static std::vector<std::string> Compare(const Common& project, const Common& module) {
-        std::vector<CString> lines;
-        EXPECT_TRUE(project.Compare(&module, lines));
-        std::vector<std::string> out;
-        for (const CString& l : lines)
-            out.push_back(l.str());
-        return out;
-    }
 };
 
+using testsupport::ChoiceEntry;
+using testsupport::CompareLines;
+using testsupport::FormattedText;
+using testsupport::ResourceString;
+
 TEST_F(MotionCommonCompare, EqualRecordsGiveTheNoDifferenceLine) {
-    EXPECT_EQ(Compare(Distinct(), Distinct()), (std::vector<std::string>{Text(13166), ""}));
+    EXPECT_EQ(CompareLines(Distinct(), Distinct()), (std::vector<std::string>{ResourceString(13166), ""}));
 }
 
 TEST_F(MotionCommonCompare, OneTravelDifferenceInSixDecimals) {
     Common project;
     Common module;
     module.SetEncTravelPerRev(1, 12.5);
-    const std::vector<std::string> expected = {"\t" + Text(19377) + ": 10.000000 vs. 12.500000", "", Count(1),
-                                               ""};
-    EXPECT_EQ(Compare(project, module), expected);
+    const std::vector<std::string> expected = {"\t" + ResourceString(19377) + ": 10.000000 vs. 12.500000", "",
+                                               FormattedText(13158, 1), ""};
+    EXPECT_EQ(CompareLines(project, module), expected);
 }
 
 TEST_F(MotionCommonCompare, LinesFollowItemOrderByTheirKind) {
@@ -285,22 +270,22 @@ TEST_F(MotionCommonCompare, LinesFollowItemOrderByTheirKind) {
     module.SetEncUnit(0, 3);
     module.SetEncModeSelect(0, 9); // past the list's end: empty
     const std::vector<std::string> expected = {
-        "\t" + Text(19370) + ": " + Entry(13106, 1) + " vs. " + Entry(13106, 3),
-        "\t" + Text(19373) + ": " + Entry(13115, 4) + " vs. ",
-        "\t" + Text(19376) + ": 2000 vs. -1",
-        "\t" + Text(19381) + ": -1 vs. -1.0000001",
-        "\t" + Text(19382) + ": 4 vs. 4.0000000000000009",
-        "\t" + Text(19384) + ": " + Entry(19410, 1) + " vs. " + Entry(19410, 0),
+        "\t" + ResourceString(19370) + ": " + ChoiceEntry(13106, 1) + " vs. " + ChoiceEntry(13106, 3),
+        "\t" + ResourceString(19373) + ": " + ChoiceEntry(13115, 4) + " vs. ",
+        "\t" + ResourceString(19376) + ": 2000 vs. -1",
+        "\t" + ResourceString(19381) + ": -1 vs. -1.0000001",
+        "\t" + ResourceString(19382) + ": 4 vs. 4.0000000000000009",
+        "\t" + ResourceString(19384) + ": " + ChoiceEntry(19410, 1) + " vs. " + ChoiceEntry(19410, 0),
         "",
-        Count(6),
+        FormattedText(13158, 6),
         "",
     };
-    EXPECT_EQ(Compare(Distinct(), module), expected);
+    EXPECT_EQ(CompareLines(Distinct(), module), expected);
 }
 
 TEST_F(MotionCommonCompare, TextsOfEveryItemAndList) {
     for (UINT label = 19370; label <= 19384; ++label) {
-        const std::string text = Text(label);
+        const std::string text = ResourceString(label);
         EXPECT_NE(text.find(','), std::string::npos) << label; // "group,label"
     }
     const struct {
@@ -308,7 +293,7 @@ TEST_F(MotionCommonCompare, TextsOfEveryItemAndList) {
         int entries;
     } lists[] = {{13106, 4}, {13115, 8}, {13116, 2}, {19410, 2}};
     for (const auto& l : lists) {
-        const std::string text = Text(l.list);
+        const std::string text = ResourceString(l.list);
         EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1, l.entries) << l.list;
     }
 }

@@ -9,7 +9,7 @@
 
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
-#include "foundation/ResourceText.h"
+#include "VerifyReport.h"
 #include "mfc/Exception.h"
 #include "motion/data/MotionPositionData.h"
 
@@ -221,26 +221,15 @@ TEST(MotionPositionDecimals, TrimTrailingZerosAndParseDecimal) {
 class MotionPositionCompare : public testing::Test {
   protected:
     void SetUp() override { testsupport::EnsureLibraryLoaded(); }
-    static std::string Text(UINT id) { return LoadResourceText(id).str(); }
-    static std::string Formatted(UINT id, int n) {
-        CString text;
-        text.Format(Text(id).c_str(), n);
-        return text.str();
-    }
-    static std::vector<std::string> Compare(const Table& project, const Table& module) {
-        std::vector<CString> lines;
-        EXPECT_TRUE(project.Compare(&module, lines));
-        std::vector<std::string> out;
-        for (const CString& l : lines)
-            out.push_back(l.str());
-        return out;
-    }
 };
+
+using testsupport::CompareLines;
+using testsupport::FormattedText;
 
 TEST_F(MotionPositionCompare, EqualTablesGiveTheNoDifferenceLine) {
     Table a;
     a.SetComment(0, "comments are not compared");
-    EXPECT_EQ(Compare(a, Table()), (std::vector<std::string>{Text(19402), ""}));
+    EXPECT_EQ(CompareLines(a, Table()), (std::vector<std::string>{testsupport::ResourceString(19402), ""}));
 }
 
 TEST_F(MotionPositionCompare, DifferingEntriesAreNumberedFromOne) {
@@ -251,14 +240,14 @@ TEST_F(MotionPositionCompare, DifferingEntriesAreNumberedFromOne) {
     project.SetPosition(6399, std::nextafter(0.1, 1.0)); // alike to 15 digits: "%.17lg"
     module.SetPosition(3, std::numeric_limits<double>::quiet_NaN());
     const std::vector<std::string> expected = {
-        "\t " + Formatted(19393, 1) + ": 1.5 vs. 0",
-        "\t " + Formatted(19393, 4) + ": 0 vs. nan",
-        "\t " + Formatted(19393, 6400) + ": 0.10000000000000002 vs. 0.10000000000000001",
+        "\t " + FormattedText(19393, 1) + ": 1.5 vs. 0",
+        "\t " + FormattedText(19393, 4) + ": 0 vs. nan",
+        "\t " + FormattedText(19393, 6400) + ": 0.10000000000000002 vs. 0.10000000000000001",
         "",
-        Formatted(19401, 3),
+        FormattedText(19401, 3),
         "",
     };
-    EXPECT_EQ(Compare(project, module), expected);
+    EXPECT_EQ(CompareLines(project, module), expected);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "foundation/FormatCheck.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
+#include "foundation/ResourceText.h"
 #include "foundation/VerifyLines.h"
 #include "mfc/TChar.h"
 
@@ -21,12 +22,6 @@ static_assert(StructMotionPositionData::kSize == 8 * CMotionPositionData::kEntry
 constexpr UINT kEntryText = 19393;
 constexpr UINT kCountLineFormat = 19401;
 constexpr UINT kNoDifferenceLine = 19402;
-
-CString LoadText(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 } // namespace
 
@@ -109,7 +104,7 @@ BOOL CMotionPositionData::Compare(const CMotionPositionData* other, std::vector<
     if (other == nullptr)
         return FALSE;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    const CString entryFormat = LoadText(kEntryText);
+    const CString entryFormat = LoadResourceText(kEntryText);
     const CString noPrefix;
     int count = 0;
     for (int i = 0; i < kEntryCount; ++i) {
