@@ -203,7 +203,9 @@ TEST(MotionPositionDecimals, TrimTrailingZerosAndParseDecimal) {
         const char* text;
         const char* expected;
     } trims[] = {
-        {"1.500", "1.5"}, {"2.000", "2"}, {"1.5", "1.5"}, {"100", "100"}, {"10.0100", "10.01"}, {"7.", "7"},
+        {"1.500", "1.5"},        {"2.000", "2"},       {"1.5", "1.5"},
+        {"100", "100"},          {"10.0100", "10.01"}, {"7.", "7"},
+        {"1.50e+20", "1.5e+20"}, {"2.000E-5", "2E-5"}, {"3e+10", "3e+10"}, // the exponent stays whole
     };
     for (const auto& c : trims)
         EXPECT_EQ(t.TrimTrailingZeros(c.text), c.expected) << c.text;
@@ -212,7 +214,8 @@ TEST(MotionPositionDecimals, TrimTrailingZerosAndParseDecimal) {
         const char* text;
         double expected;
     } parses[] = {
-        {"3.14159", 3.14159}, {"12", 12.0}, {"-0.125", -0.125}, {"0.35", 0.35}, {"", 0.0}, {"abc", 0.0},
+        {"3.14159", 3.14159}, {"12", 12.0},   {"-0.125", -0.125},   {"0.35", 0.35},    {"", 0.0},
+        {"abc", 0.0},         {"2e-7", 2e-7}, {"1.25e-3", 0.00125}, {"1.5e3", 1500.0}, // the exponent counts
     };
     for (const auto& c : parses)
         EXPECT_EQ(t.ParseDecimal(c.text), c.expected) << c.text;
