@@ -111,6 +111,32 @@ void AddPulses(std::vector<CString>& lines, UINT labelId, int a, int b) {
     lines.push_back(line);
 }
 
+DoubleTexts DifferingDoubles(const char* form, double a, double b) {
+    const char* const forms[] = {form, "%.15lg", "%.17lg"};
+    DoubleTexts texts;
+    for (const char* f : forms) {
+        texts.a = formatcheck::Format(CString(f), a);
+        texts.b = formatcheck::Format(CString(f), b);
+        if (texts.a != texts.b)
+            break;
+    }
+    return texts;
+}
+
+void AddDoubles(std::vector<CString>& lines, UINT labelId, double a, double b, const char* form) {
+    const DoubleTexts texts = DifferingDoubles(form, a, b);
+    AddTexts(lines, labelId, texts.a, texts.b);
+}
+
+void AddPrefixedDoubles(std::vector<CString>& lines, const CString& prefix, const CString& label, double a,
+                        double b, const char* form) {
+    const DoubleTexts texts = DifferingDoubles(form, a, b);
+    CString line;
+    line.Format("\t%s %s: %s vs. %s", prefix.GetString(), label.GetString(), texts.a.GetString(),
+                texts.b.GetString());
+    lines.push_back(line);
+}
+
 void CloseSection(std::vector<CString>& lines, int count, UINT countFormatId, UINT noDifferenceId) {
     if (count > 0) {
         lines.push_back(CString());

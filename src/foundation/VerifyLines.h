@@ -39,6 +39,19 @@ void AddDouble(std::vector<CString>& lines, UINT labelId, double a, double b);
 // "\t%s: %d pls vs. %d pls"
 void AddPulses(std::vector<CString>& lines, UINT labelId, int a, int b);
 
+// The texts of two differing doubles in the printf form `form` (one double conversion, such
+// as "%f" or "%.15lg"); should they read alike there, in "%.15lg", and then in "%.17lg", so
+// that a line never shows a difference as two equal texts.
+struct DoubleTexts {
+    CString a, b;
+};
+DoubleTexts DifferingDoubles(const char* form, double a, double b);
+// "\t%s: %s vs. %s" with two differing doubles by DifferingDoubles in `form`.
+void AddDoubles(std::vector<CString>& lines, UINT labelId, double a, double b, const char* form = "%f");
+// "\t%s %s: %s vs. %s" with a label text of the caller's and two differing doubles.
+void AddPrefixedDoubles(std::vector<CString>& lines, const CString& prefix, const CString& label, double a,
+                        double b, const char* form);
+
 // Closes one comparison: with differences an empty line and the count line (resource format
 // `countFormatId` with the count as its one integer argument), else the no-difference line
 // `noDifferenceId`; then always an empty line.

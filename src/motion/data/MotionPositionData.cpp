@@ -1,0 +1,177 @@
+#include "motion/data/MotionPositionData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "foundation/ByteOrder.h"
+#include "foundation/FormatCheck.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
+#include "foundation/ResourceText.h"
+#include "foundation/VerifyLines.h"
+#include "mfc/TChar.h"
+
+namespace {
+
+StructMotionPositionData s_positionBlock;
+
+static_assert(StructMotionPositionData::kSize == 8 * CMotionPositionData::kEntryCount);
+
+constexpr UINT kEntryText = 19393;
+constexpr UINT kCountLineFormat = 19401;
+constexpr UINT kNoDifferenceLine = 19402;
+
+} // namespace
+
+CMotionPositionData::CMotionPositionData() : Comment(kEntryCount, CString("0")) {
+    std::fill(Position, Position + kEntryCount, 0.0);
+}
+
+CMotionPositionData::CMotionPositionData(const StructMotionPositionData* block) {
+    for (int i = 0; i < kEntryCount; ++i)
+        Position[i] = block != nullptr ? bytes::GetF64(block->bytes + 8 * i) : 0.0;
+}
+
+CMotionPositionData::~CMotionPositionData() = default;
+
+void CMotionPositionData::Copy(const CMotionPositionData& src) {
+    std::copy(src.Position, src.Position + kEntryCount, Position);
+}
+
+CMotionPositionData* CMotionPositionData::Clone() const {
+    CMotionPositionData* copy = new CMotionPositionData;
+    copy->Copy(*this);
+    return copy;
+}
+
+CMotionPositionData::operator StructMotionPositionData*() const {
+    std::memset(s_positionBlock.bytes, 0, sizeof s_positionBlock.bytes);
+    for (int i = 0; i < kEntryCount; ++i)
+        bytes::PutF64(s_positionBlock.bytes + 8 * i, Position[i]);
+    return &s_positionBlock;
+}
+
+void CMotionPositionData::Serialize(CArchive& ar, int version) {
+    const bool comments = version == kCommentVersion;
+    if (ar.IsStoring()) {
+        for (int i = 0; i < kEntryCount; ++i) {
+            ar << Position[i];
+            if (comments)
+                ar << GetComment(i);
+        }
+        return;
+    }
+    // Read whole, then take it: an archive that ends early leaves the table as it was.
+    std::vector<double> positions(kEntryCount);
+    std::vector<CString> texts;
+    if (comments)
+        texts.resize(kEntryCount);
+    for (int i = 0; i < kEntryCount; ++i) {
+        ar >> positions[static_cast<size_t>(i)];
+        if (comments)
+            ar >> texts[static_cast<size_t>(i)];
+    }
+    std::copy(positions.begin(), positions.end(), Position);
+    if (comments)
+        Comment = std::move(texts);
+}
+
+void CMotionPositionData::Serialize(CArchive& ar) {
+    Serialize(ar, 0);
+}
+
+double CMotionPositionData::GetPosition(int index) const {
+    return InRange(index) ? Position[index] : 0.0;
+}
+
+void CMotionPositionData::SetPosition(int index, double value) {
+    if (InRange(index))
+        Position[index] = value;
+}
+
+CString CMotionPositionData::GetComment(int index) const {
+    return index >= 0 && index < GetCommentCount() ? Comment[static_cast<size_t>(index)] : CString();
+}
+
+void CMotionPositionData::SetComment(int index, const CString& text) {
+    if (index >= 0 && index < GetCommentCount())
+        Comment[static_cast<size_t>(index)] = text;
+}
+
+BOOL CMotionPositionData::Compare(const CMotionPositionData* other, std::vector<CString>& lines) const {
+    if (other == nullptr)
+        return FALSE;
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    const CString entryFormat = LoadResourceText(kEntryText);
+    const CString noPrefix;
+    int count = 0;
+    for (int i = 0; i < kEntryCount; ++i) {
+        // A NaN on either side differs.
+        if (Position[i] == other->Position[i])
+            continue;
+        const CString entry = formatcheck::Format(entryFormat, i + 1);
+        verify::AddPrefixedDoubles(lines, noPrefix, entry, Position[i], other->Position[i], "%.15lg");
+        ++count;
+    }
+    verify::CloseSection(lines, count, kCountLineFormat, kNoDifferenceLine);
+    return TRUE;
+}
+
+BOOL CMotionPositionData::IsValidRange() const {
+    for (const double p : Position)
+        if (!std::isfinite(p))
+            return FALSE;
+    return TRUE;
+}
+
+CString CMotionPositionData::TrimTrailingZeros(CString text) const {
+    const std::string s = text.str();
+    const size_t point = s.find('.');
+    if (point == std::string::npos)
+        return text;
+    // An exponent ("1.50e+20") keeps its digits: only the zeros ending the fraction go.
+    const size_t exponent = std::min(s.find_first_of("eE", point), s.size());
+    const size_t last = s.find_last_not_of('0', exponent - 1);
+    const std::string kept = last == point ? s.substr(0, point) : s.substr(0, last + 1);
+    return CString(kept + s.substr(exponent));
+}
+
+double CMotionPositionData::ParseDecimal(const char* text) const {
+    if (text == nullptr)
+        return 0.0;
+    const char* point = std::strchr(text, '.');
+    const char* exponent = std::strpbrk(point != nullptr ? point : text, "eE");
+    long decimals = 0;
+    if (point != nullptr)
+        for (const char* c = point + 1; *c != '\0' && c != exponent; ++c)
+            if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) // count characters, not bytes
+                ++decimals;
+    // "2e-7" has seven decimals, not none: a value in exponent form is not rounded away.
+    if (exponent != nullptr) {
+        const long shift = std::strtol(exponent + 1, nullptr, 10);
+        decimals = shift < -20 ? decimals + 20 : shift > 20 ? decimals - 20 : decimals - shift;
+    }
+    return RoundToDecimals(_wtof(text), static_cast<int>(decimals));
+}
+
+double CMotionPositionData::RoundToDecimals(double value, int decimals) {
+    if (value == 0.0)
+        return value;
+    decimals = decimals < 0 ? 0 : decimals > 14 ? 14 : decimals;
+    double scale = 1.0;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10.0;
+    const double scaled = value * scale;
+    if (!std::isfinite(scaled))
+        return value;
+    double whole;
+    const double fraction = std::modf(scaled, &whole);
+    const double digit = std::trunc(std::fabs(fraction) * 10.0);
+    // Negative values round like positive ones, away from zero at a digit above 4.
+    if (digit > 4.0)
+        whole += scaled < 0.0 ? -1.0 : 1.0;
+    return whole / scale;
+}
