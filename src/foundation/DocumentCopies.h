@@ -63,6 +63,12 @@ template <class T, auto Copy = &T::CopyFrom> class CDocumentCopies {
         ((*loaded).*Copy)(*m_pSaved);
         TakeRead(std::move(loaded), read);
     }
+    // The same from a full copy of the saved object (its copy constructor), for data that `Copy`
+    // moves only in part and that the record may or may not carry.
+    template <class Read> void LoadFromFullCopy(Read read) {
+        if (Has())
+            TakeRead(std::make_unique<T>(*m_pSaved), read);
+    }
     // The same for a record that replaces the data whole: nothing of the saved copy is needed.
     template <class Read> void LoadWhole(Read read) {
         if (Has())
