@@ -44,6 +44,18 @@ template <class T, auto Copy = &T::CopyFrom> class CDocumentCopies {
         if (Has())
             (m_pWorking->*Copy)(*m_pSaved);
     }
+    // Applies `change(T&)` to the saved copy and then to the working copy.
+    template <class Change> void ChangeBoth(Change change) {
+        if (!Has())
+            return;
+        change(*m_pSaved);
+        change(*m_pWorking);
+    }
+    // The working copy takes `source`'s data; a NULL source, or released data, changes nothing.
+    void CopyIntoWorking(const T* source) {
+        if (source != nullptr && Has())
+            (m_pWorking->*Copy)(*source);
+    }
     // A loaded object becomes the saved copy and then the working copy.
     void TakeLoaded(const T& loaded) {
         if (!Has())

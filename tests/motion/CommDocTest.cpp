@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "ArchiveBytes.h"
@@ -72,21 +73,19 @@ TEST_F(MotionCommDocTest, UpdateFlagSendsTheConfigurationAndCommonSelect) {
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(module.Info()->GetEditBit(), 0);
 
-    const auto& log = afxstandin::GetMessageLog();
-    ASSERT_EQ(log.size(), 2u) << "cleared as well as set";
-    const LPARAM expected[] = {1, 0};
-    for (size_t i = 0; i < log.size(); ++i) {
-        EXPECT_EQ(log[i].target, AfxGetMainWnd());
-        EXPECT_EQ(log[i].message, 0x49Au);
-        EXPECT_EQ(log[i].wParam, reinterpret_cast<WPARAM>(&module.config));
-        EXPECT_EQ(log[i].lParam, expected[i]);
-        EXPECT_FALSE(log[i].posted);
-    }
+    // Sent to the main window, cleared as well as set: (target, message, configuration, value, posted).
+    using Sent = std::tuple<CWnd*, UINT, WPARAM, LPARAM, bool>;
+    std::vector<Sent> sent;
+    for (const auto& m : afxstandin::GetMessageLog())
+        sent.emplace_back(m.target, m.message, m.wParam, m.lParam, m.posted);
+    const WPARAM config = reinterpret_cast<WPARAM>(&module.config);
+    EXPECT_EQ(sent, (std::vector<Sent>{{AfxGetMainWnd(), 0x49Au, config, 1, false},
+                                       {AfxGetMainWnd(), 0x49Au, config, 0, false}}));
 
     CMotionAxisCommParamDoc* lone = testsupport::CreateDocument<CMotionAxisCommParamDoc>();
     lone->SetUpdateFlag(1);
     EXPECT_TRUE(lone->IsModified());
-    EXPECT_EQ(log.size(), 2u) << "an unregistered document sends nothing";
+    EXPECT_EQ(afxstandin::GetMessageLog().size(), 2u) << "an unregistered document sends nothing";
     delete lone;
 }
 

@@ -6,62 +6,46 @@
 #include <vector>
 
 #include "foundation/DocumentCopies.h"
-#include "mfc/Document.h"
+#include "foundation/ModuleDocument.h"
 #include "motion/data/MotionAxisCommonParam.h"
 
 #pragma GCC visibility push(default)
 
-class CModuleConfig;
 class CMotionDuzozEvadModuleFactory;
 
-class CMotionAxisCommParamDoc : public CDocument {
+class CMotionAxisCommParamDoc : public CModuleDocument {
     DECLARE_DYNCREATE(CMotionAxisCommParamDoc)
   public:
     CMotionAxisCommParamDoc();
     ~CMotionAxisCommParamDoc() override;
 
     void SetInterfacePtr(CMotionDuzozEvadModuleFactory* factory, CModuleConfig* config);
-    void SetModuleName(CString name);
-    CString GetModuleName() const { return m_strModuleName; }
-    CModuleConfig* GetConfig() const { return m_pConfig; }
-    CModuleConfig* GetModuleConfig() const { return m_pConfig; }
-    void UpdateModuleName();
+    using CModuleDocument::GetModuleConfig;
 
     // The working copy; NULL once the data are released.
     CMotionAxisCommonParam* GetAxisCommParameter() const { return m_copies.Working(); }
-    void SetAxisCommParameter(CMotionAxisCommonParam* p);
+    void SetAxisCommParameter(CMotionAxisCommonParam* p) { m_copies.CopyIntoWorking(p); }
 
     void SetUpdateFlag(int bModified);
     void UpdateCmdWndWithMsg();
-    void OnRepaintView();
+    using CModuleDocument::OnRepaintView;
     BOOL AxisUnitChanged();
     BOOL GetEncoderUnit(std::vector<UINT>& units);
-    void ReleaseParamMemory();
+    void ReleaseParamMemory() { m_copies.Release(); }
 
     void Serialize(CArchive& ar) override;
     void SerializeFileExportImport(CArchive& ar, int bWithType, int version);
     // Another module class's data are not converted: nothing is read and FALSE says so.
     BOOL CopyLegacyData(CArchive& ar, WORD moduleClass, int version);
-    BOOL OnNewDocument() override;
-
-    // Printing lays out no page: there is no Motion grid bound to a document to print through.
-    void InitializePrinting();
-    int GetPageCount(CDC* dc, CPrintInfo* info, int unused);
-    void DoPrint(CDC* dc, CPrintInfo* info, int unused);
-    void EndPrint(CDC* dc, CPrintInfo* info);
 
   protected:
-    BOOL SaveModified() override;
+    BOOL SaveModified() override { return m_copies.SaveModified(*this); }
 
   private:
-    void WriteSaved(CArchive& ar, UINT version);
     void ReadSaved(CArchive& ar, UINT version);
 
-    CString m_strModuleName;
     CDocumentCopies<CMotionAxisCommonParam, &CMotionAxisCommonParam::Copy> m_copies;
-    CModuleConfig* m_pConfig = nullptr;
     CMotionDuzozEvadModuleFactory* m_pFactory = nullptr;
-    HINSTANCE m_hPrevResource;
 };
 
 #pragma GCC visibility pop

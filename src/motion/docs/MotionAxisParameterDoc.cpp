@@ -5,11 +5,7 @@
 #include <limits>
 
 #include "ModuleConfig.h"
-#include "foundation/DocumentBasics.h"
-#include "foundation/LibraryStartup.h"
-#include "foundation/ResourceHandleGuard.h"
 #include "foundation/StoredUnits.h"
-#include "mfc/ModuleState.h"
 
 IMPLEMENT_DYNCREATE(CMotionAxisParameterDoc, CDocument)
 
@@ -63,50 +59,33 @@ constexpr double kTwoTo63 = 9223372036854775808.0;
 
 } // namespace
 
-CMotionAxisParameterDoc::CMotionAxisParameterDoc() : m_hPrevResource(docbasics::SwitchToLibrary()) {}
+CMotionAxisParameterDoc::CMotionAxisParameterDoc() : CModuleDocument(kTitleId) {}
 
 CMotionAxisParameterDoc::~CMotionAxisParameterDoc() {
     ReleaseParamMemory();
-    AfxSetResourceHandle(m_hPrevResource);
 }
 
 // ---- Registration and names ---------------------------------------------------------------------
 
 void CMotionAxisParameterDoc::SetInterfacePtr(CMotionDuzozEvadModuleFactory* factory, CModuleConfig* config) {
     m_pFactory = factory;
-    m_pConfig = config;
     if (config != nullptr) {
         // The flags and the lists hold no more than 40 axes.
         const int axes = std::clamp(config->AxisNum, 0, kMaxAxes);
         if (m_nTotalAxisNum != axes) {
             m_nTotalAxisNum = axes;
-            if (m_copies.Has()) {
-                m_copies.Saved()->SetAxisCount(axes);
-                m_copies.Working()->SetAxisCount(axes);
-            }
+            m_copies.ChangeBoth([axes](CMultiMotionAxisBasicParam& list) { list.SetAxisCount(axes); });
         }
     }
-    UpdateModuleName();
-}
-
-void CMotionAxisParameterDoc::SetModuleName(CString name) {
-    m_strModuleName = name;
-}
-
-void CMotionAxisParameterDoc::UpdateModuleName() {
-    docbasics::UpdateModuleName(*this, m_pConfig, kTitleId, m_strModuleName);
+    SetConfig(config);
 }
 
 int CMotionAxisParameterDoc::GetModuleType() const {
-    return m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetModuleType() : kNoConfigModuleType;
+    CModuleConfig* config = GetConfig();
+    return config ? config->GetModuleBasicInfo()->GetModuleType() : kNoConfigModuleType;
 }
 
 // ---- Data ---------------------------------------------------------------------------------------
-
-void CMotionAxisParameterDoc::SetAxisParameterData(CMultiMotionAxisBasicParam* data) {
-    if (data != nullptr && m_copies.Has())
-        m_copies.Working()->Copy(*data);
-}
 
 void CMotionAxisParameterDoc::SetActiveAxisNum(int& axis) {
     m_nActiveAxis = axis;
@@ -114,12 +93,8 @@ void CMotionAxisParameterDoc::SetActiveAxisNum(int& axis) {
 }
 
 void CMotionAxisParameterDoc::SetUpdateFlag(int bModified, int bAxisUnit) {
-    if (docbasics::SetUpdateFlag(*this, m_pConfig, bModified))
-        m_pConfig->SetAxisUnitEditBit(1, bAxisUnit);
-}
-
-void CMotionAxisParameterDoc::ReleaseParamMemory() {
-    m_copies.Release();
+    if (SetModifiedAndEditBit(bModified))
+        GetConfig()->SetAxisUnitEditBit(1, bAxisUnit);
 }
 
 // ---- Change notifications -----------------------------------------------------------------------
@@ -127,13 +102,13 @@ void CMotionAxisParameterDoc::ReleaseParamMemory() {
 BOOL CMotionAxisParameterDoc::AxisUnitChanged() {
     if (m_pFactory == nullptr)
         return FALSE;
-    if (m_pConfig != nullptr)
-        m_pConfig->SetAxisUnitEditBit(1, 1);
+    if (GetConfig() != nullptr)
+        GetConfig()->SetAxisUnitEditBit(1, 1);
     return TRUE;
 }
 
 BOOL CMotionAxisParameterDoc::ParameterChanged(UINT) {
-    if (m_pFactory != nullptr && m_pConfig != nullptr)
+    if (m_pFactory != nullptr && GetConfig() != nullptr)
         CheckSpeedLimitIfViewDisable();
     return TRUE;
 }
@@ -191,20 +166,12 @@ int CMotionAxisParameterDoc::GetValidDataFlag(int axis) {
     return m_valid.SumUp(axis, kCheckedItems);
 }
 
-void CMotionAxisParameterDoc::SetValidDataFlag(int axis, int value) {
-    m_valid.SetAxis(axis, value);
-}
-
-void CMotionAxisParameterDoc::SetValidItemDataFlag(int axis, UINT item, int value) {
-    m_valid.SetItem(axis, item, value);
-}
-
 // ---- Serialisation ------------------------------------------------------------------------------
 
 void CMotionAxisParameterDoc::Serialize(CArchive& ar) {
     if (!m_copies.Has())
         return;
-    const int version = static_cast<int>(docbasics::DataVersion(m_pConfig));
+    const int version = static_cast<int>(DataVersion());
     if (ar.IsStoring()) {
         m_copies.Commit();
         m_copies.Saved()->Serialize(ar, version);
@@ -224,7 +191,7 @@ void CMotionAxisParameterDoc::SerializeFileExportImport(CArchive& ar, int axis, 
     if (record == nullptr)
         return;
     if (ar.IsStoring()) {
-        record->Serialize(ar, static_cast<int>(docbasics::DataVersion(m_pConfig)));
+        record->Serialize(ar, static_cast<int>(DataVersion()));
     } else {
         if (bWithType == 1) {
             WORD type = 0;
@@ -240,27 +207,11 @@ void CMotionAxisParameterDoc::SerializeFileExportImport(CArchive& ar, int axis, 
     ParameterChanged(static_cast<UINT>(axis));
 }
 
-BOOL CMotionAxisParameterDoc::SaveModified() {
-    return m_copies.SaveModified(*this);
-}
-
-BOOL CMotionAxisParameterDoc::OnNewDocument() {
-    return CDocument::OnNewDocument();
-}
-
 // ---- Printing -----------------------------------------------------------------------------------
 
-void CMotionAxisParameterDoc::InitializePrinting() {}
-
-int CMotionAxisParameterDoc::GetPageCount(CDC*, CPrintInfo*, int, ULONGLONG) {
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    InitializePrinting();
-    return 0;
+int CMotionAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo* info, int unused, ULONGLONG) {
+    return CModuleDocument::GetPageCount(dc, info, unused);
 }
-
-void CMotionAxisParameterDoc::DoPrint(CDC*, CPrintInfo*, int) {}
-
-void CMotionAxisParameterDoc::EndPrint(CDC*, CPrintInfo*) {}
 
 // ---- 64-bit conversions -------------------------------------------------------------------------
 

@@ -5,15 +5,14 @@
 
 #include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
-#include "mfc/Document.h"
+#include "foundation/ModuleDocument.h"
 #include "motion/data/MultiMotionAxisBasicParam.h"
 
 #pragma GCC visibility push(default)
 
-class CModuleConfig;
 class CMotionDuzozEvadModuleFactory;
 
-class CMotionAxisParameterDoc : public CDocument {
+class CMotionAxisParameterDoc : public CModuleDocument {
     DECLARE_DYNCREATE(CMotionAxisParameterDoc)
   public:
     static constexpr int kMaxAxes = CMultiMotionAxisBasicParam::kMaxAxisCount;
@@ -24,22 +23,18 @@ class CMotionAxisParameterDoc : public CDocument {
 
     // Registration and names
     void SetInterfacePtr(CMotionDuzozEvadModuleFactory* factory, CModuleConfig* config);
-    void SetModuleName(CString name);
-    CString GetModuleName() const { return m_strModuleName; }
-    CModuleConfig* GetConfig() const { return m_pConfig; }
-    void UpdateModuleName();
     int GetModuleType() const;
 
     // Data; the working copy is NULL and the axis count 0 once the data are released.
     CMultiMotionAxisBasicParam* GetAxisParameterData() const { return m_copies.Working(); }
-    void SetAxisParameterData(CMultiMotionAxisBasicParam* data);
+    void SetAxisParameterData(CMultiMotionAxisBasicParam* data) { m_copies.CopyIntoWorking(data); }
     void SetActiveAxisNum(int& axis);
     int GetActiveAxisNum() const { return m_nActiveAxis; }
     int GetTotalAxisNum() const { return m_copies.Has() ? m_nTotalAxisNum : 0; }
     int GetParamView() const { return m_nParamView; }
     void SetParamView(int view) { m_nParamView = view; }
     void SetUpdateFlag(int bModified, int bAxisUnit);
-    void ReleaseParamMemory();
+    void ReleaseParamMemory() { m_copies.Release(); }
 
     // Change notifications
     BOOL AxisUnitChanged();
@@ -49,19 +44,15 @@ class CMotionAxisParameterDoc : public CDocument {
     void CheckSpeedLimitIfViewDisable();
     void GetMinMaxRange(UINT item, UINT axis, double& min, double& max);
     int GetValidDataFlag(int axis);
-    void SetValidDataFlag(int axis, int value);
-    void SetValidItemDataFlag(int axis, UINT item, int value);
+    void SetValidDataFlag(int axis, int value) { m_valid.SetAxis(axis, value); }
+    void SetValidItemDataFlag(int axis, UINT item, int value) { m_valid.SetItem(axis, item, value); }
     int ItemFlag(int axis, UINT item) const { return m_valid.Item(axis, item); }
 
     void Serialize(CArchive& ar) override;
     void SerializeFileExportImport(CArchive& ar, int axis, int bWithType, int version);
-    BOOL OnNewDocument() override;
 
-    // Printing lays out no page: there is no Motion grid bound to a document to print through.
-    void InitializePrinting();
+    // No page is laid out, whichever axes the mask names.
     int GetPageCount(CDC* dc, CPrintInfo* info, int unused, ULONGLONG axisMask);
-    void DoPrint(CDC* dc, CPrintInfo* info, int unused);
-    void EndPrint(CDC* dc, CPrintInfo* info);
 
     // 64-bit conversions between display values and stored units. A value whose product does
     // not fit 64 bits leaves `out` as it was.
@@ -69,7 +60,7 @@ class CMotionAxisParameterDoc : public CDocument {
     double GetMinMaxEx(int scaleClass, LONGLONG& min, LONGLONG& max, int unit, int bMin);
 
   protected:
-    BOOL SaveModified() override;
+    BOOL SaveModified() override { return m_copies.SaveModified(*this); }
 
   private:
     CAxisValidFlags<kMaxAxes, kItemFlagCount, 0> m_valid;
@@ -77,11 +68,8 @@ class CMotionAxisParameterDoc : public CDocument {
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;
     int m_nScreenResolution = 0;
-    CString m_strModuleName;
-    CModuleConfig* m_pConfig = nullptr;
     CDocumentCopies<CMultiMotionAxisBasicParam, &CMultiMotionAxisBasicParam::Copy> m_copies;
     CMotionDuzozEvadModuleFactory* m_pFactory = nullptr;
-    HINSTANCE m_hPrevResource;
 };
 
 #pragma GCC visibility pop

@@ -5,62 +5,46 @@
 #pragma once
 
 #include "foundation/DocumentCopies.h"
-#include "mfc/Document.h"
+#include "foundation/ModuleDocument.h"
 #include "motion/data/MotionPositionData.h"
 
 #pragma GCC visibility push(default)
 
-class CModuleConfig;
 class CMotionDuzozEvadModuleFactory;
 
-class CMotionPositionDataDoc : public CDocument {
+class CMotionPositionDataDoc : public CModuleDocument {
     DECLARE_DYNCREATE(CMotionPositionDataDoc)
   public:
     CMotionPositionDataDoc();
     ~CMotionPositionDataDoc() override;
 
     void SetInterfacePtr(CMotionDuzozEvadModuleFactory* factory, CModuleConfig* config);
-    void SetModuleName(CString name);
-    CString GetModuleName() const { return m_strModuleName; }
-    CModuleConfig* GetConfig() const { return m_pConfig; }
-    CModuleConfig* GetModuleConfig() const { return m_pConfig; }
-    void UpdateModuleName();
+    using CModuleDocument::GetModuleConfig;
 
     // The working copy; NULL once the data are released.
     CMotionPositionData* GetPositionData() const { return m_copies.Working(); }
-    void SetPositionData(CMotionPositionData* p);
+    void SetPositionData(CMotionPositionData* p) { m_copies.CopyIntoWorking(p); }
 
-    void SetUpdateFlag(int bModified);
     // The position table tells the main window nothing.
+    void SetUpdateFlag(int bModified) { SetModifiedAndEditBit(bModified); }
     void UpdateCmdWndWithMsg() {}
-    void OnRepaintView();
-    void ReleaseParamMemory();
+    using CModuleDocument::OnRepaintView;
+    void ReleaseParamMemory() { m_copies.Release(); }
 
     void Serialize(CArchive& ar) override;
     // Export files hold the 6400 positions alone, with no module type before them.
     void SerializeFileExportImport(CArchive& ar, int bWithType, int version);
     // Another module class's table is not converted: nothing is read and FALSE says so.
-    BOOL CopyLegacyData(CArchive& ar, WORD moduleClass, int version);
-    BOOL OnNewDocument() override;
-
-    // Printing lays out no page: there is no Motion grid bound to a document to print through.
-    void InitializePrinting();
-    int GetPageCount(CDC* dc, CPrintInfo* info, int unused);
-    void DoPrint(CDC* dc, CPrintInfo* info, int unused);
-    void EndPrint(CDC* dc, CPrintInfo* info);
+    BOOL CopyLegacyData(CArchive&, WORD, int) { return FALSE; }
 
   protected:
-    BOOL SaveModified() override;
+    BOOL SaveModified() override { return m_copies.SaveModified(*this); }
 
   private:
-    void WriteSaved(CArchive& ar, int version);
-    void ReadSaved(CArchive& ar, int version);
+    void SerializeAt(CArchive& ar, int version);
 
-    CString m_strModuleName;
     CDocumentCopies<CMotionPositionData, &CMotionPositionData::Copy> m_copies;
-    CModuleConfig* m_pConfig = nullptr;
     CMotionDuzozEvadModuleFactory* m_pFactory = nullptr;
-    HINSTANCE m_hPrevResource;
 };
 
 #pragma GCC visibility pop
