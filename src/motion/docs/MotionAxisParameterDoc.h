@@ -67,7 +67,6 @@ class CMotionAxisParameterDoc : public CModuleDocument {
     int m_nParamView = 1;
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;
-    int m_nScreenResolution = 0;
     CDocumentCopies<CMultiMotionAxisBasicParam, &CMultiMotionAxisBasicParam::Copy> m_copies;
     CMotionDuzozEvadModuleFactory* m_pFactory = nullptr;
 };
