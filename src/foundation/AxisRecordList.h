@@ -55,6 +55,15 @@ template <class Record, int Limit> class AxisRecordList {
         return m_records[static_cast<size_t>(index)].get();
     }
 
+    // Copies `src` into the record at `index`; FALSE where At gives NULL or `src` is NULL.
+    BOOL CopyInto(int index, const Record* src) {
+        Record* record = At(index);
+        if (record == nullptr || src == nullptr)
+            return FALSE;
+        record->Copy(*src);
+        return TRUE;
+    }
+
     // Takes `src`'s count and as many records, each copied with the record's own Copy.
     void CopyFrom(const AxisRecordList& src) {
         if (&src == this)

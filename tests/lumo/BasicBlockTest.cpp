@@ -6,6 +6,7 @@
 #include <random>
 
 #include "BasicParamTestFields.h"
+#include "BlockBytes.h"
 
 using namespace lumobasictest;
 
@@ -19,15 +20,8 @@ Block Pack(const Record& r) {
     return b;
 }
 
-uint32_t Word(const Block& b, int offset) {
-    return static_cast<uint32_t>(b[offset]) | (static_cast<uint32_t>(b[offset + 1]) << 8) |
-           (static_cast<uint32_t>(b[offset + 2]) << 16) | (static_cast<uint32_t>(b[offset + 3]) << 24);
-}
-
-void PutWord(Block& b, int offset, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[offset + i] = static_cast<BYTE>(v >> (8 * i));
-}
+using testsupport::PutWord;
+using testsupport::Word;
 
 // The bits the four bit words define; every other bit of them is reserved.
 constexpr uint32_t kDefinedA = 0x003F007F; // bits 0-6, 16-21

@@ -1,10 +1,8 @@
 // The basic-parameter records of every axis of one Axis module, axis 0 first.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "axis/data/AxisBasicParam.h"
+#include "foundation/AxisRecordList.h"
 
 #pragma GCC visibility push(default)
 
@@ -31,7 +29,7 @@ class CMultiAxisBasicParam {
     // Appends records with their construction defaults or deletes the last ones; records
     // below the new count keep their data. The count is held to 0 .. 8.
     void SetAxisCount(int n);
-    int GetAxisCount() const { return m_nAxisCount; }
+    int GetAxisCount() const { return m_list.Count(); }
     // NULL for an index outside 0 .. count - 1 or a record that is not held; the record
     // stays owned by this object.
     CAxisBasicParam* GetAxis(int index) const;
@@ -58,10 +56,7 @@ class CMultiAxisBasicParam {
     BYTE* MakePLCImage() const;
 
   private:
-    void SerializeAxes(CArchive& ar, bool versioned, int version);
-
-    int m_nAxisCount;
-    std::vector<std::unique_ptr<CAxisBasicParam>> m_axes;
+    AxisRecordList<CAxisBasicParam, kMaxAxisCount> m_list;
 };
 
 #pragma GCC visibility pop

@@ -2,8 +2,9 @@
 //
 // kFields lists the 26 items in item order (field f is item f + 1), then Reserved, which lives
 // only in the archive record. Each entry gives the width, default and place in the 176-byte
-// PLC block, the verify line's label, form and choice list or quantity, and the bounds of the
-// range lists. The archive record keeps an order of its own, kArchiveOrder below.
+// PLC block, the verify line's label, form and choice list or quantity, the bounds of the
+// range lists, and the choice list or word format the basic grid shows. The archive record
+// keeps an order of its own, kArchiveOrder below.
 //
 // Every value is held as a double; a DWORD or WORD item holds its word exactly.
 #pragma once
@@ -92,50 +93,62 @@ struct FieldInfo {
     int quantity; // of a Double line
     int32_t lower;
     int32_t upper;
+    UINT gridList;      // the grid's choice list: items 10 and 20 show other lists than verify
+    const char* format; // how the basic grid shows a word item
 };
 
 inline constexpr int32_t kIntMin = INT32_MIN;
 inline constexpr int32_t kIntMax = INT32_MAX;
 
 inline constexpr FieldInfo kFields[FieldCount] = {
-    {Unit, "Unit", Width::U32, 0.0, InWord32(kWordBasic, 0, 2), 19330, Line::Choice, 13106, 0, 0, 3},
-    {PulsePerRev, "PulsePerRev", Width::U32, 524288.0, At32(16), 19331, Line::Pulses, 0, 0, 1, kIntMax},
+    {Unit, "Unit", Width::U32, 0.0, InWord32(kWordBasic, 0, 2), 19330, Line::Choice, 13106, 0, 0, 3, 13106,
+     nullptr},
+    {PulsePerRev, "PulsePerRev", Width::U32, 524288.0, At32(16), 19331, Line::Pulses, 0, 0, 1, kIntMax, 0,
+     "%u pls"},
     {TravelPerRev, "TravelPerRev", Width::F64, 10.0, AtF64(8), 19332, Line::DoubleNoSpace, 0, kPosition, 1,
-     kIntMax},
-    {SpeedUnit, "SpeedUnit", Width::U32, 0.0, InWord32(kWordBasic, 2, 1), 19333, Line::Choice, 13187, 0, 0,
-     1},
-    {SpeedLimit, "SpeedLimit", Width::F64, 20000000.0, AtF64(0), 19334, Line::Double, 0, kSpeed, 1, kIntMax},
-    {BasicAccel, "BasicAccel", Width::F64, 0.0, AtF64(32), 19335, Line::Double, 0, kAcceleration, 0, kIntMax},
+     kIntMax, 0, nullptr},
+    {SpeedUnit, "SpeedUnit", Width::U32, 0.0, InWord32(kWordBasic, 2, 1), 19333, Line::Choice, 13187, 0, 0, 1,
+     13187, nullptr},
+    {SpeedLimit, "SpeedLimit", Width::F64, 20000000.0, AtF64(0), 19334, Line::Double, 0, kSpeed, 1, kIntMax,
+     0, nullptr},
+    {BasicAccel, "BasicAccel", Width::F64, 0.0, AtF64(32), 19335, Line::Double, 0, kAcceleration, 0, kIntMax,
+     0, nullptr},
     {BasicSelect1, "BasicSelect1", Width::U32, 0.0, InWord32(kWordBasic, 3, 1), 19336, Line::Choice, 13121, 0,
-     0, 1},
-    {BasicValue1, "BasicValue1", Width::U16, 1.0, At16(24), 19337, Line::Word, 0, 0, 1, 65535},
-    {BasicValue2, "BasicValue2", Width::U16, 1.0, At16(26), 19338, Line::Word, 0, 0, 1, 65535},
+     0, 1, 13121, nullptr},
+    {BasicValue1, "BasicValue1", Width::U16, 1.0, At16(24), 19337, Line::Word, 0, 0, 1, 65535, 0, "%u"},
+    {BasicValue2, "BasicValue2", Width::U16, 1.0, At16(26), 19338, Line::Word, 0, 0, 1, 65535, 0, "%u"},
     {BasicSelect2, "BasicSelect2", Width::U32, 0.0, InWord32(kWordBasic, 4, 1), 19339, Line::Choice, 13116, 0,
-     0, 1},
+     0, 1, 19412, nullptr},
     {SoftUpperLimit, "SoftUpperLimit", Width::F64, 2147483647.0, AtF64(56), 19340, Line::Double, 0, kPosition,
-     kIntMin, kIntMax},
+     kIntMin, kIntMax, 0, nullptr},
     {SoftLowerLimit, "SoftLowerLimit", Width::F64, -2147483648.0, AtF64(64), 19341, Line::Double, 0,
-     kPosition, kIntMin, kIntMax},
-    {CycleLength, "CycleLength", Width::F64, 360.0, AtF64(72), 19342, Line::Double, 0, kPosition, 1, kIntMax},
-    {ExtSelect1, "ExtSelect1", Width::U32, 0.0, InWord32(kWordExt, 1, 1), 19343, Line::Choice, 13116, 0, 0,
-     1},
-    {ExtPosition, "ExtPosition", Width::F64, 0.0, AtF64(80), 19344, Line::Double, 0, kPosition, 0, kIntMax},
-    {ExtValue1, "ExtValue1", Width::F64, 0.0, AtF64(88), 19345, Line::Double, 0, kPosition, 0, kIntMax},
-    {ExtValue2, "ExtValue2", Width::F64, 0.0, AtF64(96), 19346, Line::Double, 0, kPosition, 0, kIntMax},
-    {ExtTime1, "ExtTime1", Width::U16, 0.0, At16(104), 19347, Line::Word, 0, 0, 0, kIntMax},
-    {ExtTime2, "ExtTime2", Width::U16, 100.0, At16(106), 19348, Line::Word, 0, 0, 1, kIntMax},
-    {ExtSelect2, "ExtSelect2", Width::U32, 0.0, InWord32(kWordExt, 0, 1), 19349, Line::Choice, 13110, 0, 0,
-     1},
-    {ExtSelect3, "ExtSelect3", Width::U32, 0.0, InWord32(kWordExt, 2, 1), 19350, Line::Choice, 19360, 0, 0,
-     1},
-    {HighSpeed, "HighSpeed", Width::F64, 100000.0, AtF64(112), 19351, Line::Double, 0, kSpeed, 1, kIntMax},
-    {LowSpeed, "LowSpeed", Width::F64, 10000.0, AtF64(120), 19352, Line::Double, 0, kSpeed, 1, kIntMax},
+     kPosition, kIntMin, kIntMax, 0, nullptr},
+    {CycleLength, "CycleLength", Width::F64, 360.0, AtF64(72), 19342, Line::Double, 0, kPosition, 1, kIntMax,
+     0, nullptr},
+    {ExtSelect1, "ExtSelect1", Width::U32, 0.0, InWord32(kWordExt, 1, 1), 19343, Line::Choice, 13116, 0, 0, 1,
+     13116, nullptr},
+    {ExtPosition, "ExtPosition", Width::F64, 0.0, AtF64(80), 19344, Line::Double, 0, kPosition, 0, kIntMax, 0,
+     nullptr},
+    {ExtValue1, "ExtValue1", Width::F64, 0.0, AtF64(88), 19345, Line::Double, 0, kPosition, 0, kIntMax, 0,
+     nullptr},
+    {ExtValue2, "ExtValue2", Width::F64, 0.0, AtF64(96), 19346, Line::Double, 0, kPosition, 0, kIntMax, 0,
+     nullptr},
+    {ExtTime1, "ExtTime1", Width::U16, 0.0, At16(104), 19347, Line::Word, 0, 0, 0, kIntMax, 0, "%u ms"},
+    {ExtTime2, "ExtTime2", Width::U16, 100.0, At16(106), 19348, Line::Word, 0, 0, 1, kIntMax, 0, "%u ms"},
+    {ExtSelect2, "ExtSelect2", Width::U32, 0.0, InWord32(kWordExt, 0, 1), 19349, Line::Choice, 13110, 0, 0, 1,
+     13111, nullptr},
+    {ExtSelect3, "ExtSelect3", Width::U32, 0.0, InWord32(kWordExt, 2, 1), 19350, Line::Choice, 19360, 0, 0, 1,
+     19360, nullptr},
+    {HighSpeed, "HighSpeed", Width::F64, 100000.0, AtF64(112), 19351, Line::Double, 0, kSpeed, 1, kIntMax, 0,
+     nullptr},
+    {LowSpeed, "LowSpeed", Width::F64, 10000.0, AtF64(120), 19352, Line::Double, 0, kSpeed, 1, kIntMax, 0,
+     nullptr},
     {Acceleration, "Acceleration", Width::F64, 100000.0, AtF64(128), 19353, Line::Double, 0, kAcceleration, 1,
-     kIntMax},
+     kIntMax, 0, nullptr},
     {Deceleration, "Deceleration", Width::F64, 100000.0, AtF64(136), 19354, Line::Double, 0, kAcceleration, 1,
-     kIntMax},
-    {Jerk, "Jerk", Width::F64, 0.0, AtF64(144), 19355, Line::Double, 0, kJerk, 0, kIntMax},
-    {Reserved, "Reserved", Width::U32, 0.0, Nowhere(), 0, Line::None, 0, 0, 0, 0},
+     kIntMax, 0, nullptr},
+    {Jerk, "Jerk", Width::F64, 0.0, AtF64(144), 19355, Line::Double, 0, kJerk, 0, kIntMax, 0, nullptr},
+    {Reserved, "Reserved", Width::U32, 0.0, Nowhere(), 0, Line::None, 0, 0, 0, 0, 0, nullptr},
 };
 
 constexpr bool FieldsInOrder() {

@@ -1,5 +1,6 @@
 #include "motion/data/MotionAxisBasicParam.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {

@@ -46,11 +46,7 @@ CMotionAxisBasicParam* CMultiMotionAxisBasicParam::GetAxis(int index) const {
 }
 
 BOOL CMultiMotionAxisBasicParam::SetAxis(int index, const CMotionAxisBasicParam* src) {
-    CMotionAxisBasicParam* record = GetAxis(index);
-    if (record == nullptr || src == nullptr)
-        return FALSE;
-    record->Copy(*src);
-    return TRUE;
+    return m_list.CopyInto(index, src);
 }
 
 void CMultiMotionAxisBasicParam::SetAxisCount(int n) {
