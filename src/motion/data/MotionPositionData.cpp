@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -9,6 +10,7 @@
 #include "foundation/FormatCheck.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
+#include "foundation/ResourceText.h"
 #include "foundation/VerifyLines.h"
 #include "mfc/TChar.h"
 
@@ -21,12 +23,6 @@ static_assert(StructMotionPositionData::kSize == 8 * CMotionPositionData::kEntry
 constexpr UINT kEntryText = 19393;
 constexpr UINT kCountLineFormat = 19401;
 constexpr UINT kNoDifferenceLine = 19402;
-
-CString LoadText(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 } // namespace
 
@@ -109,7 +105,7 @@ BOOL CMotionPositionData::Compare(const CMotionPositionData* other, std::vector<
     if (other == nullptr)
         return FALSE;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    const CString entryFormat = LoadText(kEntryText);
+    const CString entryFormat = LoadResourceText(kEntryText);
     const CString noPrefix;
     int count = 0;
     for (int i = 0; i < kEntryCount; ++i) {
@@ -136,22 +132,29 @@ CString CMotionPositionData::TrimTrailingZeros(CString text) const {
     const size_t point = s.find('.');
     if (point == std::string::npos)
         return text;
-    const size_t last = s.find_last_not_of('0');
-    if (last == point)
-        return CString(s.substr(0, point));
-    return CString(s.substr(0, last + 1));
+    // An exponent ("1.50e+20") keeps its digits: only the zeros ending the fraction go.
+    const size_t exponent = std::min(s.find_first_of("eE", point), s.size());
+    const size_t last = s.find_last_not_of('0', exponent - 1);
+    const std::string kept = last == point ? s.substr(0, point) : s.substr(0, last + 1);
+    return CString(kept + s.substr(exponent));
 }
 
 double CMotionPositionData::ParseDecimal(const char* text) const {
     if (text == nullptr)
         return 0.0;
     const char* point = std::strchr(text, '.');
-    int decimals = 0;
+    const char* exponent = std::strpbrk(point != nullptr ? point : text, "eE");
+    long decimals = 0;
     if (point != nullptr)
-        for (const char* c = point + 1; *c != '\0'; ++c)
+        for (const char* c = point + 1; *c != '\0' && c != exponent; ++c)
             if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) // count characters, not bytes
                 ++decimals;
-    return RoundToDecimals(_wtof(text), decimals);
+    // "2e-7" has seven decimals, not none: a value in exponent form is not rounded away.
+    if (exponent != nullptr) {
+        const long shift = std::strtol(exponent + 1, nullptr, 10);
+        decimals = shift < -20 ? decimals + 20 : shift > 20 ? decimals - 20 : decimals - shift;
+    }
+    return RoundToDecimals(_wtof(text), static_cast<int>(decimals));
 }
 
 double CMotionPositionData::RoundToDecimals(double value, int decimals) {

@@ -59,9 +59,10 @@ class CMotionPositionData {
     // FALSE when a position is infinite or NaN.
     BOOL IsValidRange() const;
     // The text without the zeros that end its decimals, and without the point when only
-    // zeros follow it; a text without a point comes back unchanged.
+    // zeros follow it; a text without a point, and an exponent, stay as they are.
     CString TrimTrailingZeros(CString text) const;
-    // The text's value rounded to as many decimals as it has after its point.
+    // The text's value rounded to as many decimals as it has after its point, less its
+    // exponent.
     double ParseDecimal(const char* text) const;
     // The value rounded half away from zero at `decimals` (held to 0 .. 14); 0.0, and a value
     // whose scaled product is not finite, come back unchanged.
