@@ -1,7 +1,8 @@
 #include "motion/data/MotionAxisBasicParam.h"
 
-#include <algorithm>
 #include <cstring>
+
+#include "foundation/RangeLists.h"
 
 namespace {
 
@@ -13,17 +14,6 @@ static_assert(fieldtable::FieldValues<motionbasic::Traits>::AllFit(motionbasic::
 static_assert(fieldtable::FieldValues<motionbasic::Traits>::NoneCollide());
 
 StructMotionAxisBasicParam s_basicBlock;
-
-// A value as a 32-bit signed integer: truncated toward zero, held to the type's range, NaN 0.
-int32_t HeldTo32(double v) {
-    if (!(v == v))
-        return 0;
-    if (v <= -2147483648.0)
-        return INT32_MIN;
-    if (v >= 2147483647.0)
-        return INT32_MAX;
-    return static_cast<int32_t>(v);
-}
 
 } // namespace
 
@@ -74,20 +64,12 @@ void CMotionAxisBasicParam::MakeRangeList() {
     MaxList.clear();
     ValueList.clear();
     for (int f = 0; f < ItemCount; ++f) {
-        ValueList.push_back(HeldTo32(m_values.Get(f)));
+        ValueList.push_back(rangelists::EntryOf(m_values.Get(f)));
         MinList.push_back(motionbasic::kFields[f].lower);
         MaxList.push_back(motionbasic::kFields[f].upper);
     }
 }
 
 BOOL CMotionAxisBasicParam::IsValidRange() const {
-    const size_t n = std::min(ValueList.size(), MinList.size());
-    for (size_t i = 0; i < n; ++i)
-        if (ValueList[i] < MinList[i])
-            return FALSE;
-    const size_t m = std::min(ValueList.size(), MaxList.size());
-    for (size_t i = 0; i < m; ++i)
-        if (ValueList[i] > MaxList[i])
-            return FALSE;
-    return TRUE;
+    return rangelists::AllWithin(MinList, MaxList, ValueList);
 }

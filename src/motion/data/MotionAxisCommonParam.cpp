@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/LibraryStartup.h"
+#include "foundation/RangeLists.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/VerifyLines.h"
 
@@ -37,18 +38,6 @@ constexpr UINT ArchiveSize() {
 }
 static_assert(ArchiveSize() == CMotionAxisCommonParam::kArchiveSize);
 
-// A value as a 32-bit range-list entry, truncated toward zero; beyond the range it saturates
-// and NaN counts as 0.
-int32_t ListValue(double v) {
-    if (!(v == v))
-        return 0;
-    if (v <= -2147483648.0)
-        return INT32_MIN;
-    if (v >= 2147483647.0)
-        return INT32_MAX;
-    return static_cast<int32_t>(v);
-}
-
 } // namespace
 
 CMotionAxisCommonParam::CMotionAxisCommonParam() {
@@ -61,7 +50,7 @@ CMotionAxisCommonParam::CMotionAxisCommonParam(const StructMotionAxisCommonParam
     if (block != nullptr) {
         m_fields.Unpack(block->bytes);
         for (const Field f : kItemOrder)
-            ValueList.push_back(ListValue(m_fields.Get(f)));
+            ValueList.push_back(rangelists::EntryOf(m_fields.Get(f)));
     }
     MakeRangeList();
 }
@@ -105,13 +94,7 @@ void CMotionAxisCommonParam::MakeRangeList() {
 }
 
 BOOL CMotionAxisCommonParam::IsValidRange() const {
-    for (size_t i = 0; i < MinList.size() && i < ValueList.size(); ++i)
-        if (ValueList[i] < MinList[i])
-            return FALSE;
-    for (size_t i = 0; i < MaxList.size() && i < ValueList.size(); ++i)
-        if (ValueList[i] > MaxList[i])
-            return FALSE;
-    return TRUE;
+    return rangelists::AllWithin(MinList, MaxList, ValueList);
 }
 
 BOOL CMotionAxisCommonParam::Compare(const CMotionAxisCommonParam* other, std::vector<CString>& lines) const {
