@@ -95,6 +95,37 @@ int CManualDetailDlg::StepPage(int page, int step, int lastPage, CComboBox& page
     return page;
 }
 
+void CManualDetailDlg::ShowWalkGroup(const CDetailGroupWalk& walk, CGXGridCore* grid,
+                                     const std::function<void(int, ROWCOL, ROWCOL)>& showRows) {
+    SetPageButtons(walk.Group(), walk.LastShown());
+    if (grid == nullptr)
+        return;
+    showRows(walk.Axis(), static_cast<ROWCOL>(walk.FirstRow()), static_cast<ROWCOL>(walk.LastRow()));
+    ShowManualDestination(walk.Destination(walk.Group()));
+    ROWCOL row = 0, col = 0;
+    if (grid->GetCurrentCell(row, col))
+        grid->OnStartSelection(row, col, 0, CPoint(0, 0));
+}
+
+void CManualDetailDlg::ChooseWalkGroup(CDetailGroupWalk& walk, CComboBox& groupBox) {
+    walk.SetGroup(groupBox.GetCurSel());
+    walk.TakeRows(walk.Group());
+}
+
+void CManualDetailDlg::StepWalkGroup(CDetailGroupWalk& walk, int step, CComboBox& groupBox) {
+    walk.SetGroup(StepPage(walk.Group(), step, walk.LastStep(), groupBox));
+    walk.TakeRows(walk.Group());
+}
+
+void CManualDetailDlg::FillWalkBoxes(const CDetailGroupWalk& walk, CComboBox& groupBox, UINT groupNames,
+                                     CComboBox& axisBox, UINT axisNames, int axisCount) {
+    FillComboFromText(groupBox, groupNames, -1);
+    groupBox.SetCurSel(walk.Group());
+    // The template is shared with the sister dialogs, which fill the list with their own names.
+    FillComboFromText(axisBox, axisNames, axisCount);
+    axisBox.SetCurSel(walk.Axis() - 1);
+}
+
 void CManualDetailDlg::SetRangeText(const double* pMin, const double* pMax, DWORD unit, int kind) {
     const CString label = LoadResourceText(kRangeLabel);
     const char* format = nullptr;

@@ -4,8 +4,12 @@
 // resource library's texts and templates, and gives every control the same help.
 #pragma once
 
+#include <functional>
+
 #include "activex/AcroAXDocShim.h"
+#include "dialogs/DetailGroupWalk.h"
 #include "dialogs/ResizeDlg.h"
+#include "grid/GridKit.h"
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
 
@@ -44,6 +48,19 @@ class CManualDetailDlg : public CResizeDlg {
     void SetRangeText(const double* pMin, const double* pMax, DWORD unit, int kind);
     // OK and Cancel follow the dragged edges; the viewer's placeholder grows with the dialog.
     void AddButtonAndViewerLayout();
+
+    // The group walk the families' dialogs share.
+    // Shows the walk's group: the page buttons, the group's rows of the chosen axis in the grid
+    // (`showRows(axis, first, last)`), the manual at the group's destination, and the range of
+    // the grid's current cell.
+    void ShowWalkGroup(const CDetailGroupWalk& walk, CGXGridCore* grid,
+                       const std::function<void(int, ROWCOL, ROWCOL)>& showRows);
+    // The group the box names, or the one a step away; the walk takes its rows.
+    void ChooseWalkGroup(CDetailGroupWalk& walk, CComboBox& groupBox);
+    void StepWalkGroup(CDetailGroupWalk& walk, int step, CComboBox& groupBox);
+    // The group names and the first `axisCount` axis names, each box set to the walk's choice.
+    static void FillWalkBoxes(const CDetailGroupWalk& walk, CComboBox& groupBox, UINT groupNames,
+                              CComboBox& axisBox, UINT axisNames, int axisCount);
 
     DECLARE_MESSAGE_MAP()
 

@@ -15,28 +15,14 @@ constexpr UINT kAxisNames = 13194;
 constexpr UINT kGroupNames = 19417;
 // The group rows and manual destinations cover groups 0 to 2; the group list may hold more
 // entries, which Next reaches up to this one.
-constexpr int kLastShownGroup = 2;
 constexpr int kLastGroup = 4;
 const char* const kManual = "DIZAZUZ_PARAMETERS.pdf";
 
-struct Group {
-    int first;
-    int last;
-    const char* destination;
-};
-constexpr Group kGroups[] = {
+constexpr DetailGroup kGroups[] = {
     {2, 20, "BASIC_PARAM"},
     {21, 42, "EXTENSION_PARAM"},
     {43, 47, "MANUAL_PARAM"},
 };
-
-int GroupOfRow(int row) {
-    if (row >= 21 && row <= 42)
-        return 1;
-    if (row >= 43 && row <= 47)
-        return 2;
-    return 0;
-}
 
 } // namespace
 
@@ -47,7 +33,8 @@ ON_BN_CLICKED(kPrevButton, OnPrevGroup)
 ON_BN_CLICKED(kNextButton, OnNextGroup)
 END_MESSAGE_MAP()
 
-CParamDetailDlg::CParamDetailDlg(CWnd* pParent) : CManualDetailDlg(kTemplateId, pParent, kManual) {}
+CParamDetailDlg::CParamDetailDlg(CWnd* pParent)
+    : CManualDetailDlg(kTemplateId, pParent, kManual), m_walk(kGroups, kLastGroup) {}
 
 CParamDetailDlg::~CParamDetailDlg() {
     // The grid is a child of this dialog's window: it goes before the window does.
@@ -58,11 +45,7 @@ CParamDetailDlg::~CParamDetailDlg() {
 }
 
 void CParamDetailDlg::SetStartCell(int row, int col) {
-    m_nGroup = GroupOfRow(row);
-    m_nAxisNumber = col - 1;
-    m_nRow = row;
-    m_nColumn = col;
-    SetGroupRows(m_nGroup);
+    m_walk.StartAt(row, col);
 }
 
 void CParamDetailDlg::SetAxisData(CMultiAxisBasicParam* pClone, int axisCount) {
@@ -74,16 +57,11 @@ void CParamDetailDlg::SetAxisData(CMultiAxisBasicParam* pClone, int axisCount) {
 }
 
 void CParamDetailDlg::SetGroupRows(int group) {
-    if (group < 0 || group > kLastShownGroup)
-        return;
-    m_nFirstRow = kGroups[group].first;
-    m_nLastRow = kGroups[group].last;
+    m_walk.TakeRows(group);
 }
 
 CString CParamDetailDlg::GetNamedDest(int /*group*/) const {
-    if (m_nGroup < 0 || m_nGroup > kLastShownGroup)
-        return CString();
-    return kGroups[m_nGroup].destination;
+    return m_walk.Destination(m_walk.Group());
 }
 
 void CParamDetailDlg::ShowRangeText(double* pMin, double* pMax, DWORD unitCode, int scaleKind) {
@@ -105,14 +83,7 @@ BOOL CParamDetailDlg::OnInitDialog() {
 
     OpenManual();
 
-    // A cell outside the module's axis columns opens at the first axis, a row outside the
-    // group at the group's first row: a hidden cell is never made current.
-    if (m_nAxisNumber < 1 || m_nAxisNumber > m_nAxisCount) {
-        m_nAxisNumber = 1;
-        m_nColumn = 2;
-    }
-    if (m_nRow < m_nFirstRow || m_nRow > m_nLastRow)
-        m_nRow = m_nFirstRow;
+    m_walk.ClampStart(m_nAxisCount);
 
     m_pGrid = new CBasicParamGridWnd();
     m_pGrid->SetParamData(m_pClone, m_pDocument);
@@ -123,15 +94,11 @@ BOOL CParamDetailDlg::OnInitDialog() {
 
     LoadDialogIcon();
 
-    FillComboFromText(m_groupList, kGroupNames, -1);
-    m_groupList.SetCurSel(m_nGroup);
-    // The template is shared with the sister dialogs, which fill the list with their own names.
-    FillComboFromText(m_axisList, kAxisNames, m_nAxisCount);
-    m_axisList.SetCurSel(m_nAxisNumber - 1);
+    FillWalkBoxes(m_walk, m_groupList, kGroupNames, m_axisList, kAxisNames, m_nAxisCount);
 
     ShowGroup();
     UpdateData(FALSE);
-    m_pGrid->SelectCell(static_cast<ROWCOL>(m_nRow), static_cast<ROWCOL>(m_nColumn));
+    m_pGrid->SelectCell(static_cast<ROWCOL>(m_walk.StartRow()), static_cast<ROWCOL>(m_walk.StartCol()));
 
     AddButtonAndViewerLayout();
 
@@ -140,36 +107,27 @@ BOOL CParamDetailDlg::OnInitDialog() {
 }
 
 void CParamDetailDlg::ShowGroup() {
-    SetPageButtons(m_nGroup, kLastShownGroup);
-    if (m_pGrid == nullptr)
-        return;
-    m_pGrid->ShowAxisItems(m_nAxisNumber, static_cast<ROWCOL>(m_nFirstRow), static_cast<ROWCOL>(m_nLastRow));
-    ShowManualDestination(GetNamedDest(m_nGroup));
-    ROWCOL r = 0, c = 0;
-    if (m_pGrid->GetCurrentCell(r, c))
-        m_pGrid->OnStartSelection(r, c, 0, CPoint(0, 0));
+    ShowWalkGroup(m_walk, m_pGrid,
+                  [this](int axis, ROWCOL first, ROWCOL last) { m_pGrid->ShowAxisItems(axis, first, last); });
 }
 
 void CParamDetailDlg::OnSelChangeGroup() {
-    m_nGroup = m_groupList.GetCurSel();
-    SetGroupRows(m_nGroup);
+    ChooseWalkGroup(m_walk, m_groupList);
     ShowGroup();
 }
 
 void CParamDetailDlg::OnSelChangeAxis() {
-    m_nAxisNumber = m_axisList.GetCurSel() + 1;
+    m_walk.SetAxis(m_axisList.GetCurSel() + 1);
     ShowGroup();
 }
 
 void CParamDetailDlg::OnPrevGroup() {
-    m_nGroup = StepPage(m_nGroup, -1, kLastGroup, m_groupList);
-    SetGroupRows(m_nGroup);
+    StepWalkGroup(m_walk, -1, m_groupList);
     ShowGroup();
 }
 
 void CParamDetailDlg::OnNextGroup() {
-    m_nGroup = StepPage(m_nGroup, 1, kLastGroup, m_groupList);
-    SetGroupRows(m_nGroup);
+    StepWalkGroup(m_walk, 1, m_groupList);
     ShowGroup();
 }
 

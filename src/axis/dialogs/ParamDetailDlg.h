@@ -35,10 +35,10 @@ class CParamDetailDlg : public CManualDetailDlg, public CAxisGridOwner {
     void ShowGroup();
     CString GetNamedDest(int group) const;
 
-    int GetGroup() const { return m_nGroup; }
-    int GetAxisNumber() const { return m_nAxisNumber; }
-    int GetFirstRow() const { return m_nFirstRow; }
-    int GetLastRow() const { return m_nLastRow; }
+    int GetGroup() const { return m_walk.Group(); }
+    int GetAxisNumber() const { return m_walk.Axis(); }
+    int GetFirstRow() const { return m_walk.FirstRow(); }
+    int GetLastRow() const { return m_walk.LastRow(); }
     CBasicParamGridWnd* GetGrid() const { return m_pGrid; }
 
     BOOL OnInitDialog() override;
@@ -60,12 +60,7 @@ class CParamDetailDlg : public CManualDetailDlg, public CAxisGridOwner {
     CBasicParamGridWnd* m_pGrid = nullptr;
     CAxisParameterDoc* m_pDocument = nullptr;
     int m_nAxisCount = 0;
-    int m_nAxisNumber = 1;
-    int m_nGroup = 0;
-    int m_nFirstRow = 2;
-    int m_nLastRow = 20;
-    int m_nRow = 0;
-    int m_nColumn = 0;
+    CDetailGroupWalk m_walk;
 };
 
 #pragma GCC visibility pop

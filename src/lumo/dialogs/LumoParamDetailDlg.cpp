@@ -20,28 +20,11 @@ constexpr UINT kType256 = 256;
 constexpr int kLastGroup = 4;
 const char* const kManual = "LUMO_PARAMETERS.pdf";
 
-struct Group {
-    int first;
-    int last;
-    int last256;
-    const char* destination;
+// The last row of a group differs for module type 256.
+constexpr DetailGroup kGroups[] = {
+    {1, 19, "BASIC_PARAM", 19},   {20, 43, "EXTENSION_PARAM", 42}, {44, 48, "MANUAL_PARAM", 48},
+    {49, 58, "ORIGIN_PARAM", 58}, {59, 68, "IO_PARAM", 70},
 };
-constexpr Group kGroups[] = {
-    {1, 19, 19, "BASIC_PARAM"},   {20, 43, 42, "EXTENSION_PARAM"}, {44, 48, 48, "MANUAL_PARAM"},
-    {49, 58, 58, "ORIGIN_PARAM"}, {59, 68, 70, "IO_PARAM"},
-};
-
-int GroupOfItem(ROWCOL item) {
-    if (item >= 20 && item <= 43)
-        return 1;
-    if (item >= 44 && item <= 48)
-        return 2;
-    if (item >= 49 && item <= 58)
-        return 3;
-    if (item >= 59 && item <= 70)
-        return 4;
-    return 0;
-}
 
 } // namespace
 
@@ -52,7 +35,13 @@ ON_BN_CLICKED(kPrevButton, OnPrevGroup)
 ON_BN_CLICKED(kNextButton, OnNextGroup)
 END_MESSAGE_MAP()
 
-CLumoParamDetailDlg::CLumoParamDetailDlg(CWnd* pParent) : CManualDetailDlg(kTemplateId, pParent, kManual) {}
+CLumoParamDetailDlg::CLumoParamDetailDlg(CWnd* pParent)
+    : CManualDetailDlg(kTemplateId, pParent, kManual), m_walk(kGroups, kLastGroup) {}
+
+void CLumoParamDetailDlg::SetModuleType(UINT type) {
+    m_nModuleType = type;
+    m_walk.UseAltRows(type == kType256);
+}
 
 CLumoParamDetailDlg::~CLumoParamDetailDlg() {
     // The grid is a child of this dialog's window: it goes before the window does.
@@ -63,11 +52,7 @@ CLumoParamDetailDlg::~CLumoParamDetailDlg() {
 }
 
 void CLumoParamDetailDlg::SetCurrentItem(ROWCOL row, ROWCOL col) {
-    m_nGroupNumber = GroupOfItem(row);
-    m_nAxisNumber = static_cast<int>(col) - 1;
-    m_nStartItem = static_cast<int>(row);
-    m_nStartColumn = static_cast<int>(col);
-    SetItemRange(m_nGroupNumber);
+    m_walk.StartAt(static_cast<int>(row), static_cast<int>(col));
 }
 
 void CLumoParamDetailDlg::SetParamData(CLumoMultiAxisBasicParam* pData, int axisCount) {
@@ -78,17 +63,8 @@ void CLumoParamDetailDlg::SetParamData(CLumoMultiAxisBasicParam* pData, int axis
     m_nAxisCount = axisCount;
 }
 
-void CLumoParamDetailDlg::SetItemRange(int group) {
-    if (group < 0 || group > kLastGroup)
-        return;
-    m_nFirstItem = kGroups[group].first;
-    m_nLastItem = m_nModuleType == kType256 ? kGroups[group].last256 : kGroups[group].last;
-}
-
 CString CLumoParamDetailDlg::GetManualDestination() const {
-    if (m_nGroupNumber < 0 || m_nGroupNumber > kLastGroup)
-        return CString();
-    return kGroups[m_nGroupNumber].destination;
+    return m_walk.Destination(m_walk.Group());
 }
 
 void CLumoParamDetailDlg::ShowRangeText(const double* pMin, const double* pMax, DWORD unitCode,
@@ -107,13 +83,7 @@ BOOL CLumoParamDetailDlg::OnInitDialog() {
 
     OpenManual();
 
-    // A cell outside the value columns of the module's axes opens at the first axis.
-    if (m_nAxisNumber < 1 || m_nAxisNumber > m_nAxisCount) {
-        m_nAxisNumber = 1;
-        m_nStartColumn = 2;
-    }
-    if (m_nStartItem < m_nFirstItem || m_nStartItem > m_nLastItem)
-        m_nStartItem = m_nFirstItem;
+    m_walk.ClampStart(m_nAxisCount);
 
     m_pGrid = new CLumoBasicParamGridWnd();
     m_pGrid->SetModuleType(m_nModuleType);
@@ -125,14 +95,11 @@ BOOL CLumoParamDetailDlg::OnInitDialog() {
 
     LoadDialogIcon();
 
-    FillComboFromText(m_groupList, kGroupNames, -1);
-    FillComboFromText(m_axisList, kAxisNames, m_nAxisCount);
-    m_groupList.SetCurSel(m_nGroupNumber);
-    m_axisList.SetCurSel(m_nAxisNumber - 1);
+    FillWalkBoxes(m_walk, m_groupList, kGroupNames, m_axisList, kAxisNames, m_nAxisCount);
 
     UpdatePage();
     UpdateData(FALSE);
-    m_pGrid->SelectCell(static_cast<ROWCOL>(m_nStartItem), static_cast<ROWCOL>(m_nStartColumn));
+    m_pGrid->SelectCell(static_cast<ROWCOL>(m_walk.StartRow()), static_cast<ROWCOL>(m_walk.StartCol()));
 
     AddButtonAndViewerLayout();
 
@@ -141,37 +108,28 @@ BOOL CLumoParamDetailDlg::OnInitDialog() {
 }
 
 void CLumoParamDetailDlg::UpdatePage() {
-    SetPageButtons(m_nGroupNumber, kLastGroup);
-    if (m_pGrid == nullptr)
-        return;
-    m_pGrid->ShowParamGroup(m_nAxisNumber, static_cast<ROWCOL>(m_nFirstItem),
-                            static_cast<ROWCOL>(m_nLastItem));
-    ShowManualDestination(GetManualDestination());
-    ROWCOL r = 0, c = 0;
-    if (m_pGrid->GetCurrentCell(r, c))
-        m_pGrid->OnStartSelection(r, c, 0, CPoint(0, 0));
+    ShowWalkGroup(m_walk, m_pGrid, [this](int axis, ROWCOL first, ROWCOL last) {
+        m_pGrid->ShowParamGroup(axis, first, last);
+    });
 }
 
 void CLumoParamDetailDlg::OnSelchangeGroup() {
-    m_nGroupNumber = m_groupList.GetCurSel();
-    SetItemRange(m_nGroupNumber);
+    ChooseWalkGroup(m_walk, m_groupList);
     UpdatePage();
 }
 
 void CLumoParamDetailDlg::OnSelchangeAxis() {
-    m_nAxisNumber = m_axisList.GetCurSel() + 1;
+    m_walk.SetAxis(m_axisList.GetCurSel() + 1);
     UpdatePage();
 }
 
 void CLumoParamDetailDlg::OnPrevGroup() {
-    m_nGroupNumber = StepPage(m_nGroupNumber, -1, kLastGroup, m_groupList);
-    SetItemRange(m_nGroupNumber);
+    StepWalkGroup(m_walk, -1, m_groupList);
     UpdatePage();
 }
 
 void CLumoParamDetailDlg::OnNextGroup() {
-    m_nGroupNumber = StepPage(m_nGroupNumber, 1, kLastGroup, m_groupList);
-    SetItemRange(m_nGroupNumber);
+    StepWalkGroup(m_walk, 1, m_groupList);
     UpdatePage();
 }
 

@@ -19,7 +19,7 @@ class CLumoParamDetailDlg : public CManualDetailDlg {
     explicit CLumoParamDetailDlg(CWnd* pParent);
     ~CLumoParamDetailDlg() override;
 
-    void SetModuleType(UINT type) { m_nModuleType = type; }
+    void SetModuleType(UINT type);
     void SetParamDoc(CLumoAxisParameterDoc* pDoc) { m_pDocument = pDoc; }
     // The cell of the view's grid the dialog opens at: its row is an item, its column an axis.
     void SetCurrentItem(ROWCOL row, ROWCOL col);
@@ -32,10 +32,10 @@ class CLumoParamDetailDlg : public CManualDetailDlg {
     CString GetManualDestination() const;
     int DoModal() override;
 
-    int GetGroupNumber() const { return m_nGroupNumber; }
-    int GetAxisNumber() const { return m_nAxisNumber; }
-    int GetFirstItem() const { return m_nFirstItem; }
-    int GetLastItem() const { return m_nLastItem; }
+    int GetGroupNumber() const { return m_walk.Group(); }
+    int GetAxisNumber() const { return m_walk.Axis(); }
+    int GetFirstItem() const { return m_walk.FirstRow(); }
+    int GetLastItem() const { return m_walk.LastRow(); }
     CLumoBasicParamGridWnd* GetGrid() const { return m_pGrid; }
 
     BOOL OnInitDialog() override;
@@ -51,7 +51,6 @@ class CLumoParamDetailDlg : public CManualDetailDlg {
     DECLARE_MESSAGE_MAP()
 
   private:
-    void SetItemRange(int group);
     void UpdatePage();
 
     CComboBox m_groupList;
@@ -61,12 +60,7 @@ class CLumoParamDetailDlg : public CManualDetailDlg {
     CLumoBasicParamGridWnd* m_pGrid = nullptr;
     CLumoAxisParameterDoc* m_pDocument = nullptr;
     int m_nAxisCount = 0;
-    int m_nAxisNumber = 1;
-    int m_nGroupNumber = 0;
-    int m_nFirstItem = 1;
-    int m_nLastItem = 19;
-    int m_nStartItem = 0;
-    int m_nStartColumn = 0;
+    CDetailGroupWalk m_walk;
 };
 
 #pragma GCC visibility pop

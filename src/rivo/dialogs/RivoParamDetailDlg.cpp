@@ -15,24 +15,12 @@ constexpr UINT kPageNames = 19415;
 constexpr int kLastPage = 3;
 const char* const kManual = "NEMBO_PARAMETERS.pdf";
 
-struct Page {
-    int first;
-    int last;
-    const char* destination;
-};
-constexpr Page kPages[] = {
+constexpr DetailGroup kPages[] = {
     {1, 11, "BASIC_PARAM"},
     {12, 28, "EXTENSION_PARAM"},
     {29, 41, "ORIGIN_PARAM"},
     {42, 52, "IO_PARAM"},
 };
-
-int PageOfRow(int row) {
-    for (int page = 0; page <= kLastPage; ++page)
-        if (row >= kPages[page].first && row <= kPages[page].last)
-            return page;
-    return 0;
-}
 
 } // namespace
 
@@ -44,7 +32,8 @@ ON_BN_CLICKED(kPrevButton, OnPrevSection)
 ON_BN_CLICKED(kNextButton, OnNextSection)
 END_MESSAGE_MAP()
 
-CRivoParamDetailDlg::CRivoParamDetailDlg(CWnd* pParent) : CManualDetailDlg(kTemplateId, pParent, kManual) {}
+CRivoParamDetailDlg::CRivoParamDetailDlg(CWnd* pParent)
+    : CManualDetailDlg(kTemplateId, pParent, kManual), m_walk(kPages, kLastPage) {}
 
 CRivoParamDetailDlg::~CRivoParamDetailDlg() {
     // The grid is a child of this dialog's window: it goes before the window does.
@@ -55,19 +44,12 @@ CRivoParamDetailDlg::~CRivoParamDetailDlg() {
 }
 
 void CRivoParamDetailDlg::SetCurrentCell(int row, int col, int moduleType) {
-    m_nPage = PageOfRow(row);
-    m_nAxisNumber = col - 1;
-    m_nRow = row;
-    m_nColumn = col;
+    m_walk.StartAt(row, col);
     m_nModuleType = moduleType;
-    SetSectionRows(m_nPage);
 }
 
 void CRivoParamDetailDlg::SetSectionRows(int page) {
-    if (page < 0 || page > kLastPage)
-        return;
-    m_nFirstRow = kPages[page].first;
-    m_nLastRow = kPages[page].last;
+    m_walk.TakeRows(page);
 }
 
 void CRivoParamDetailDlg::SetEditData(CRivoMultiAxisBasicParam* pData, int axisCount) {
@@ -79,9 +61,7 @@ void CRivoParamDetailDlg::SetEditData(CRivoMultiAxisBasicParam* pData, int axisC
 }
 
 CString CRivoParamDetailDlg::GetNamedDest(int page) {
-    if (page < 0 || page > kLastPage)
-        return CString();
-    return kPages[page].destination;
+    return CDetailGroupWalk(kPages, kLastPage).Destination(page);
 }
 
 void CRivoParamDetailDlg::ShowRangeText(const double* pMin, const double* pMax, DWORD unitCode, int kind) {
@@ -98,14 +78,7 @@ BOOL CRivoParamDetailDlg::OnInitDialog() {
     CManualDetailDlg::OnInitDialog();
     OpenManual();
 
-    // A cell outside the axis columns of the module opens at the first axis, and a row
-    // outside its page at the page's first row.
-    if (m_nAxisNumber < 1 || m_nAxisNumber > m_nAxisCount) {
-        m_nAxisNumber = 1;
-        m_nColumn = 2;
-    }
-    if (m_nRow < m_nFirstRow || m_nRow > m_nLastRow)
-        m_nRow = m_nFirstRow;
+    m_walk.ClampStart(m_nAxisCount);
 
     m_pGrid = new CRivoBasicParamGridWnd();
     m_pGrid->SetParamData(m_pEditData, nullptr);
@@ -117,14 +90,11 @@ BOOL CRivoParamDetailDlg::OnInitDialog() {
 
     LoadDialogIcon();
 
-    FillComboFromText(m_pageBox, kPageNames, -1);
-    FillComboFromText(m_axisBox, kAxisNames, m_nAxisCount);
-    m_pageBox.SetCurSel(m_nPage);
-    m_axisBox.SetCurSel(m_nAxisNumber - 1);
+    FillWalkBoxes(m_walk, m_pageBox, kPageNames, m_axisBox, kAxisNames, m_nAxisCount);
 
     ShowSection();
     UpdateData(FALSE);
-    m_pGrid->SelectParamCell(static_cast<ROWCOL>(m_nRow), static_cast<ROWCOL>(m_nColumn));
+    m_pGrid->SelectParamCell(static_cast<ROWCOL>(m_walk.StartRow()), static_cast<ROWCOL>(m_walk.StartCol()));
 
     AddButtonAndViewerLayout();
 
@@ -133,15 +103,9 @@ BOOL CRivoParamDetailDlg::OnInitDialog() {
 }
 
 void CRivoParamDetailDlg::ShowSection() {
-    SetPageButtons(m_nPage, kLastPage);
-    if (m_pGrid == nullptr)
-        return;
-    m_pGrid->ShowParamSection(m_nAxisNumber, static_cast<ROWCOL>(m_nFirstRow),
-                              static_cast<ROWCOL>(m_nLastRow));
-    ShowManualDestination(GetNamedDest(m_nPage));
-    ROWCOL row = 0, col = 0;
-    if (m_pGrid->GetCurrentCell(row, col))
-        m_pGrid->OnStartSelection(row, col, 0, CPoint(0, 0));
+    ShowWalkGroup(m_walk, m_pGrid, [this](int axis, ROWCOL first, ROWCOL last) {
+        m_pGrid->ShowParamSection(axis, first, last);
+    });
 }
 
 void CRivoParamDetailDlg::OnSize(UINT nType, int cx, int cy) {
@@ -151,25 +115,22 @@ void CRivoParamDetailDlg::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CRivoParamDetailDlg::OnSelchangeSection() {
-    m_nPage = m_pageBox.GetCurSel();
-    SetSectionRows(m_nPage);
+    ChooseWalkGroup(m_walk, m_pageBox);
     ShowSection();
 }
 
 void CRivoParamDetailDlg::OnSelchangeAxis() {
-    m_nAxisNumber = m_axisBox.GetCurSel() + 1;
+    m_walk.SetAxis(m_axisBox.GetCurSel() + 1);
     ShowSection();
 }
 
 void CRivoParamDetailDlg::OnPrevSection() {
-    m_nPage = StepPage(m_nPage, -1, kLastPage, m_pageBox);
-    SetSectionRows(m_nPage);
+    StepWalkGroup(m_walk, -1, m_pageBox);
     ShowSection();
 }
 
 void CRivoParamDetailDlg::OnNextSection() {
-    m_nPage = StepPage(m_nPage, 1, kLastPage, m_pageBox);
-    SetSectionRows(m_nPage);
+    StepWalkGroup(m_walk, 1, m_pageBox);
     ShowSection();
 }
 

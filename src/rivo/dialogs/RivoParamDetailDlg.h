@@ -31,10 +31,10 @@ class CRivoParamDetailDlg : public CManualDetailDlg {
     static CString GetNamedDest(int page);
     int DoModal() override;
 
-    int GetPage() const { return m_nPage; }
-    int GetAxisNumber() const { return m_nAxisNumber; }
-    int GetFirstRow() const { return m_nFirstRow; }
-    int GetLastRow() const { return m_nLastRow; }
+    int GetPage() const { return m_walk.Group(); }
+    int GetAxisNumber() const { return m_walk.Axis(); }
+    int GetFirstRow() const { return m_walk.FirstRow(); }
+    int GetLastRow() const { return m_walk.LastRow(); }
     int GetModuleType() const { return m_nModuleType; }
     CRivoBasicParamGridWnd* GetGrid() const { return m_pGrid; }
 
@@ -59,12 +59,7 @@ class CRivoParamDetailDlg : public CManualDetailDlg {
     CRivoMultiAxisBasicParam* m_pEditData = nullptr;
     CRivoBasicParamGridWnd* m_pGrid = nullptr;
     int m_nAxisCount = 0;
-    int m_nAxisNumber = 1;
-    int m_nPage = 0;
-    int m_nFirstRow = 1;
-    int m_nLastRow = 11;
-    int m_nRow = 0;
-    int m_nColumn = 0;
+    CDetailGroupWalk m_walk;
     int m_nModuleType = 0;
 };
 
