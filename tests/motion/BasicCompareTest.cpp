@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LoadedLibrary.h"
@@ -23,22 +24,10 @@ class MotionBasicCompare : public testing::Test {
     static std::vector<std::string> Compare(const Record& project, Record& module) {
         std::vector<CString> lines;
         EXPECT_TRUE(project.Compare(0, &module, lines));
-        std::vector<std::string> out;
-        for (const CString& l : lines)
-            out.push_back(l.str());
-        return out;
+        return testsupport::Strings(lines);
     }
-    // The lines of a report with these differences.
     static std::vector<std::string> Section(std::vector<std::string> differences) {
-        const int count = static_cast<int>(differences.size());
-        if (count == 0) {
-            differences.push_back(ResourceString(13165));
-        } else {
-            differences.push_back("");
-            differences.push_back(FormattedText(13157, count));
-        }
-        differences.push_back("");
-        return differences;
+        return testsupport::Section(std::move(differences), 13157, 13165);
     }
     static std::string Label(UINT id) { return "\t" + ResourceString(id); }
 };
