@@ -31,14 +31,34 @@ inline std::string FormattedText(UINT id, int n) {
     return text.str();
 }
 
-// The lines `project.Compare(&module, lines)` appends; the comparison must report TRUE.
-template <class Record> std::vector<std::string> CompareLines(const Record& project, const Record& module) {
-    std::vector<CString> lines;
-    EXPECT_TRUE(project.Compare(&module, lines));
+inline std::vector<std::string> Strings(const std::vector<CString>& lines) {
     std::vector<std::string> out;
     for (const CString& l : lines)
         out.push_back(l.str());
     return out;
+}
+
+// The lines `project.Compare(&module, lines)` appends; the comparison must report TRUE.
+template <class Record> std::vector<std::string> CompareLines(const Record& project, const Record& module) {
+    std::vector<CString> lines;
+    EXPECT_TRUE(project.Compare(&module, lines));
+    return Strings(lines);
+}
+
+// A report's lines for these differences: then an empty line and the count line (format
+// `countId` with their number), or the no-difference line `noDifferenceId` when there are
+// none; then an empty line.
+inline std::vector<std::string> Section(std::vector<std::string> differences, UINT countId,
+                                        UINT noDifferenceId) {
+    const int count = static_cast<int>(differences.size());
+    if (count == 0) {
+        differences.push_back(ResourceString(noDifferenceId));
+    } else {
+        differences.push_back("");
+        differences.push_back(FormattedText(countId, count));
+    }
+    differences.push_back("");
+    return differences;
 }
 
 } // namespace testsupport
