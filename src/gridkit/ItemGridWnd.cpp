@@ -70,9 +70,13 @@ void CItemGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
     CString text;
     if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
         CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        text = FormatRangeText(&min, &max, 0, 1);
+        text = RangeHintText(&min, &max);
     }
     SetStatusBarText(0, text);
+}
+
+CString CItemGridWnd::RangeHintText(const double* pMin, const double* pMax) {
+    return FormatRangeText(pMin, pMax, 0, 1);
 }
 
 BOOL CItemGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {

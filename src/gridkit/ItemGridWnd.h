@@ -72,9 +72,10 @@ class CItemGridWnd : public CGridWndHandler {
     virtual BOOL StoreValueCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // The row Return while editing moves the current cell to.
     virtual ROWCOL RowAfterReturn(ROWCOL nRow) = 0;
-    // The allowed range of a cell in the tool's status bar (empty for a cell without one); by
-    // default its bounds as whole numbers.
+    // The allowed range of a cell in the tool's status bar (empty for a cell without one).
     virtual void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
+    // The status text of a cell's bounds; by default whole numbers.
+    virtual CString RangeHintText(const double* pMin, const double* pMax);
     // Stores a cleared cell's default text.
     virtual void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // Rows whose pasted numbers are held to the cell's range.

@@ -43,74 +43,6 @@ int EncoderOf(Field f) {
     return static_cast<int>(f) & 1;
 }
 
-double ReadField(const CMotionAxisCommonParam& d, Field f) {
-    const int e = EncoderOf(f);
-    switch (f) {
-    case motioncommon::EncUnit_0:
-    case motioncommon::EncUnit_1:
-        return d.GetEncUnit(e);
-    case motioncommon::EncPulsePerRev_0:
-    case motioncommon::EncPulsePerRev_1:
-        return d.GetEncPulsePerRev(e);
-    case motioncommon::EncTravelPerRev_0:
-    case motioncommon::EncTravelPerRev_1:
-        return d.GetEncTravelPerRev(e);
-    case motioncommon::EncModeSelect_0:
-    case motioncommon::EncModeSelect_1:
-        return d.GetEncModeSelect(e);
-    case motioncommon::EncOptionSelect_0:
-    case motioncommon::EncOptionSelect_1:
-        return d.GetEncOptionSelect(e);
-    case motioncommon::EncUpperLimit_0:
-    case motioncommon::EncUpperLimit_1:
-        return d.GetEncUpperLimit(e);
-    case motioncommon::EncLowerLimit_0:
-    case motioncommon::EncLowerLimit_1:
-        return d.GetEncLowerLimit(e);
-    default:
-        return d.GetCommonSelect();
-    }
-}
-
-// `v` is a whole DWORD for the word fields.
-void WriteField(CMotionAxisCommonParam& d, Field f, double v) {
-    const int e = EncoderOf(f);
-    const DWORD word = static_cast<DWORD>(v);
-    switch (f) {
-    case motioncommon::EncUnit_0:
-    case motioncommon::EncUnit_1:
-        d.SetEncUnit(e, word);
-        break;
-    case motioncommon::EncPulsePerRev_0:
-    case motioncommon::EncPulsePerRev_1:
-        d.SetEncPulsePerRev(e, word);
-        break;
-    case motioncommon::EncTravelPerRev_0:
-    case motioncommon::EncTravelPerRev_1:
-        d.SetEncTravelPerRev(e, v);
-        break;
-    case motioncommon::EncModeSelect_0:
-    case motioncommon::EncModeSelect_1:
-        d.SetEncModeSelect(e, word);
-        break;
-    case motioncommon::EncOptionSelect_0:
-    case motioncommon::EncOptionSelect_1:
-        d.SetEncOptionSelect(e, word);
-        break;
-    case motioncommon::EncUpperLimit_0:
-    case motioncommon::EncUpperLimit_1:
-        d.SetEncUpperLimit(e, v);
-        break;
-    case motioncommon::EncLowerLimit_0:
-    case motioncommon::EncLowerLimit_1:
-        d.SetEncLowerLimit(e, v);
-        break;
-    default:
-        d.SetCommonSelect(word);
-        break;
-    }
-}
-
 bool IsPulseCount(Field f) {
     return f == motioncommon::EncPulsePerRev_0 || f == motioncommon::EncPulsePerRev_1;
 }
@@ -180,7 +112,7 @@ CString CMotionComParamGridWnd::GetItemText(CMotionAxisCommonParam* data, int it
     const motioncommon::FieldSpec* spec = item >= 1 ? SpecOf(static_cast<ROWCOL>(item)) : nullptr;
     if (data == nullptr || spec == nullptr)
         return CString();
-    const double value = ReadField(*data, spec->field);
+    const double value = data->GetField(spec->field);
     CString text;
     if (spec->list != 0) {
         CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
@@ -222,7 +154,7 @@ BOOL CMotionComParamGridWnd::StoreItemText(CMotionAxisCommonParam* data, int ite
         if (IsPulseCount(spec->field))
             value = LowWordOfTruncated(value);
     }
-    WriteField(*data, spec->field, value);
+    data->SetField(spec->field, value);
 
     if (IsUnit(spec->field)) {
         if (m_pDocument != nullptr)
@@ -312,25 +244,13 @@ BOOL CMotionComParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL, double* pMin, dou
     return TRUE;
 }
 
-void CMotionComParamGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
-    double min = 0.0, max = 0.0;
-    BOOL reject = FALSE;
-    CString text;
-    if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
-        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        text = FormatDoubleRangeText(&min, &max, 0, 0);
-    }
-    SetStatusBarText(0, text);
+CString CMotionComParamGridWnd::RangeHintText(const double* pMin, const double* pMax) {
+    return FormatDoubleRangeText(pMin, pMax, 0, 0);
 }
 
 bool CMotionComParamGridWnd::PastedTextFits(ROWCOL nRow, ROWCOL nCol, const CString& text) {
-    double min = 0.0, max = 0.0;
-    BOOL reject = FALSE;
-    if (!GetCellRange(nRow, nCol, &min, &max, &reject))
-        return true;
-    // Written so that an undefined number fits no range.
-    const double v = _wtof(text.GetString());
-    return min <= v && v <= max;
+    // An undefined number fits no range.
+    return !std::isnan(_wtof(text.GetString())) && PastedNumberFits(nRow, nCol, text);
 }
 
 bool CMotionComParamGridWnd::IsRangeCheckedRow(ROWCOL nRow) const {

@@ -63,7 +63,7 @@ class CMotionComParamGridWnd : public CItemGridWnd {
     bool IsLockedRow(ROWCOL nRow) const;
     // The next shown row that can take the current cell; from row 15 on Return stays.
     ROWCOL RowAfterReturn(ROWCOL nRow) override;
-    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol) override;
+    CString RangeHintText(const double* pMin, const double* pMax) override;
     void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
     bool IsRangeCheckedRow(ROWCOL nRow) const override;
     bool PastedTextFits(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
