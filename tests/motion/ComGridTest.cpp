@@ -50,15 +50,11 @@ class MotionComGridTest : public testing::Test {
     // The view's window and the grid as the common-parameter view creates them.
     void Open(bool withDocument = true) {
         ASSERT_TRUE(view.Create(nullptr, "common", WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 1));
-        grid = std::make_unique<CMotionComParamGridWnd>();
-        grid->SetOwner(&view);
-        grid->SetFontResourceId(13122);
         if (withDocument)
-            grid->SetParamData(Data(), module->common.get());
+            grid = testsupport::OpenViewItemGrid<CMotionComParamGridWnd>(view, Data(), module->common.get());
         else
-            grid->SetParamData(&loose, nullptr);
-        ASSERT_TRUE(grid->InitGrid(&view, FALSE));
-        ASSERT_TRUE(testsupport::RegisterViewDropDown(grid.get()));
+            grid = testsupport::OpenViewItemGrid<CMotionComParamGridWnd>(view, &loose, nullptr);
+        ASSERT_NE(grid, nullptr);
         user = std::make_unique<simuser::CGridDriver>(*grid);
         module->common->SetModifiedFlag(FALSE);
         simuser::Reset();
@@ -453,14 +449,7 @@ TEST_F(MotionComGridTest, AStoppedClearPutsBackEveryValueExactlyWhenConfirmed) {
 
 TEST_F(MotionComGridTest, ARightClickOnAValueOpensTheCellMenu) {
     Open();
-    ASSERT_TRUE(user->RightClick(0, 2));
-    ASSERT_TRUE(user->RightClick(2, 1));
-    EXPECT_TRUE(simuser::MenusTracked().empty());
-    ASSERT_TRUE(user->RightClick(2, 2));
-    ASSERT_EQ(simuser::MenusTracked().size(), 1u);
-    EXPECT_EQ(simuser::MenusTracked()[0].menuId, 6000u);
-    EXPECT_EQ(simuser::MenusTracked()[0].subMenu, 0);
-    EXPECT_EQ(simuser::MenusTracked()[0].owner, AfxGetMainWnd());
+    EXPECT_TRUE(testsupport::OnlyValueCellsOpenTheCellMenu(*user, 2));
 }
 
 TEST_F(MotionComGridTest, WithoutADocumentNothingIsMarkedOrSent) {
