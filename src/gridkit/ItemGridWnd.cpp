@@ -70,9 +70,13 @@ void CItemGridWnd::ShowRangeHint(ROWCOL nRow, ROWCOL nCol) {
     CString text;
     if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
         CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        text = FormatRangeText(&min, &max, 0, 1);
+        text = RangeHintText(&min, &max);
     }
     SetStatusBarText(0, text);
+}
+
+CString CItemGridWnd::RangeHintText(const double* pMin, const double* pMax) {
+    return FormatRangeText(pMin, pMax, 0, 1);
 }
 
 BOOL CItemGridWnd::OnStartSelection(ROWCOL nRow, ROWCOL nCol, UINT, CPoint) {
@@ -122,9 +126,13 @@ BOOL CItemGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& 
 
 BOOL CItemGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                    const CGXStyle* pOldStyle) {
-    if (IsRangeCheckedRow(nRow) && !PastedNumberFits(nRow, nCol, str))
+    if (IsRangeCheckedRow(nRow) && !PastedTextFits(nRow, nCol, str))
         return FALSE;
     return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+}
+
+bool CItemGridWnd::PastedTextFits(ROWCOL nRow, ROWCOL nCol, const CString& text) {
+    return PastedNumberFits(nRow, nCol, text) != FALSE;
 }
 
 BOOL CItemGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
@@ -133,7 +141,7 @@ BOOL CItemGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
 }
 
 void CItemGridWnd::SetUpItemGrid(ROWCOL rows, const int (&widths)[3], bool narrowOnNewerSystems,
-                                 UINT fontResId) {
+                                 UINT fontResId, int narrowing) {
     InitializeWithoutUndo();
     itemgridsetup::ApplyEditSettings(*GetParam());
 
@@ -144,7 +152,7 @@ void CItemGridWnd::SetUpItemGrid(ROWCOL rows, const int (&widths)[3], bool narro
     const OSVERSIONINFOEXW* os = GetOSVersionInfo();
     const bool narrow = narrowOnNewerSystems && os && os->dwMajorVersion >= 6 && os->dwMinorVersion >= 1;
     for (ROWCOL col = 0; col <= 2; ++col)
-        SetColWidth(col, col, widths[col] - (narrow ? 15 : 0));
+        SetColWidth(col, col, widths[col] - (narrow ? narrowing : 0));
     SetMergeCellsMode(10, TRUE);
     ChangeStandardStyle(CGXStyle()
                             .SetFont(itemgridsetup::LoadFont(fontResId))

@@ -47,10 +47,11 @@ class CItemGridWnd : public CGridWndHandler {
     // ---- shared set-up and cells
     // The kit's set-up of a grid of `rows` item rows: undo off with empty lists (the caller
     // turns it on when done), the wheel, the edit settings, the header row 26 and the item rows
-    // 19 pixels high, two columns of the given widths after the group column (each 15 narrower
-    // on system version 6.1 with `narrowOnNewerSystems`), merged group texts, the standard style
-    // in the font of `fontResId`, and the numeric cell control.
-    void SetUpItemGrid(ROWCOL rows, const int (&widths)[3], bool narrowOnNewerSystems, UINT fontResId);
+    // 19 pixels high, the group column and two columns of the given widths (each `narrowing`
+    // narrower on system version 6.1 with `narrowOnNewerSystems`), merged group texts, the
+    // standard style in the font of `fontResId`, and the numeric cell control.
+    void SetUpItemGrid(ROWCOL rows, const int (&widths)[3], bool narrowOnNewerSystems, UINT fontResId,
+                       int narrowing = 15);
     // A cell's base style: centred; the group column merges equal texts; a value cell is a
     // drop-down list of the resource list `choiceList`, or a number when it is 0.
     static CGXStyle ItemCellStyle(ROWCOL nCol, UINT choiceList);
@@ -71,13 +72,17 @@ class CItemGridWnd : public CGridWndHandler {
     virtual BOOL StoreValueCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // The row Return while editing moves the current cell to.
     virtual ROWCOL RowAfterReturn(ROWCOL nRow) = 0;
-    // The allowed range of a cell in the tool's status bar (empty for a cell without one); by
-    // default its bounds as whole numbers.
+    // The allowed range of a cell in the tool's status bar (empty for a cell without one).
     virtual void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
+    // The status text of a cell's bounds; by default whole numbers.
+    virtual CString RangeHintText(const double* pMin, const double* pMax);
     // Stores a cleared cell's default text.
     virtual void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // Rows whose pasted numbers are held to the cell's range.
     virtual bool IsRangeCheckedRow(ROWCOL nRow) const = 0;
+    // Whether a pasted text of a checked row lies within the cell's range; by default a number
+    // that compares with neither bound passes.
+    virtual bool PastedTextFits(ROWCOL nRow, ROWCOL nCol, const CString& text);
 
     CWnd* m_pOwnerWnd = nullptr;
     BOOL m_bEditing = FALSE;

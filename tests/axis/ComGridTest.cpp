@@ -55,15 +55,11 @@ class ComGridTest : public testing::Test {
     void Open(Layout layout, bool withDocument = true) {
         MakeModule(layout);
         ASSERT_TRUE(view.Create(nullptr, "common", WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 1));
-        grid = std::make_unique<CComParamGridWnd>();
-        grid->SetOwner(&view);
-        grid->SetFontResourceId(13122);
         if (withDocument)
-            grid->SetParamData(Data(), module->common.get());
+            grid = testsupport::OpenViewItemGrid<CComParamGridWnd>(view, Data(), module->common.get());
         else
-            grid->SetParamData(&loose, nullptr);
-        ASSERT_TRUE(grid->InitGrid(&view, FALSE));
-        ASSERT_TRUE(testsupport::RegisterViewDropDown(grid.get()));
+            grid = testsupport::OpenViewItemGrid<CComParamGridWnd>(view, &loose, nullptr);
+        ASSERT_NE(grid, nullptr);
         user = std::make_unique<simuser::CGridDriver>(*grid);
         module->common->SetModifiedFlag(FALSE);
         simuser::Reset();
@@ -361,14 +357,7 @@ TEST_F(ComGridTest, PastedBlocksMustFitAndUnknownEntriesStoreNothing) {
 
 TEST_F(ComGridTest, ARightClickOnAValueOpensTheCellMenu) {
     Open({1, false});
-    ASSERT_TRUE(user->RightClick(0, 2));
-    ASSERT_TRUE(user->RightClick(2, 1));
-    EXPECT_TRUE(simuser::MenusTracked().empty());
-    ASSERT_TRUE(user->RightClick(2, 2));
-    ASSERT_EQ(simuser::MenusTracked().size(), 1u);
-    EXPECT_EQ(simuser::MenusTracked()[0].menuId, 6000u);
-    EXPECT_EQ(simuser::MenusTracked()[0].subMenu, 0);
-    EXPECT_EQ(simuser::MenusTracked()[0].owner, AfxGetMainWnd());
+    EXPECT_TRUE(testsupport::OnlyValueCellsOpenTheCellMenu(*user, 2));
 }
 
 TEST_F(ComGridTest, WithoutADocumentNothingIsHiddenMarkedOrSent) {

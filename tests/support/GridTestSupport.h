@@ -4,6 +4,7 @@
 // kind sent to the main window, and the texts a print job drew.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "grid/GXGridCore.h"
 #include "gridkit/ComboBoxWnd.h"
 #include "mfc/Gdi.h"
+#include "testing/GridDriver.h"
 #include "testing/SimulatedUser.h"
 
 namespace testsupport {
@@ -28,6 +30,31 @@ inline BOOL RegisterViewDropDown(CGXGridCore* grid) {
     combo->m_bWantArrowKeys = TRUE;
     grid->RegisterControl(52529, combo, FALSE, TRUE);
     return TRUE;
+}
+
+// A common-parameter grid as its view sets it up: owned by the view, in the views' font, bound
+// to the data and document given, filling the view, with the views' drop-down list. NULL when
+// the set-up fails.
+template <class Grid, class... Binding>
+std::unique_ptr<Grid> OpenViewItemGrid(CWnd& view, Binding... dataAndDoc) {
+    auto grid = std::make_unique<Grid>();
+    grid->SetOwner(&view);
+    grid->SetFontResourceId(13122);
+    grid->SetParamData(dataAndDoc...);
+    if (!grid->InitGrid(&view, FALSE) || !RegisterViewDropDown(grid.get()))
+        return nullptr;
+    return grid;
+}
+
+// Right-clicks a header cell, a label cell and a value cell of `row`; TRUE when only the value
+// cell opened a menu, the first popup of menu 6000 owned by the main window.
+inline BOOL OnlyValueCellsOpenTheCellMenu(simuser::CGridDriver& user, ROWCOL row) {
+    if (!user.RightClick(0, 2) || !user.RightClick(row, 1) || !simuser::MenusTracked().empty())
+        return FALSE;
+    if (!user.RightClick(row, 2) || simuser::MenusTracked().size() != 1)
+        return FALSE;
+    const afxstandin::TrackedMenu& menu = simuser::MenusTracked()[0];
+    return menu.menuId == 6000 && menu.subMenu == 0 && menu.owner == AfxGetMainWnd();
 }
 
 // Entry `index` of a "\n"-separated list of the resource library; empty past its end.

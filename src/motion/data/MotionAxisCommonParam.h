@@ -74,6 +74,10 @@ class CMotionAxisCommonParam {
     double GetEncLowerLimit(int encoder) const { return GetAt(motioncommon::EncLowerLimit_0, encoder); }
     void SetEncLowerLimit(int encoder, double v) { SetAt(motioncommon::EncLowerLimit_0, encoder, v); }
 
+    // Any field by the field table, as the grid walks its items; a word field holds a whole DWORD.
+    double GetField(motioncommon::Field f) const { return m_fields.Get(f); }
+    void SetField(motioncommon::Field f, double v) { m_fields.Set(f, v); }
+
     DWORD GetCommonSelect() const { return static_cast<DWORD>(m_fields.Get(motioncommon::CommonSelect)); }
     void SetCommonSelect(DWORD v) { m_fields.Set(motioncommon::CommonSelect, static_cast<double>(v)); }
 

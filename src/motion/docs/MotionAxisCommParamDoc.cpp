@@ -2,6 +2,8 @@
 
 #include "AbstractParamInterface.h"
 #include "ModuleConfig.h"
+#include "foundation/LibraryStartup.h"
+#include "foundation/ResourceHandleGuard.h"
 #include "mfc/ModuleState.h"
 #include "mfc/Wnd.h"
 
@@ -13,6 +15,8 @@ constexpr UINT kTitleId = 6242;
 // Both archive members read and write the same record; the version only picks the member.
 constexpr UINT kFirstVersioned = 0x304;
 constexpr WORD kNoModuleClass = 0xFFFF;
+constexpr UINT kPrintFontId = 13129;
+constexpr gridprint::Margins kPrintMargins = {0, 0, 0, 0};
 
 } // namespace
 
@@ -38,6 +42,11 @@ void CMotionAxisCommParamDoc::UpdateCmdWndWithMsg() {
         return;
     main->SendMessage(WM_COMM_PARAM_CHANGED, reinterpret_cast<WPARAM>(GetConfig()),
                       static_cast<LPARAM>(m_copies.Working()->GetCommonSelect()));
+}
+
+void CMotionAxisCommParamDoc::ReleaseParamMemory() {
+    m_print.Release();
+    m_copies.Release();
 }
 
 BOOL CMotionAxisCommParamDoc::AxisUnitChanged() {
@@ -93,4 +102,31 @@ void CMotionAxisCommParamDoc::SerializeFileExportImport(CArchive& ar, int bWithT
 
 BOOL CMotionAxisCommParamDoc::CopyLegacyData(CArchive&, WORD, int) {
     return FALSE;
+}
+
+// ---- Printing ----------------------------------------------------------------------------------
+
+// The print grid shows the working copy without the document, so printing marks nothing.
+void CMotionAxisCommParamDoc::InitializePrinting() {
+    m_print.Make(m_copies.Has(), [&](CMotionComParamGridWnd& grid) {
+        grid.SetOwner(nullptr);
+        grid.SetFontResourceId(kPrintFontId);
+        grid.SetParamData(m_copies.Working(), nullptr);
+        grid.InitGrid(nullptr, TRUE);
+    });
+}
+
+int CMotionAxisCommParamDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    InitializePrinting();
+    return m_print.CountPages(dc, kPrintMargins);
+}
+
+void CMotionAxisCommParamDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    m_print.PrintPage(dc, info, kPrintMargins);
+}
+
+void CMotionAxisCommParamDoc::EndPrint(CDC* dc, CPrintInfo* info) {
+    m_print.End(dc, info);
 }

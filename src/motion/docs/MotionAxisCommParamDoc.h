@@ -7,7 +7,9 @@
 
 #include "foundation/DocumentCopies.h"
 #include "foundation/ModuleDocument.h"
+#include "foundation/PrintGrid.h"
 #include "motion/data/MotionAxisCommonParam.h"
+#include "motion/grids/MotionComParamGridWnd.h"
 
 #pragma GCC visibility push(default)
 
@@ -31,12 +33,19 @@ class CMotionAxisCommParamDoc : public CModuleDocument {
     using CModuleDocument::OnRepaintView;
     BOOL AxisUnitChanged();
     BOOL GetEncoderUnit(std::vector<UINT>& units);
-    void ReleaseParamMemory() { m_copies.Release(); }
+    // A print grid left over would read the released copy: it goes with it.
+    void ReleaseParamMemory();
 
     void Serialize(CArchive& ar) override;
     void SerializeFileExportImport(CArchive& ar, int bWithType, int version);
     // Another module class's data are not converted: nothing is read and FALSE says so.
     BOOL CopyLegacyData(CArchive& ar, WORD moduleClass, int version);
+
+    // Printing through a hidden common-parameter grid on the working copy, without margins.
+    void InitializePrinting();
+    int GetPageCount(CDC* dc, CPrintInfo* info, int unused);
+    void DoPrint(CDC* dc, CPrintInfo* info, int unused);
+    void EndPrint(CDC* dc, CPrintInfo* info);
 
   protected:
     BOOL SaveModified() override { return m_copies.SaveModified(*this); }
@@ -46,6 +55,7 @@ class CMotionAxisCommParamDoc : public CModuleDocument {
 
     CDocumentCopies<CMotionAxisCommonParam, &CMotionAxisCommonParam::Copy> m_copies;
     CMotionDuzozEvadModuleFactory* m_pFactory = nullptr;
+    CPrintGrid<CMotionComParamGridWnd> m_print;
 };
 
 #pragma GCC visibility pop
