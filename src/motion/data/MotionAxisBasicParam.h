@@ -7,6 +7,7 @@
 
 #include "foundation/FieldTable.h"
 #include "mfc/Archive.h"
+#include "mfc/CString.h"
 #include "motion/data/MotionAxisBasicFields.h"
 
 #pragma GCC visibility push(default)
@@ -47,6 +48,14 @@ class CMotionAxisBasicParam {
     void MakeRangeList();
     // FALSE when a value of ValueList lies below its MinList or above its MaxList bound.
     BOOL IsValidRange() const;
+
+    // Appends a verify line for each item that differs from `other` (the record read from the
+    // module), then the count or no-difference line between empty lines. `axis` is not used.
+    // FALSE, nothing appended, without `other`.
+    BOOL Compare(int axis, CMotionAxisBasicParam* other, std::vector<CString>& lines) const;
+    // The two values of one differing double item, each in its own unit, joined by " vs. ".
+    static CString MakeCompareMsgFormat(DWORD unit, DWORD otherUnit, double value, double otherValue,
+                                        int quantity);
 
     DWORD GetUnit() const { return static_cast<DWORD>(m_values.Get(motionbasic::Unit)); }
     void SetUnit(DWORD v) { m_values.Set(motionbasic::Unit, v); }
