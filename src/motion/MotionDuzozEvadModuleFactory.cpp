@@ -206,16 +206,7 @@ BOOL CMotionDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConf
 }
 
 BOOL CMotionDuzozEvadModuleFactory::SetModuleConfig(CModuleConfig* config, int bUpdate) {
-    if (bUpdate == 0) {
-        m_docs.AddConfig(config);
-        return TRUE;
-    }
-    if (config != nullptr)
-        UpdateSelectedConfigInfo(config);
-    else
-        UpdateConfigInfo();
-    ReDrawUpdatedViews(kConfigRedraw);
-    return TRUE;
+    return m_docs.SetConfigSelected(this, config, bUpdate, kConfigRedraw);
 }
 
 void CMotionDuzozEvadModuleFactory::UpdateConfigInfo() {
@@ -680,34 +671,25 @@ void CMotionDuzozEvadModuleFactory::SerializeSelectedModule(CModuleConfig* confi
     record.Finish();
 }
 
+// Kind 8 names the position table here too.
 void CMotionDuzozEvadModuleFactory::SerializeForFileExportImport(CArchive& ar, CString moduleName, int kind,
                                                                  int axis, int bWithType, int version) {
-    CDocument* done = nullptr;
-    if (kind == PARAM_KIND_BASIC) {
-        if (CMotionAxisParameterDoc* d = MotionDocs::FirstOf(m_docs.paramDocs, moduleName)) {
-            d->SerializeFileExportImport(ar, axis, bWithType, version);
-            kClearParam(d);
-            done = d;
-        }
-    } else if (kind == PARAM_KIND_COMMON) {
-        if (CMotionAxisCommParamDoc* d = MotionDocs::FirstOf(m_docs.commDocs, moduleName)) {
-            d->SerializeFileExportImport(ar, bWithType, version);
-            kClearOther(d);
-            done = d;
-        }
-    } else if (kind == PARAM_KIND_AXIS_GROUP) {
-        if (CAxisGroupParameterDoc* d = MotionDocs::FirstOf(m_groupDocs, moduleName)) {
-            d->SerializeFileExportImport(ar, axis, bWithType, version);
-            kClearParam(d);
-            done = d;
-        }
-    } else if (kind == PARAM_KIND_AXIS_GROUP_COORDI) {
-        if (CMotionPositionDataDoc* d = MotionDocs::FirstOf(m_docs.profileDocs, moduleName)) {
-            d->SerializeFileExportImport(ar, bWithType, version);
-            kClearOther(d);
-            done = d;
-        }
-    }
-    if (done && ar.IsLoading())
-        done->UpdateAllViews(nullptr, 0, nullptr);
+    const auto run = [&](auto* d, auto exchange, auto clear) {
+        if (d == nullptr)
+            return;
+        exchange(d);
+        clear(d);
+        if (ar.IsLoading())
+            d->UpdateAllViews(nullptr, 0, nullptr);
+    };
+    const auto onePlace = [&](auto* d) { d->SerializeFileExportImport(ar, axis, bWithType, version); };
+    const auto whole = [&](auto* d) { d->SerializeFileExportImport(ar, bWithType, version); };
+    if (kind == PARAM_KIND_BASIC)
+        run(MotionDocs::FirstOf(m_docs.paramDocs, moduleName), onePlace, kClearParam);
+    else if (kind == PARAM_KIND_COMMON)
+        run(MotionDocs::FirstOf(m_docs.commDocs, moduleName), whole, kClearOther);
+    else if (kind == PARAM_KIND_AXIS_GROUP)
+        run(MotionDocs::FirstOf(m_groupDocs, moduleName), onePlace, kClearParam);
+    else if (kind == PARAM_KIND_AXIS_GROUP_COORDI)
+        run(MotionDocs::FirstOf(m_docs.profileDocs, moduleName), whole, kClearOther);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "HintView.h"
 #include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
 #include "SlaveManager.h"
@@ -16,17 +17,7 @@ namespace {
 
 using testsupport::MotionModule;
 
-// A view that remembers the hint of its last update.
-class HintView : public CView {
-  public:
-    void OnUpdate(CView*, LPARAM hint, CObject*) override {
-        lastHint = static_cast<int>(hint);
-        ++updates;
-    }
-    void OnDraw(CDC*) override {}
-    int lastHint = -1;
-    int updates = 0;
-};
+using testsupport::HintView;
 
 class MotionFactory : public testing::Test {
   protected:
