@@ -101,6 +101,12 @@ CAxisGroupManager* GroupsOf(CAxisGroupParameterDoc* d, int number) {
     return d->GetAxisGroupData();
 }
 
+// The table read from the tool's block straight into a record: a block this size is copied
+// once, and nothing packs while it is read.
+std::unique_ptr<CMotionPositionData> ReceivePositions(const void* block) {
+    return std::make_unique<CMotionPositionData>(static_cast<const StructMotionPositionData*>(block));
+}
+
 CString Loaded(UINT id) {
     CString text;
     text.LoadString(id);
@@ -552,8 +558,7 @@ BOOL CMotionDuzozEvadModuleFactory::SetPLCParam(UINT kind, CDocument* doc, void*
         CMotionPositionDataDoc* d = Registered(m_docs.profileDocs, doc);
         if (d == nullptr || d->GetPositionData() == nullptr)
             return FALSE;
-        d->SetPositionData(
-            registry::ReceiveOnHeap<CMotionPositionData, StructMotionPositionData>(block).get());
+        d->SetPositionData(ReceivePositions(block).get());
         d->SetUpdateFlag(1);
         return TRUE;
     }
@@ -635,8 +640,7 @@ void CMotionDuzozEvadModuleFactory::Verify(UINT kind, CDocument* doc, void* cons
         if (data == nullptr)
             return;
         lines.push_back(formatcheck::Format(Loaded(kHeaderPositions), d->GetModuleName(), label));
-        data->Compare(registry::ReceiveOnHeap<CMotionPositionData, StructMotionPositionData>(block).get(),
-                      lines);
+        data->Compare(ReceivePositions(block).get(), lines);
         return;
     }
     default:
