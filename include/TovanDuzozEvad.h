@@ -29,6 +29,7 @@
 #include "lumo/views/LumoAxisComParamView.h"
 #include "lumo/views/LumoAxisProfileView.h"
 #include "mfc/Afx.h"
+#include "motion/MotionDuzozEvadModuleFactory.h"
 #include "motion/docs/MotionAxisCommParamDoc.h"
 #include "motion/docs/MotionAxisParameterDoc.h"
 #include "motion/docs/MotionPositionDataDoc.h"

@@ -117,16 +117,7 @@ BOOL CDuzozEvadModuleFactory::SetDLLDocPointer(CDocument* doc, CModuleConfig* co
 }
 
 BOOL CDuzozEvadModuleFactory::SetModuleConfig(CModuleConfig* config, int bUpdate) {
-    if (bUpdate == 0) {
-        m_docs.AddConfig(config);
-        return TRUE;
-    }
-    if (config != nullptr)
-        UpdateSelectedConfigInfo(config);
-    else
-        UpdateConfigInfo();
-    ReDrawUpdatedViews(kConfigRedraw);
-    return TRUE;
+    return m_docs.SetConfigSelected(this, config, bUpdate, kConfigRedraw);
 }
 
 // Renaming renews only names and titles; the documents stay bound as they were.

@@ -168,6 +168,23 @@ template <class ParamDoc, class CommDoc, class ProfileDoc> class CFamilyDocument
         return TRUE;
     }
 
+    // SetModuleConfig of a family whose drives move data: update 0 announces a configuration;
+    // any other value renames the documents of the one configuration given (and moves its data)
+    // or of all without one, then redraws `redraw` through the factory's own interface.
+    template <class Factory>
+    BOOL SetConfigSelected(Factory* factory, CModuleConfig* config, int update, DWORD redraw) {
+        if (update == 0) {
+            AddConfig(config);
+            return TRUE;
+        }
+        if (config != nullptr)
+            factory->UpdateSelectedConfigInfo(config);
+        else
+            factory->UpdateConfigInfo();
+        factory->ReDrawUpdatedViews(redraw);
+        return TRUE;
+    }
+
     // ClearModuleConfig: `all` 1 releases everything through the factory's own interface.
     template <class Factory> BOOL ClearConfig(Factory* factory, CModuleConfig* config, int all) {
         if (all == 1) {

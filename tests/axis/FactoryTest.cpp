@@ -5,6 +5,7 @@
 
 #include "AxisModuleFixture.h"
 #include "BlockTransfer.h"
+#include "HintView.h"
 #include "LoadedLibrary.h"
 #include "ModuleConfig.h"
 #include "SlaveManager.h"
@@ -25,17 +26,7 @@ namespace {
 using testsupport::AxisModule;
 using testsupport::Download;
 
-// A view that remembers the hint of its last update.
-class HintView : public CView {
-  public:
-    void OnUpdate(CView*, LPARAM hint, CObject*) override {
-        lastHint = static_cast<int>(hint);
-        ++updates;
-    }
-    void OnDraw(CDC*) override {}
-    int lastHint = -1;
-    int updates = 0;
-};
+using testsupport::HintView;
 
 class AxisFactory : public testing::Test {
   protected:

@@ -9,6 +9,7 @@
 
 #include "ModuleConfig.h"
 #include "ModuleFixture.h"
+#include "axisgroup/docs/AxisGroupParameterDoc.h"
 #include "motion/docs/MotionAxisCommParamDoc.h"
 #include "motion/docs/MotionAxisParameterDoc.h"
 #include "motion/docs/MotionPositionDataDoc.h"
@@ -36,6 +37,7 @@ struct MotionModule {
     std::unique_ptr<CMotionAxisParameterDoc> param{CreateDocument<CMotionAxisParameterDoc>()};
     std::unique_ptr<CMotionAxisCommParamDoc> common{CreateDocument<CMotionAxisCommParamDoc>()};
     std::unique_ptr<CMotionPositionDataDoc> positions{CreateDocument<CMotionPositionDataDoc>()};
+    std::unique_ptr<CAxisGroupParameterDoc> groups{CreateDocument<CAxisGroupParameterDoc>()};
 
     MotionModule(const char* name, int axes, WORD type, int version) {
         config.AxisNum = axes;
@@ -51,6 +53,20 @@ struct MotionModule {
         positions->SetInterfacePtr(nullptr, &config);
     }
 
+    // As the tool registers a module with the factory: the configuration, then the parameter,
+    // common, axis-group and position documents; the configuration names its group document.
+    void Register(CAbstractParamInterface& f) {
+        config.SetMotionModule(TRUE);
+        config.SetAxisGroupDoc(groups.get());
+        f.SetModuleConfig(&config, 0);
+        f.SetDLLDocPointer(param.get(), &config, 0, PARAM_KIND_BASIC);
+        f.SetDLLDocPointer(common.get(), &config, 0, PARAM_KIND_COMMON);
+        f.SetDLLDocPointer(groups.get(), &config, 0, PARAM_KIND_AXIS_GROUP);
+        f.SetDLLDocPointer(positions.get(), &config, 0, PARAM_KIND_POSITION_DATA);
+    }
+
+    CString Name() { return config.GetModuleBasicInfo()->GetName(); }
+    CAxisGroupManager& Groups() { return *groups->GetAxisGroupData(); }
     CModuleBasicInfo* Info() { return config.GetModuleBasicInfo(); }
     CMotionAxisBasicParam* Axis(int a) { return param->GetAxisParameterData()->GetAxis(a); }
 };

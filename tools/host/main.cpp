@@ -1,4 +1,5 @@
 // A small host: loads the library the way the tool does and runs its main roads.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "AxisGroupModuleFixture.h"
 #include "AxisModuleFixture.h"
 #include "LumoModuleFixture.h"
+#include "MotionModuleFixture.h"
 #include "RivoModuleFixture.h"
 #include "TovanDuzozEvad.h"
 #include "activex/XYPlotControl.h"
@@ -59,6 +61,7 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::AxisModule;
 using testsupport::LumoModule;
+using testsupport::MotionModule;
 using testsupport::RivoModule;
 
 constexpr const char* kProgram = "tovan-host";
@@ -256,6 +259,35 @@ template <class Module> std::vector<Transfer> Transfers(Module& m) {
     return t;
 }
 
+// A Motion module's blocks: each axis, common, the two blocks of each group the road adds
+// (the group before its coordinates, which only a held group takes), the position table.
+constexpr int kMotionGroups = 2;
+std::vector<Transfer> Transfers(MotionModule& m) {
+    std::vector<Transfer> t;
+    const std::string n = m.Name().str();
+    for (int a = 0; a < m.config.AxisNum; ++a)
+        t.push_back({PARAM_KIND_BASIC, m.param.get(), a, n + "-basic-" + std::to_string(a + 1)});
+    t.push_back({PARAM_KIND_COMMON, m.common.get(), 0, n + "-common"});
+    for (int g = 0; g < kMotionGroups; ++g) {
+        const std::string group = n + "-group-" + std::to_string(g + 1);
+        t.push_back({PARAM_KIND_AXIS_GROUP, m.groups.get(), g, group});
+        t.push_back({PARAM_KIND_AXIS_GROUP_COORDI, m.groups.get(), g, group + "-coordi"});
+    }
+    t.push_back({PARAM_KIND_POSITION_DATA, m.positions.get(), 0, n + "-positions"});
+    return t;
+}
+
+template <class Module> bool AnyModified(Module& m) {
+    bool modified = m.param->IsModified() || m.common->IsModified();
+    for (auto& pr : m.profiles)
+        modified |= pr->IsModified();
+    return modified;
+}
+bool AnyModified(MotionModule& m) {
+    return m.param->IsModified() || m.common->IsModified() || m.groups->IsModified() ||
+           m.positions->IsModified();
+}
+
 std::vector<BYTE> Download(CAbstractParamInterface& f, const Transfer& t) {
     std::vector<BYTE> block(static_cast<size_t>(f.GetParamSize(t.kind, t.doc)));
     if (!f.GetPLCParam(t.kind, t.doc, block.data(), t.axis, 0))
@@ -318,7 +350,8 @@ template <class Project> bool UploadAll(Project& p, const std::string& outDir) {
                 return false;
             }
         }
-    p.tool.ReDrawUpdatedViews(REDRAW_COMM_DOCS | REDRAW_PARAM_DOCS | REDRAW_PROFILE_DOCS);
+    p.tool.ReDrawUpdatedViews(REDRAW_COMM_DOCS | REDRAW_PARAM_DOCS | REDRAW_PROFILE_DOCS |
+                              REDRAW_AXIS_GROUP_DOCS | REDRAW_POSITION_DOCS);
     return true;
 }
 
@@ -336,12 +369,14 @@ bool TransferRound(Project& edited, const std::vector<ModuleSpec>& specs, const 
     return same;
 }
 
-// The module's basic parameters against the blocks read back, the report printed.
+// The module's blocks of the kinds given (basic parameters unless told) against the blocks
+// read back, the report printed; the number of difference lines.
 template <class Project, class Module>
-void VerifyBasic(Project& p, Module& m, const std::string& outDir, const char* what) {
+int VerifyBasic(Project& p, Module& m, const std::string& outDir, const char* what,
+                const std::vector<UINT>& kinds = {PARAM_KIND_BASIC}) {
     std::vector<CString> report;
     for (const auto& t : Transfers(m)) {
-        if (t.kind != PARAM_KIND_BASIC)
+        if (std::find(kinds.begin(), kinds.end(), t.kind) == kinds.end())
             continue;
         auto block = ReadFile(outDir + "/" + t.name + ".blk");
         p.tool.Verify(t.kind, t.doc, block.data(), t.axis, 0, report, "PLC");
@@ -349,8 +384,12 @@ void VerifyBasic(Project& p, Module& m, const std::string& outDir, const char* w
     std::printf("Verify of %s after %s:\n", m.Name().GetString(), what);
     std::printf(
         "  (each difference reads: label, the project's value vs. the module's value from its block)\n");
-    for (const CString& line : report)
+    int differing = 0;
+    for (const CString& line : report) {
         std::printf("  | %s\n", line.GetString());
+        differing += line.Find("\t") == 0 ? 1 : 0;
+    }
+    return differing;
 }
 
 // Saves the project, loads it into freshly registered documents and compares; true when
@@ -372,11 +411,8 @@ bool SaveAndLoad(Project& edited, const std::vector<ModuleSpec>& specs, const st
     });
     const bool same = AllBlocks(edited) == AllBlocks(loaded);
     bool anyModified = false;
-    for (auto& m : loaded.modules) {
-        anyModified |= m->param->IsModified() || m->common->IsModified();
-        for (auto& pr : m->profiles)
-            anyModified |= pr->IsModified();
-    }
+    for (auto& m : loaded.modules)
+        anyModified |= AnyModified(*m);
     std::printf("Saved %s and loaded it back: %s, %s.\n", path.c_str(),
                 same ? "nothing changed" : "DATA CHANGED",
                 anyModified ? "SOME DOCUMENT MODIFIED" : "no document modified");
@@ -941,6 +977,58 @@ int RunAxisGroupRoad(const std::string& outDir) {
     return same && differing == 1 && viewed && loadedSame && !modified ? kExitDone : kExitCheckFailed;
 }
 
+using MotionProject = FamilyProject<CMotionDuzozEvadModuleFactory, MotionModule>;
+const std::vector<ModuleSpec> kMotionModules = {{"MOTION_A", 8, 16, 0x454}};
+
+// Two groups added as the tool's group dialog adds them, then edited: members, speed limit,
+// coordinates.
+bool AddMotionGroups(MotionProject& p, MotionModule& m) {
+    for (int g = 0; g < kMotionGroups; ++g)
+        p.tool.ShowDialog(m.Name(), 0, PARAM_KIND_AXIS_GROUP);
+    if (m.Groups().GetGroupCount() != kMotionGroups)
+        return false;
+    for (int g = 0; g < kMotionGroups; ++g) {
+        CAxisGroupParam* group = m.Groups().GetGroupDataFromGroupCount(g);
+        for (int a = 0; a < 2 + g; ++a)
+            group->SetAxisSetting(a, static_cast<BYTE>(1 + a + 3 * g));
+        group->SetSpeedLimit(500000.0 * (g + 1));
+        group->GetAxisGroupCoordiParam()->SetKinType(1 + static_cast<DWORD>(g));
+        group->GetAxisGroupCoordiParam()->SetToolOffset(0, 2.5 * (g + 1));
+    }
+    m.groups->SetUpdateFlag(1, 0);
+    return true;
+}
+
+int RunMotionRoad(const std::string& outDir) {
+    std::printf("\n== Motion modules ==\n");
+    MotionProject edited(kMotionModules);
+    MotionModule& m = edited[0];
+    if (!AddMotionGroups(edited, m))
+        return kExitCheckFailed;
+    std::printf(
+        "Registered %s (8 axes, data version 0x%X) and added %d axis groups through the group dialog.\n",
+        m.Name().GetString(), static_cast<unsigned>(m.Info()->GetVersion()), m.Groups().GetGroupCount());
+
+    m.Axis(0)->SetUnit(1);
+    m.Axis(2)->SetSpeedLimit(150000.5);
+    m.Axis(5)->SetJerk(4000.0);
+    m.param->SetUpdateFlag(1, 1);
+    m.common->GetAxisCommParameter()->SetEncPulsePerRev(1, 8192);
+    m.common->SetUpdateFlag(1);
+    m.positions->GetPositionData()->SetPosition(0, 100.25);
+    m.positions->GetPositionData()->SetPosition(6399, -7.5);
+    m.positions->SetUpdateFlag(1);
+
+    const bool same = TransferRound(edited, kMotionModules, outDir);
+
+    m.Axis(2)->SetSpeedLimit(120000.0);
+    m.Groups().GetGroupDataFromGroupCount(1)->SetSpeedLimit(750000.0);
+    const int differing = VerifyBasic(edited, m, outDir, "a change of axis 3's speed limit and group 2's",
+                                      {PARAM_KIND_BASIC, PARAM_KIND_AXIS_GROUP});
+    const bool loadedSame = SaveAndLoad(edited, kMotionModules, outDir + "/motion-project.tvp");
+    return same && differing == 2 && loadedSame ? kExitDone : kExitCheckFailed;
+}
+
 // The folder the library was loaded from, where it looks for its resource data.
 std::string LibraryFolder() {
     Dl_info info{};
@@ -1025,10 +1113,12 @@ int Run(const std::string& outDir) {
             const int rivo = RunRivoRoad(outDir);
             const int groups = RunAxisGroupRoad(outDir);
             const int axis = RunAxisRoad(outDir);
+            const int motion = RunMotionRoad(outDir);
             result = lumo != kExitDone     ? lumo
                      : rivo != kExitDone   ? rivo
                      : groups != kExitDone ? groups
-                                           : axis;
+                     : axis != kExitDone   ? axis
+                                           : motion;
         } catch (const FileFailure& e) {
             std::fprintf(stderr, "%s: %s\n", kProgram, e.text.c_str());
             result = kExitFileError;

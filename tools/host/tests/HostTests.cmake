@@ -30,5 +30,6 @@ host_test(RivoRoad 0 stdout "Saved out/rivo-project.tvp and loaded it back: noth
 host_test(AxisGroupRoad 0 stdout "Saved out/axisgroup-project.tvp and loaded it back: nothing changed, no document modified" writes -- out)
 host_test(Simulations 0 stdout "Drew the arc from \\(0, 0\\) to \\(10, 0\\) through \\(5, 5\\) on the circular tab: 315 points, drawn in out/circle.svg" writes -- out)
 host_test(AxisRoad 0 stdout "Saved out/axis-project.tvp and loaded it back: nothing changed, no document modified" writes -- out)
+host_test(MotionRoad 0 stdout "Saved out/motion-project.tvp and loaded it back: nothing changed, no document modified" writes -- out)
 host_test(AxisDriveSwap 0 stdout "Swapped the drives of axes 2 and 6: their data swapped, every other axis unchanged" writes -- out)
 host_test(AxisWindows 0 stdout "Opened the basic view \\(8 axes, starting at row 2 of axis 1\\), the common view \\(14 rows\\) and axis 1.s positioning view: each grid fills its form" writes -- out)
