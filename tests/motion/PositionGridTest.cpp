@@ -158,6 +158,8 @@ TEST_F(PositionGridTest, TheSymbolServiceDecidesWhatIsStored) {
         EXPECT_TRUE(Doc()->IsModified()) << "marked whether stored or not: " << c.text;
         ++row;
     }
+    // The edits went to the table; the kit holds nothing for the rows.
+    EXPECT_LE(grid->GetRowStateCount(), 3u);
 }
 
 TEST_F(PositionGridTest, ATextThatReadsAsInfiniteIsNotStored) {
