@@ -68,6 +68,29 @@ void CGXGridCore::SetMergeCellsMode(WORD mode, BOOL bRedraw) {
 
 // ---------------------------------------------------------------- rows and columns
 
+namespace {
+
+// Sizes are kept as runs, so that a size given to many rows at once is one entry: an entry
+// holds the size from its index up to the next entry's, kDefaultSize the default size.
+constexpr int kDefaultSize = -1;
+
+int RunSizeAt(const std::map<ROWCOL, int>& runs, ROWCOL n) {
+    auto it = runs.upper_bound(n);
+    return it == runs.begin() ? kDefaultSize : std::prev(it)->second;
+}
+
+void AssignRun(std::map<ROWCOL, int>& runs, ROWCOL from, ROWCOL to, int size) {
+    const int before = from == 0 ? kDefaultSize : RunSizeAt(runs, from - 1);
+    const int after = RunSizeAt(runs, to + 1);
+    runs.erase(runs.lower_bound(from), runs.upper_bound(to + 1));
+    if (size != before)
+        runs[from] = size;
+    if (after != size)
+        runs[to + 1] = after;
+}
+
+} // namespace
+
 CGXGridCore::AxisState CGXGridCore::State(Axis axis) {
     if (axis == Axis::rows)
         return {m_nRows,      m_nFrozenRows, m_nHeaderRows, m_nTopRow, m_nDefaultRowHeight,
@@ -100,8 +123,8 @@ BOOL CGXGridCore::SetSizes(Axis axis, ROWCOL nFrom, ROWCOL nTo, int nSize, UINT 
     if (nFrom > nTo)
         std::swap(nFrom, nTo);
     nTo = std::min(nTo, a.count);
-    for (ROWCOL n = nFrom; n <= nTo; ++n)
-        a.sizes[n] = std::max(0, nSize);
+    if (nFrom <= nTo)
+        AssignRun(a.sizes, nFrom, nTo, std::max(0, nSize));
     if (flags & (GX_INVALIDATE | GX_UPDATENOW))
         Redraw(flags);
     return nFrom <= nTo;
@@ -119,8 +142,8 @@ int CGXGridCore::StoredSize(Axis axis, ROWCOL n) {
     const AxisState a = State(axis);
     if (a.hidden.count(n) != 0)
         return 0;
-    auto it = a.sizes.find(n);
-    return it == a.sizes.end() ? a.defaultSize : it->second;
+    const int size = RunSizeAt(a.sizes, n);
+    return size == kDefaultSize ? a.defaultSize : size;
 }
 
 int CGXGridCore::GetRowHeight(ROWCOL nRow) {
@@ -235,7 +258,8 @@ BOOL CGXGridCore::SetLeftCol(ROWCOL nCol, UINT flags, BOOL) {
     return SetFirstScrolled(Axis::cols, nCol, flags);
 }
 
-// A window without a size shows every row and column (nothing is drawn on a screen).
+// A window without a size counts every row and column as shown, so nothing scrolls in it; it
+// paints none of them.
 ROWCOL CGXGridCore::LastVisible(Axis axis) {
     const AxisState a = State(axis);
     const CRect client = GetGridRect();
@@ -251,6 +275,10 @@ ROWCOL CGXGridCore::LastVisible(Axis axis) {
         last = n;
     }
     return last;
+}
+
+size_t CGXGridCore::GetRowStateCount() const {
+    return m_rowHeights.size() + m_hiddenRows.size() + m_rowStyles.size() + m_cells.size();
 }
 
 ROWCOL CGXGridCore::GetLastVisibleRow() {
@@ -269,12 +297,26 @@ BOOL CGXGridCore::ScrollInView(Axis axis, ROWCOL n) {
         SetFirstScrolled(axis, n, 0);
         return TRUE;
     }
-    BOOL moved = FALSE;
-    while (n > LastVisible(axis) && a.first < n) {
-        SetFirstScrolled(axis, a.first + 1, 0);
-        moved = TRUE;
+    if (n <= LastVisible(axis))
+        return FALSE;
+    // The lowest first one that still shows `n`, found from `n` back, so that only the rows or
+    // columns that end up shown are measured.
+    const CRect client = GetGridRect();
+    const int extent = axis == Axis::rows ? client.Height() : client.Width();
+    int fixed = 0;
+    for (ROWCOL i = 0; i <= a.frozen && i <= a.count; ++i)
+        fixed += SizeOf(axis, i);
+    ROWCOL first = n;
+    int span = 0;
+    while (first - 1 > a.frozen && fixed + span + SizeOf(axis, first - 1) < extent) {
+        --first;
+        span += SizeOf(axis, first);
     }
-    return moved;
+    first = std::max(first, a.first);
+    if (first == a.first)
+        return FALSE;
+    SetFirstScrolled(axis, first, 0);
+    return TRUE;
 }
 
 BOOL CGXGridCore::ScrollCellInView(ROWCOL nRow, ROWCOL nCol, UINT flags) {

@@ -88,6 +88,9 @@ class CGXGridCore {
                   GXCmdType ctCmd = gxDo);
     BOOL HideCols(ROWCOL nFrom, ROWCOL nTo, BOOL bHide = TRUE, void* = nullptr, UINT flags = GX_UPDATENOW,
                   GXCmdType ctCmd = gxDo);
+    // The entries the core holds for particular rows (sizes, hidden rows, row styles, cells);
+    // rows given one size together count once.
+    size_t GetRowStateCount() const;
     BOOL IsRowHidden(ROWCOL nRow) const { return m_hiddenRows.count(nRow) != 0; }
     BOOL IsColHidden(ROWCOL nCol) const { return m_hiddenCols.count(nCol) != 0; }
     // Frozen rows/columns stay in place when the grid scrolls; header rows/columns are frozen

@@ -44,8 +44,13 @@ void CGXGridCore::DrawCells(CDC* pDC, const std::vector<ROWCOL>& rows, const std
     }
 }
 
+// Only what the window shows is composed: a window without a height or a width shows no cell,
+// however many rows the grid has.
 void CGXGridCore::OnGridDraw(CDC* pDC) {
     if (pDC == nullptr)
+        return;
+    const CRect client = GetGridRect();
+    if (client.Height() <= 0 || client.Width() <= 0)
         return;
     std::vector<ROWCOL> rows, cols;
     const ROWCOL lastRow = GetLastVisibleRow(), lastCol = GetLastVisibleCol();

@@ -1,11 +1,15 @@
 #include "motion/docs/MotionPositionDataDoc.h"
 
+#include "motion/grids/MotionPositionDataGridWnd.h"
+
 IMPLEMENT_DYNCREATE(CMotionPositionDataDoc, CDocument)
 
 namespace {
 
 constexpr UINT kTitleId = 19392;
 constexpr int kExportVersion = 0x300;
+constexpr gridprint::Margins kPrintMargins = {30, 0, 90, 0};
+constexpr UINT kPrintFontText = 13129;
 
 } // namespace
 
@@ -40,4 +44,33 @@ void CMotionPositionDataDoc::Serialize(CArchive& ar) {
 
 void CMotionPositionDataDoc::SerializeFileExportImport(CArchive& ar, int, int) {
     SerializeAt(ar, kExportVersion);
+}
+
+void CMotionPositionDataDoc::ReleaseParamMemory() {
+    m_print.Release();
+    m_copies.Release();
+}
+
+// ---- Printing -----------------------------------------------------------------------------------
+
+void CMotionPositionDataDoc::InitializePrinting() {
+    m_print.Make(m_copies.Has(), [&](CMotionPositionDataGridWnd& grid) {
+        grid.SetOwner(nullptr);
+        grid.SetFontResourceId(kPrintFontText);
+        grid.SetParamData(m_copies.Working(), this);
+        grid.InitGrid(nullptr, TRUE);
+    });
+}
+
+int CMotionPositionDataDoc::GetPageCount(CDC* dc, CPrintInfo*, int) {
+    InitializePrinting();
+    return m_print.CountPages(dc, kPrintMargins);
+}
+
+void CMotionPositionDataDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
+    m_print.PrintPage(dc, info, kPrintMargins);
+}
+
+void CMotionPositionDataDoc::EndPrint(CDC* dc, CPrintInfo* info) {
+    m_print.End(dc, info);
 }

@@ -6,11 +6,13 @@
 
 #include "foundation/DocumentCopies.h"
 #include "foundation/ModuleDocument.h"
+#include "foundation/PrintGrid.h"
 #include "motion/data/MotionPositionData.h"
 
 #pragma GCC visibility push(default)
 
 class CMotionDuzozEvadModuleFactory;
+class CMotionPositionDataGridWnd;
 
 class CMotionPositionDataDoc : public CModuleDocument {
     DECLARE_DYNCREATE(CMotionPositionDataDoc)
@@ -29,13 +31,22 @@ class CMotionPositionDataDoc : public CModuleDocument {
     void SetUpdateFlag(int bModified) { SetModifiedAndEditBit(bModified); }
     void UpdateCmdWndWithMsg() {}
     using CModuleDocument::OnRepaintView;
-    void ReleaseParamMemory() { m_copies.Release(); }
+    // The print grid goes too: it shows the working copy.
+    void ReleaseParamMemory();
 
     void Serialize(CArchive& ar) override;
     // Export files hold the 6400 positions alone, with no module type before them.
     void SerializeFileExportImport(CArchive& ar, int bWithType, int version);
     // Another module class's table is not converted: nothing is read and FALSE says so.
     BOOL CopyLegacyData(CArchive&, WORD, int) { return FALSE; }
+
+    // Printing through a hidden position grid over the working copy; without data there is
+    // none, and no page.
+    void InitializePrinting();
+    int GetPageCount(CDC* dc, CPrintInfo* info, int unused);
+    void DoPrint(CDC* dc, CPrintInfo* info, int unused);
+    void EndPrint(CDC* dc, CPrintInfo* info);
+    CMotionPositionDataGridWnd* GetPrintGrid() const { return m_print.Get(); }
 
   protected:
     BOOL SaveModified() override { return m_copies.SaveModified(*this); }
@@ -45,6 +56,7 @@ class CMotionPositionDataDoc : public CModuleDocument {
 
     CDocumentCopies<CMotionPositionData, &CMotionPositionData::Copy> m_copies;
     CMotionDuzozEvadModuleFactory* m_pFactory = nullptr;
+    CPrintGrid<CMotionPositionDataGridWnd> m_print;
 };
 
 #pragma GCC visibility pop
