@@ -121,23 +121,29 @@ void CMotionAxisParameterDoc::GetMinMaxRange(UINT item, UINT axis, double& min, 
     const CMotionAxisBasicParam* record = m_copies.Has() && axis < static_cast<UINT>(GetTotalAxisNum())
                                               ? m_copies.Working()->GetAxis(static_cast<int>(axis))
                                               : nullptr;
-    if (record == nullptr)
-        return;
+    if (record != nullptr)
+        GetItemRange(*record, item, min, max);
+}
+
+void CMotionAxisParameterDoc::GetItemRange(const CMotionAxisBasicParam& record, UINT item, double& min,
+                                           double& max) {
+    min = 0.0;
+    max = 0.0;
     switch (item) {
     case kItemSpeedLimit:
-        SpeedLimitRange(*record, min, max);
+        SpeedLimitRange(record, min, max);
         break;
     case kItemHighSpeed:
-        min = record->GetLowSpeed();
-        max = record->GetSpeedLimit();
+        min = record.GetLowSpeed();
+        max = record.GetSpeedLimit();
         if (min > max)
             min = max;
         break;
     case kItemLowSpeed:
         min = 1.0;
-        max = record->GetHighSpeed();
-        if (max > record->GetSpeedLimit())
-            max = record->GetSpeedLimit();
+        max = record.GetHighSpeed();
+        if (max > record.GetSpeedLimit())
+            max = record.GetSpeedLimit();
         break;
     default:
         break;

@@ -43,6 +43,8 @@ class CMotionAxisParameterDoc : public CModuleDocument {
     // Ranges and validity; flags outside axes 0 .. 39 and items 0 .. 25 are not stored and read 0.
     void CheckSpeedLimitIfViewDisable();
     void GetMinMaxRange(UINT item, UINT axis, double& min, double& max);
+    // The range GetMinMaxRange gives for items 5, 22 and 23 of one record; (0, 0) for others.
+    static void GetItemRange(const CMotionAxisBasicParam& record, UINT item, double& min, double& max);
     int GetValidDataFlag(int axis);
     void SetValidDataFlag(int axis, int value) { m_valid.SetAxis(axis, value); }
     void SetValidItemDataFlag(int axis, UINT item, int value) { m_valid.SetItem(axis, item, value); }
