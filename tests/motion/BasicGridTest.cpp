@@ -126,19 +126,8 @@ class MotionBasicGridTest : public testing::Test {
         user->GetCurrentCell(r, c);
         return r;
     }
-    std::set<ROWCOL> ShownRows() {
-        std::set<ROWCOL> shown;
-        for (ROWCOL r = 1; r <= grid->GetRowCount(); ++r)
-            if (!grid->IsRowHidden(r))
-                shown.insert(r);
-        return shown;
-    }
-    static std::set<ROWCOL> Rows(ROWCOL from, ROWCOL to) {
-        std::set<ROWCOL> rows;
-        for (ROWCOL r = from; r <= to; ++r)
-            rows.insert(r);
-        return rows;
-    }
+    std::set<ROWCOL> ShownRows() { return testsupport::ShownRows(*grid); }
+    static std::set<ROWCOL> Rows(ROWCOL from, ROWCOL to) { return testsupport::RowSet(from, to); }
     static CString Range(const char* bounds) { return LoadResourceText(13130) + " " + bounds; }
     CString StatusAt(ROWCOL row, ROWCOL col) {
         EXPECT_TRUE(user->Click(row, col));
