@@ -169,6 +169,10 @@ TEST_F(MotionBasicGridTest, LayoutOfAViewWithEightAxes) {
     EXPECT_EQ(user->ShownText(5, 0) + "," + user->ShownText(5, 1), LoadResourceText(19334));
     EXPECT_EQ(user->TextColor(5, 0), kBlue);
     EXPECT_EQ(ShownRows(), Rows(1, 26));
+    grid->SetHighlightCol(4);
+    EXPECT_TRUE(user->IsBold(0, 4));
+    EXPECT_EQ(user->Interior(0, 4), CGridWndHandler::kHighlightInterior);
+    EXPECT_FALSE(user->IsBold(0, 3));
 
     Doc()->SetParamView(0);
     grid->SetShowAll(FALSE);
@@ -473,6 +477,9 @@ TEST_F(MotionBasicGridTest, ContextMenus) {
     EXPECT_EQ(simuser::MenusTracked()[1].menuId, 6008u);
     EXPECT_EQ(simuser::MenusTracked()[2].menuId, 6000u);
     EXPECT_EQ(simuser::MenusTracked()[2].owner, AfxGetMainWnd());
+    ASSERT_TRUE(user->Click(0, 1));
+    ASSERT_EQ(simuser::MenusTracked().size(), 4u);
+    EXPECT_EQ(simuser::MenusTracked()[3].menuId, 6008u) << "a left click on the label header too";
 }
 
 // ------------------------------------------------------------------ clipboard
