@@ -336,6 +336,21 @@ TEST_F(MotionBasicGridTest, AStoreMarksTheDocumentAndRefusesWhatTheFieldCannotHo
     EXPECT_EQ(user->ShownText(16, 2), "-0.125");
 }
 
+TEST_F(MotionBasicGridTest, AFillAlongRow8StopsWhereTheWordEnds) {
+    Open(4);
+    for (ROWCOL c = 2; c <= 5; ++c)
+        MakeMmAxis(c);
+    ASSERT_TRUE(user->EnterText(8, 2, "65533"));
+    ASSERT_TRUE(user->EnterText(8, 3, "65535"));
+    Axis(2)->SetBasicValue1(9);
+    Axis(3)->SetBasicValue1(9);
+    grid->GetParam()->SetExcelLikeFillFlags(1); // the kit's fill, which the set-up leaves off
+    ASSERT_TRUE(user->AutoFill(CGXRange(8, 2, 8, 3), CGXRange(8, 2, 8, 5)));
+    EXPECT_EQ(Axis(2)->GetBasicValue1(), 9) << "65537 does not wrap to 1";
+    EXPECT_EQ(Axis(3)->GetBasicValue1(), 9);
+    EXPECT_EQ(Axis(1)->GetBasicValue1(), 65535);
+}
+
 TEST_F(MotionBasicGridTest, AxesWithoutSlaveAreEmptyAndAxisType1IsLocked) {
     slaves = std::make_unique<CSlaveManager>();
     slaves->AddRealAxis(1, 0, 1, 0);
