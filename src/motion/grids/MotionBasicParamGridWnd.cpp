@@ -201,11 +201,10 @@ bool CMotionBasicParamGridWnd::HasSlave(ROWCOL nCol) const {
 
 // ---------------------------------------------------------------- texts and stores
 
-CString CMotionBasicParamGridWnd::GetParamUnitText(int quantity, int axisUnit, int speedUnit) const {
+CString CMotionBasicParamGridWnd::GetParamUnitText(int quantity, int axisUnit, int speedUnit) {
     if (quantity != 1 && quantity != 2)
         return CString();
-    return const_cast<CMotionBasicParamGridWnd*>(this)->GetUnitText(quantity, axisUnit,
-                                                                    quantity == 1 ? speedUnit : 0);
+    return GetUnitText(quantity, axisUnit, quantity == 1 ? speedUnit : 0);
 }
 
 CString CMotionBasicParamGridWnd::GetItemText(CMotionAxisBasicParam* pAxis, int nItem, ROWCOL) {
