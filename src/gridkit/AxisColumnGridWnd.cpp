@@ -1,14 +1,18 @@
 #include "gridkit/AxisColumnGridWnd.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
+#include "gridkit/AxisGridOwner.h"
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/ParamUnitText.h"
 #include "gridkit/StringTokenizer.h"
+#include "mfc/Dialog.h"
+#include "mfc/Document.h"
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
 
@@ -224,8 +228,22 @@ void CAxisColumnGridWnd::LayOutAxisColumns(ROWCOL rowCount, ROWCOL lastCol, BOOL
     SetColCount(lastCol);
     SetRowHeight(0, 0, bPrint ? 20 : 26);
     SetRowHeight(1, rowCount, bPrint ? 16 : 19);
-    SetBasicGridColWidths(m_nHostMode, lastCol);
+    SetBasicGridColWidths(m_nHostMode, lastCol, GroupColumnWidth(0), GroupColumnWidth(1));
     SetMergeCellsMode(10, TRUE);
+}
+
+void CAxisColumnGridWnd::TakeOwner(CWnd* pOwner, int& axisCount, int printAxes, int maxAxes) {
+    m_pOwnerWnd = pOwner;
+    if (pOwner == nullptr) {
+        axisCount = printAxes;
+        return;
+    }
+    const bool dialog = pOwner->IsKindOf(RUNTIME_CLASS(CDialog)) != FALSE;
+    if (!dialog && pOwner->IsKindOf(RUNTIME_CLASS(CView)) == FALSE)
+        return;
+    if (const auto* owner = dynamic_cast<const CAxisGridOwner*>(pOwner))
+        axisCount = std::clamp(owner->GetModuleAxis(), 0, maxAxes);
+    m_nHostMode = dialog ? 1 : 0;
 }
 
 void CAxisColumnGridWnd::ApplyStandardFont(UINT fontTextId) {
@@ -387,6 +405,19 @@ BOOL CAxisColumnGridWnd::PreTranslateReturnKey(MSG* pMsg, ROWCOL r, ROWCOL c, bo
         return CGridWndHandler::PreTranslateMessage(pMsg);
     }
     SetCurrentCell(r, c, kCellFlags);
+    return TRUE;
+}
+
+ROWCOL CAxisColumnGridWnd::NextShownRow(ROWCOL nRow, ROWCOL lastRow) const {
+    for (ROWCOL r = nRow + 1; r <= lastRow; ++r)
+        if (!IsRowHidden(r))
+            return r;
+    return nRow;
+}
+
+BOOL CAxisColumnGridWnd::MoveToNextShownRow(ROWCOL nRow, ROWCOL nCol, ROWCOL lastRow, bool& taken) {
+    taken = true;
+    SetCurrentCell(NextShownRow(nRow, lastRow), nCol, kCellFlags);
     return TRUE;
 }
 

@@ -168,9 +168,15 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     // A cell that cannot be edited looks grey; otherwise it is made editable.
     static void LockCell(CGXStyle& style, bool locked);
     // The cell's range in the detail dialog (host mode 1) or the status bar.
-    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
+    virtual void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
     // Rows, columns and their heights and widths, merged cells.
     void LayOutAxisColumns(ROWCOL rowCount, ROWCOL lastCol, BOOL bPrint);
+    // The width of column 0 in a view and in a dialog, before the system version narrows it.
+    virtual int GroupColumnWidth(int) const { return 105; }
+    // Stores the owner. None (a print grid) gives `printAxes` axis columns and keeps the host
+    // mode; a dialog gives host mode 1, a view host mode 0, each with its GetModuleAxis (at
+    // most `maxAxes`); any other window changes neither.
+    void TakeOwner(CWnd* pOwner, int& axisCount, int printAxes, int maxAxes);
     // The standard style: the font of a "face,size" text, centred vertically, right-aligned.
     void ApplyStandardFont(UINT fontTextId);
     // The clipboard option, the number editor and the column-header control; the window
@@ -201,6 +207,11 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     // A text of the current resource handle.
     static CString LoadText(UINT id);
     static COLORREF LockedInterior();
+    // The next shown row below nRow up to lastRow; nRow itself when none is shown: Return never
+    // makes a hidden row current.
+    ROWCOL NextShownRow(ROWCOL nRow, ROWCOL lastRow) const;
+    // Return or Space taken: the cell below, as NextShownRow finds it, becomes current; TRUE.
+    BOOL MoveToNextShownRow(ROWCOL nRow, ROWCOL nCol, ROWCOL lastRow, bool& taken);
     // Whether a column lies beyond the axes shown.
     bool IsBeyondAxisColumns(ROWCOL nCol) const;
 

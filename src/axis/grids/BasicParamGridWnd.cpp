@@ -174,17 +174,7 @@ CBasicParamGridWnd::~CBasicParamGridWnd() = default;
 // ---------------------------------------------------------------- set-up
 
 void CBasicParamGridWnd::SetOwner(CWnd* pOwner) {
-    m_pOwnerWnd = pOwner;
-    if (pOwner == nullptr) {
-        m_nAxisCount = kPrintAxes;
-        return;
-    }
-    const bool dialog = pOwner->IsKindOf(RUNTIME_CLASS(CDialog)) != FALSE;
-    if (!dialog && pOwner->IsKindOf(RUNTIME_CLASS(CView)) == FALSE)
-        return;
-    if (const auto* owner = dynamic_cast<const CAxisGridOwner*>(pOwner))
-        m_nAxisCount = std::clamp(owner->GetModuleAxis(), 0, kMaxColumns);
-    m_nHostMode = dialog ? 1 : 0;
+    TakeOwner(pOwner, m_nAxisCount, kPrintAxes, kMaxColumns);
 }
 
 void CBasicParamGridWnd::SetParamData(CMultiAxisBasicParam* pData, CAxisParameterDoc* pDoc) {
@@ -683,17 +673,12 @@ BOOL CBasicParamGridWnd::PreTranslateMessage(MSG* pMsg) {
 }
 
 ROWCOL CBasicParamGridWnd::ReturnTargetRow(ROWCOL nRow) const {
-    // Return skips the rows the grid hides and stops at the last item row the module shows.
-    for (ROWCOL r = nRow + 1; r <= LastItemRow(); ++r)
-        if (!IsRowHidden(r))
-            return r;
-    return nRow;
+    // Return stops at the last item row the module shows.
+    return NextShownRow(nRow, LastItemRow());
 }
 
 BOOL CBasicParamGridWnd::PreTranslateReturnKey(MSG*, ROWCOL nRow, ROWCOL nCol, bool& taken) {
-    taken = true;
-    SetCurrentCell(ReturnTargetRow(nRow), nCol, kCellFlags);
-    return TRUE;
+    return MoveToNextShownRow(nRow, nCol, LastItemRow(), taken);
 }
 
 ROWCOL CBasicParamGridWnd::HomeKeyRow() const {
