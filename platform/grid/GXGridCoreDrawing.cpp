@@ -111,9 +111,13 @@ void PrintSection(CDC* pDC, CGXHeaderFooter& section, CRect rect) {
 } // namespace
 
 // Pages are laid out in the logical units of the print information's drawing rectangle, as
-// the caller has converted it for the device context's mapping.
+// the caller has converted it for the device context's mapping. The grid is cut into bands of
+// rows that fit the page's height and bands of columns that fit its width beside the repeated
+// columns (the row headers and the frozen columns); every page repeats row 0 and those columns.
+// Pages run down the rows first: page 1 + band × row pages + row page.
 void CGXGridCore::OnGridBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     m_pageFirstRows.clear();
+    m_pageFirstCols.clear();
     CGXProperties* props = m_param.GetProperties();
     int top = 0, left = 0, bottom = 0, right = 0;
     props->GetMargins(top, left, bottom, right);
@@ -135,9 +139,29 @@ void CGXGridCore::OnGridBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     }
     if (m_pageFirstRows.empty())
         m_pageFirstRows.push_back(1);
+
+    const ROWCOL lastRepeated = std::min(m_nFrozenCols, m_nCols);
+    int repeated = 0;
+    for (ROWCOL c = props->GetPrintRowHeaders() ? 0 : 1; c <= lastRepeated; ++c)
+        repeated += GetColWidth(c);
+    // A column wider than what is left beside the repeated ones still gets a page of its own.
+    const int across = std::max(1, draw.Width() - left - right - repeated);
+    used = across;
+    for (ROWCOL c = lastRepeated + 1; c <= m_nCols; ++c) {
+        const int w = GetColWidth(c);
+        if (w == 0)
+            continue;
+        if (used + w > across && used != 0) {
+            m_pageFirstCols.push_back(c);
+            used = 0;
+        }
+        used += w;
+    }
+    if (m_pageFirstCols.empty())
+        m_pageFirstCols.push_back(lastRepeated + 1);
     if (pInfo) {
         pInfo->SetMinPage(1);
-        pInfo->SetMaxPage(static_cast<UINT>(m_pageFirstRows.size()));
+        pInfo->SetMaxPage(static_cast<UINT>(GetPrintPageCount()));
     }
 }
 
@@ -149,17 +173,23 @@ void CGXGridCore::OnGridPrint(CDC* pDC, CPrintInfo* pInfo) {
     if (m_pageFirstRows.empty())
         OnGridBeginPrinting(pDC, pInfo);
     const UINT page = pInfo->m_nCurPage;
-    if (page < 1 || page > m_pageFirstRows.size())
+    if (page < 1 || page > static_cast<UINT>(GetPrintPageCount()))
         return;
-    const ROWCOL first = m_pageFirstRows[page - 1];
-    const ROWCOL last = page < m_pageFirstRows.size() ? m_pageFirstRows[page] - 1 : m_nRows;
+    const size_t rowPage = (page - 1) % m_pageFirstRows.size();
+    const size_t band = (page - 1) / m_pageFirstRows.size();
+    const ROWCOL first = m_pageFirstRows[rowPage];
+    const ROWCOL last = rowPage + 1 < m_pageFirstRows.size() ? m_pageFirstRows[rowPage + 1] - 1 : m_nRows;
+    const ROWCOL firstCol = m_pageFirstCols[band];
+    const ROWCOL lastCol = band + 1 < m_pageFirstCols.size() ? m_pageFirstCols[band + 1] - 1 : m_nCols;
     std::vector<ROWCOL> rows, cols;
     CGXProperties* props = m_param.GetProperties();
     if (props->GetPrintColHeaders())
         rows.push_back(0);
     for (ROWCOL r = first; r <= last; ++r)
         rows.push_back(r);
-    for (ROWCOL c = props->GetPrintRowHeaders() ? 0 : 1; c <= m_nCols; ++c)
+    for (ROWCOL c = props->GetPrintRowHeaders() ? 0 : 1; c <= std::min(m_nFrozenCols, m_nCols); ++c)
+        cols.push_back(c);
+    for (ROWCOL c = firstCol; c <= lastCol; ++c)
         cols.push_back(c);
     int top = 0, left = 0, bottom = 0, right = 0;
     props->GetMargins(top, left, bottom, right);
@@ -178,4 +208,5 @@ void CGXGridCore::OnGridPrint(CDC* pDC, CPrintInfo* pInfo) {
 
 void CGXGridCore::OnGridEndPrinting(CDC*, CPrintInfo*) {
     m_pageFirstRows.clear();
+    m_pageFirstCols.clear();
 }
