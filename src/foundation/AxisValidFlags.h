@@ -1,13 +1,13 @@
 // The validity flags a basic-parameter document keeps: one per item of each axis, and one per
 // axis that sums up its checked items. Every flag starts valid (1); an axis or item outside the
-// table reads as valid and is never written.
+// table is never written and reads as `Outside` (valid unless a family says otherwise).
 #pragma once
 
 #include "win/WinTypes.h"
 
 #pragma GCC visibility push(default)
 
-template <int Axes, UINT Items> class CAxisValidFlags {
+template <int Axes, UINT Items, int Outside = 1> class CAxisValidFlags {
   public:
     CAxisValidFlags() {
         for (int axis = 0; axis < Axes; ++axis) {
@@ -17,7 +17,9 @@ template <int Axes, UINT Items> class CAxisValidFlags {
         }
     }
 
-    int Item(int axis, UINT item) const { return InRange(axis) && item < Items ? m_item[axis][item] : 1; }
+    int Item(int axis, UINT item) const {
+        return InRange(axis) && item < Items ? m_item[axis][item] : Outside;
+    }
     void SetItem(int axis, UINT item, int flag) {
         if (InRange(axis) && item < Items)
             m_item[axis][item] = flag;

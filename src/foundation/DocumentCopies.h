@@ -44,6 +44,18 @@ template <class T, auto Copy = &T::CopyFrom> class CDocumentCopies {
         if (Has())
             (m_pWorking->*Copy)(*m_pSaved);
     }
+    // Applies `change(T&)` to the saved copy and then to the working copy.
+    template <class Change> void ChangeBoth(Change change) {
+        if (!Has())
+            return;
+        change(*m_pSaved);
+        change(*m_pWorking);
+    }
+    // The working copy takes `source`'s data; a NULL source, or released data, changes nothing.
+    void CopyIntoWorking(const T* source) {
+        if (source != nullptr && Has())
+            (m_pWorking->*Copy)(*source);
+    }
     // A loaded object becomes the saved copy and then the working copy.
     void TakeLoaded(const T& loaded) {
         if (!Has())
@@ -62,6 +74,12 @@ template <class T, auto Copy = &T::CopyFrom> class CDocumentCopies {
         auto loaded = std::make_unique<T>();
         ((*loaded).*Copy)(*m_pSaved);
         TakeRead(std::move(loaded), read);
+    }
+    // The same from a full copy of the saved object (its copy constructor), for data that `Copy`
+    // moves only in part and that the record may or may not carry.
+    template <class Read> void LoadFromFullCopy(Read read) {
+        if (Has())
+            TakeRead(std::make_unique<T>(*m_pSaved), read);
     }
     // The same for a record that replaces the data whole: nothing of the saved copy is needed.
     template <class Read> void LoadWhole(Read read) {

@@ -168,7 +168,7 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     // A cell that cannot be edited looks grey; otherwise it is made editable.
     static void LockCell(CGXStyle& style, bool locked);
     // The cell's range in the detail dialog (host mode 1) or the status bar.
-    void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
+    virtual void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
     // Rows, columns and their heights and widths, merged cells.
     void LayOutAxisColumns(ROWCOL rowCount, ROWCOL lastCol, BOOL bPrint);
     // The standard style: the font of a "face,size" text, centred vertically, right-aligned.

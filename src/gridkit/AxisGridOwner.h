@@ -3,6 +3,7 @@
 // view or dialog that hosts such a grid derives from it beside its window class.
 #pragma once
 
+#include "mfc/CString.h"
 #include "win/WinTypes.h"
 
 #pragma GCC visibility push(default)
@@ -13,6 +14,8 @@ class CAxisGridOwner {
     virtual int GetModuleAxis() const = 0;
     // The range of the current cell in its unit code and range kind; a view has none to show.
     virtual void ShowRangeText(double* /*pMin*/, double* /*pMax*/, DWORD /*unitCode*/, int /*kind*/) {}
+    // The range of the current cell as the grid wrote it out.
+    virtual void ShowRangeText(const CString& /*text*/) {}
 };
 
 #pragma GCC visibility pop

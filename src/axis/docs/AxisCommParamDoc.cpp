@@ -15,7 +15,6 @@ namespace {
 
 constexpr UINT kTitleId = 6242;
 constexpr UINT kPrintFontId = 13129;
-constexpr UINT kNoConfigVersion = 0x300;
 constexpr UINT kFirstVersioned = 0x304;
 constexpr WORD kClass0 = 0;
 constexpr WORD kClass2 = 2;
@@ -23,57 +22,29 @@ constexpr gridprint::Margins kPrintMargins = {0, 0, 0, 0};
 
 } // namespace
 
-CAxisCommParamDoc::CAxisCommParamDoc() : m_hPrevResource(AfxGetResourceHandle()) {
-    // The document's texts come from the resource library for as long as it lives.
-    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
-}
+CAxisCommParamDoc::CAxisCommParamDoc() : CModuleDocument(kTitleId) {}
 
 CAxisCommParamDoc::~CAxisCommParamDoc() {
     ReleaseParamMemory();
-    AfxSetResourceHandle(m_hPrevResource);
 }
 
 void CAxisCommParamDoc::SetInterfacePtr(CDuzozEvadModuleFactory* factory, CModuleConfig* config) {
     m_pFactory = factory;
-    m_pConfig = config;
-    UpdateModuleName();
-}
-
-void CAxisCommParamDoc::SetModuleName(CString name) {
-    m_strModuleName = name;
-}
-
-void CAxisCommParamDoc::UpdateModuleName() {
-    if (m_pConfig == nullptr)
-        return;
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    CString kind;
-    kind.LoadString(kTitleId);
-    const CString name = m_pConfig->GetModuleBasicInfo()->GetName();
-    SetTitle((name + "." + kind).GetString());
-    m_strModuleName = name;
+    SetConfig(config);
 }
 
 void CAxisCommParamDoc::SetUpdateFlag(int modified) {
-    SetModifiedFlag(modified);
-    if (m_pConfig == nullptr)
-        return;
-    m_pConfig->GetModuleBasicInfo()->SetEditBit(modified);
-    UpdateCmdWndWithMsg();
+    if (SetModifiedAndEditBit(modified))
+        UpdateCmdWndWithMsg();
 }
 
 // The tool follows the first module-wide choice; without a module there is nothing to tell it.
 void CAxisCommParamDoc::UpdateCmdWndWithMsg() {
     CWnd* main = AfxGetMainWnd();
-    if (main == nullptr || m_pConfig == nullptr || !m_copies.Has())
+    if (main == nullptr || GetConfig() == nullptr || !m_copies.Has())
         return;
-    main->SendMessage(WM_COMM_PARAM_CHANGED, reinterpret_cast<WPARAM>(m_pConfig),
+    main->SendMessage(WM_COMM_PARAM_CHANGED, reinterpret_cast<WPARAM>(GetConfig()),
                       static_cast<LPARAM>(m_copies.Working()->GetCommonSelect1()));
-}
-
-void CAxisCommParamDoc::OnRepaintView() {
-    SetModifiedFlag(FALSE);
-    UpdateAllViews(nullptr, 0, nullptr);
 }
 
 // A print grid left over would read the released copy: it goes with it.
@@ -85,10 +56,6 @@ void CAxisCommParamDoc::ReleaseParamMemory() {
 void CAxisCommParamDoc::SetAxisCommParameter(CAxisCommonParam* data) {
     if (data != nullptr && m_copies.Has())
         m_copies.Working()->Copy(*data);
-}
-
-UINT CAxisCommParamDoc::DataVersion() const {
-    return m_pConfig ? static_cast<UINT>(m_pConfig->GetModuleBasicInfo()->GetVersion()) : kNoConfigVersion;
 }
 
 void CAxisCommParamDoc::WriteSaved(CArchive& ar, UINT version) {
@@ -134,9 +101,9 @@ void CAxisCommParamDoc::SerializeFileExportImport(CArchive& ar, int withType, in
     ar >> type;
     // Without its module the document cannot tell its own records from another class's: the
     // import fails rather than guess.
-    if (m_pConfig == nullptr)
+    if (GetConfig() == nullptr)
         AfxThrowArchiveException(CArchiveException::genericException);
-    const CModuleBasicInfo* info = m_pConfig->GetModuleBasicInfo();
+    const CModuleBasicInfo* info = GetConfig()->GetModuleBasicInfo();
     if (type == info->GetModuleType()) {
         ReadSaved(ar, static_cast<UINT>(version));
         return;
@@ -176,10 +143,6 @@ BOOL CAxisCommParamDoc::ImportLegacy(CArchive& ar, WORD moduleClass, UINT versio
 
 BOOL CAxisCommParamDoc::SaveModified() {
     return m_copies.SaveModified(*this);
-}
-
-BOOL CAxisCommParamDoc::OnNewDocument() {
-    return CDocument::OnNewDocument();
 }
 
 // ---- Printing ----------------------------------------------------------------------------------

@@ -5,16 +5,15 @@
 
 #include "axis/data/AxisCommonParam.h"
 #include "foundation/DocumentCopies.h"
+#include "foundation/ModuleDocument.h"
 #include "foundation/PrintGrid.h"
-#include "mfc/Document.h"
 
 #pragma GCC visibility push(default)
 
-class CModuleConfig;
 class CDuzozEvadModuleFactory;
 class CComParamGridWnd;
 
-class CAxisCommParamDoc : public CDocument {
+class CAxisCommParamDoc : public CModuleDocument {
     DECLARE_DYNCREATE(CAxisCommParamDoc)
   public:
     CAxisCommParamDoc();
@@ -22,14 +21,10 @@ class CAxisCommParamDoc : public CDocument {
 
     // The document contract
     void SetInterfacePtr(CDuzozEvadModuleFactory* factory, CModuleConfig* config);
-    void SetModuleName(CString name);
-    void UpdateModuleName();
-    CString GetModuleName() const { return m_strModuleName; }
-    CModuleConfig* GetConfig() const { return m_pConfig; }
-    CModuleConfig* GetModuleConfig() const { return m_pConfig; }
+    using CModuleDocument::GetModuleConfig;
     void SetUpdateFlag(int modified);
     void UpdateCmdWndWithMsg();
-    void OnRepaintView();
+    using CModuleDocument::OnRepaintView;
     void ReleaseParamMemory();
     void Serialize(CArchive& ar) override;
     // A typed import without a module, or of a record that ends early, throws
@@ -38,7 +33,6 @@ class CAxisCommParamDoc : public CDocument {
     // FALSE when the record ends early; the data then stay as they were.
     BOOL CopyLegacyData(CArchive& ar, WORD moduleClass, int version);
     BOOL SaveModified() override;
-    BOOL OnNewDocument() override;
     void InitializePrinting();
     int GetPageCount(CDC* dc, CPrintInfo* info, int unused);
     void DoPrint(CDC* dc, CPrintInfo* info, int unused);
@@ -49,17 +43,13 @@ class CAxisCommParamDoc : public CDocument {
     void SetAxisCommParameter(CAxisCommonParam* data);
 
   private:
-    UINT DataVersion() const;
     void WriteSaved(CArchive& ar, UINT version);
     void ReadSaved(CArchive& ar, UINT version);
     BOOL ImportLegacy(CArchive& ar, WORD moduleClass, UINT version);
 
-    CString m_strModuleName;
     CDocumentCopies<CAxisCommonParam, &CAxisCommonParam::Copy> m_copies;
-    CModuleConfig* m_pConfig = nullptr;
     CDuzozEvadModuleFactory* m_pFactory = nullptr;
     CPrintGrid<CComParamGridWnd> m_print;
-    HINSTANCE m_hPrevResource;
 };
 
 #pragma GCC visibility pop

@@ -20,7 +20,6 @@ IMPLEMENT_DYNCREATE(CAxisParameterDoc, CDocument)
 namespace {
 
 constexpr UINT kTitleSuffixId = 6244;
-constexpr UINT kNoConfigVersion = 0x300;
 constexpr int kNoConfigModuleType = CMultiAxisBasicParam::kDefaultModuleType;
 constexpr UINT kFirstVersioned = 0x304;
 constexpr WORD kLegacyClass0 = 0;
@@ -41,72 +40,49 @@ void SerializeRecord(CArchive& ar, CAxisBasicParam& record, UINT version) {
 
 } // namespace
 
-CAxisParameterDoc::CAxisParameterDoc() : m_hPrevResource(AfxGetResourceHandle()) {
-    // The document's texts come from the resource library for as long as it lives.
-    AfxSetResourceHandle(GetResourceUtil()->GetResourceHandle());
-}
+CAxisParameterDoc::CAxisParameterDoc() : CModuleDocument(kTitleSuffixId) {}
 
 CAxisParameterDoc::~CAxisParameterDoc() {
     ReleaseParamMemory();
-    AfxSetResourceHandle(m_hPrevResource);
 }
 
 // ---- Registration and names ---------------------------------------------------------------------
 
 void CAxisParameterDoc::SetInterfacePtr(CDuzozEvadModuleFactory* factory, CModuleConfig* config) {
     m_pFactory = factory;
-    if (config != m_pConfig && config != nullptr && m_copies.Has()) {
+    if (config != GetConfig() && config != nullptr && m_copies.Has()) {
         m_copies.Saved()->RebuildAxes(TRUE, config->GetModuleType());
         m_copies.Working()->RebuildAxes(TRUE, config->GetModuleType());
     }
-    m_pConfig = config;
-    if (config == nullptr)
-        return;
-    // An Axis module has at most eight axes; the flags have room for no more.
-    const int axes = std::clamp(config->AxisNum, 0, kMaxAxes);
-    if (m_nTotalAxisNum != axes) {
-        m_nTotalAxisNum = axes;
-        if (m_copies.Has()) {
-            m_copies.Saved()->SetAxisCount(axes);
-            m_copies.Working()->SetAxisCount(axes);
+    if (config != nullptr) {
+        // An Axis module has at most eight axes; the flags have room for no more.
+        const int axes = std::clamp(config->AxisNum, 0, kMaxAxes);
+        if (m_nTotalAxisNum != axes) {
+            m_nTotalAxisNum = axes;
+            m_copies.ChangeBoth([axes](CMultiAxisBasicParam& list) { list.SetAxisCount(axes); });
         }
     }
-    UpdateModuleName();
-}
-
-void CAxisParameterDoc::UpdateModuleName() {
-    if (m_pConfig == nullptr)
-        return;
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    const CString name = m_pConfig->GetModuleBasicInfo()->GetName();
-    CString suffix;
-    suffix.LoadString(kTitleSuffixId);
-    SetTitle((name + "." + suffix).GetString());
-    m_strModuleName = name;
-}
-
-void CAxisParameterDoc::SetModuleName(CString name) {
-    m_strModuleName = name;
+    SetConfig(config);
 }
 
 int CAxisParameterDoc::GetModuleType() const {
-    return m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetModuleType() : kNoConfigModuleType;
+    return GetConfig() ? GetConfig()->GetModuleBasicInfo()->GetModuleType() : kNoConfigModuleType;
 }
 
 BOOL CAxisParameterDoc::IsStdDizAzuzModule() const {
-    return m_pConfig ? m_pConfig->IsStdDizAzuzModule() : FALSE;
+    return GetConfig() ? GetConfig()->IsStdDizAzuzModule() : FALSE;
 }
 
 BOOL CAxisParameterDoc::IsBoskStdDizAzuzModule() const {
-    return m_pConfig ? m_pConfig->IsBoskStdDizAzuzModule() : FALSE;
+    return GetConfig() ? GetConfig()->IsBoskStdDizAzuzModule() : FALSE;
 }
 
 BOOL CAxisParameterDoc::IsNoneStdDizAzuzModule() const {
-    return m_pConfig ? m_pConfig->IsNoneStdDizAzuzModule() : FALSE;
+    return GetConfig() ? GetConfig()->IsNoneStdDizAzuzModule() : FALSE;
 }
 
 BOOL CAxisParameterDoc::IsMotionModule() const {
-    return m_pConfig ? m_pConfig->IsMotionModule() : FALSE;
+    return GetConfig() ? GetConfig()->IsMotionModule() : FALSE;
 }
 
 // ---- Data ---------------------------------------------------------------------------------------
@@ -122,11 +98,8 @@ void CAxisParameterDoc::SetActiveAxisNum(int& axis) {
 }
 
 void CAxisParameterDoc::SetUpdateFlag(int modified, int axisUnitFlag) {
-    SetModifiedFlag(modified);
-    if (m_pConfig == nullptr)
-        return;
-    m_pConfig->GetModuleBasicInfo()->SetEditBit(modified);
-    m_pConfig->SetAxisUnitEditBit(1, axisUnitFlag);
+    if (SetModifiedAndEditBit(modified))
+        GetConfig()->SetAxisUnitEditBit(1, axisUnitFlag);
 }
 
 void CAxisParameterDoc::ReleaseParamMemory() {
@@ -159,21 +132,22 @@ BOOL CAxisParameterDoc::AxisUnitChanged() {
         const CAxisBasicParam* record = m_copies.Working()->GetAxis(axis);
         units.push_back(record ? static_cast<DWORD>(record->GetUnit()) : 0u);
     }
-    const CString name = m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetName() : m_strModuleName;
+    const CString name = GetConfig() ? GetConfig()->GetModuleBasicInfo()->GetName() : GetModuleName();
     std::vector<CAxisProfileDataDoc*> profiles;
     m_pFactory->GetProfileDocList(name, profiles);
     for (CAxisProfileDataDoc* profile : profiles)
         if (profile != nullptr)
             profile->UpdateAllProfileViews(units);
-    if (m_pConfig != nullptr)
-        m_pConfig->SetAxisUnitEditBit(1, 1);
+    if (GetConfig() != nullptr)
+        GetConfig()->SetAxisUnitEditBit(1, 1);
     return TRUE;
 }
 
 BOOL CAxisParameterDoc::ParameterChanged(UINT) {
-    if (m_pFactory == nullptr || m_pConfig == nullptr)
+    if (m_pFactory == nullptr || GetConfig() == nullptr)
         return TRUE;
-    CAxisProfileDataDoc* profile = m_pFactory->GetAxisProfileDoc(m_pConfig->GetModuleBasicInfo()->GetName());
+    CAxisProfileDataDoc* profile =
+        m_pFactory->GetAxisProfileDoc(GetConfig()->GetModuleBasicInfo()->GetName());
     if (profile == nullptr)
         return FALSE;
     if (profile->GetFirstViewPosition() != nullptr)
@@ -184,10 +158,6 @@ BOOL CAxisParameterDoc::ParameterChanged(UINT) {
 }
 
 // ---- Serialisation ------------------------------------------------------------------------------
-
-UINT CAxisParameterDoc::DataVersion() const {
-    return m_pConfig ? static_cast<UINT>(m_pConfig->GetModuleBasicInfo()->GetVersion()) : kNoConfigVersion;
-}
 
 void CAxisParameterDoc::Serialize(CArchive& ar) {
     if (!m_copies.Has())
@@ -224,8 +194,8 @@ void CAxisParameterDoc::SerializeFileExportImport(CArchive& ar, int axis, int wi
             ar >> type;
             if (type != GetModuleType()) {
                 const WORD moduleClass =
-                    m_pConfig ? m_pConfig->GetModuleBasicInfo()->GetModuleClassFromModuleType(type)
-                              : kNoClass;
+                    GetConfig() ? GetConfig()->GetModuleBasicInfo()->GetModuleClassFromModuleType(type)
+                                : kNoClass;
                 ImportLegacyAxis(ar, moduleClass, axis, version);
                 return;
             }
@@ -279,10 +249,6 @@ BOOL CAxisParameterDoc::ImportLegacyAxis(CArchive& ar, WORD moduleClass, int axi
 
 BOOL CAxisParameterDoc::SaveModified() {
     return m_copies.SaveModified(*this);
-}
-
-BOOL CAxisParameterDoc::OnNewDocument() {
-    return CDocument::OnNewDocument();
 }
 
 // ---- Printing -----------------------------------------------------------------------------------

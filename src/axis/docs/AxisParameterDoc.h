@@ -6,16 +6,15 @@
 #include "axis/data/MultiAxisBasicParam.h"
 #include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
+#include "foundation/ModuleDocument.h"
 #include "foundation/PrintGrid.h"
-#include "mfc/Document.h"
 
 #pragma GCC visibility push(default)
 
-class CModuleConfig;
 class CDuzozEvadModuleFactory;
 class CBasicParamGridWnd;
 
-class CAxisParameterDoc : public CDocument {
+class CAxisParameterDoc : public CModuleDocument {
     DECLARE_DYNCREATE(CAxisParameterDoc)
   public:
     static constexpr int kMaxAxes = CMultiAxisBasicParam::kMaxAxisCount;
@@ -26,10 +25,6 @@ class CAxisParameterDoc : public CDocument {
 
     // Registration and names
     void SetInterfacePtr(CDuzozEvadModuleFactory* factory, CModuleConfig* config);
-    void UpdateModuleName();
-    void SetModuleName(CString name);
-    CString GetModuleName() const { return m_strModuleName; }
-    CModuleConfig* GetConfig() const { return m_pConfig; }
     CDuzozEvadModuleFactory* GetFactory() const { return m_pFactory; }
     int GetModuleType() const;
     BOOL IsStdDizAzuzModule() const;
@@ -70,7 +65,6 @@ class CAxisParameterDoc : public CDocument {
     // class has no layout.
     BOOL CopyLegacyData(CArchive& ar, WORD moduleClass, int axis, int version);
     BOOL SaveModified() override;
-    BOOL OnNewDocument() override;
 
     // Printing through a hidden basic-parameter grid
     void InitializePrinting();
@@ -86,7 +80,6 @@ class CAxisParameterDoc : public CDocument {
     void CheckSpeedLimitIfViewDisable();
 
   private:
-    UINT DataVersion() const;
     void TakeImportedAxis(int axis, const CAxisBasicParam& imported);
     // CopyLegacyData with the archive's exception let through.
     BOOL ImportLegacyAxis(CArchive& ar, WORD moduleClass, int axis, int version);
@@ -95,12 +88,9 @@ class CAxisParameterDoc : public CDocument {
     int m_nParamView = 1;
     int m_nActiveAxis = 0;
     int m_nTotalAxisNum = kMaxAxes;
-    CString m_strModuleName;
-    CModuleConfig* m_pConfig = nullptr;
     CDocumentCopies<CMultiAxisBasicParam, &CMultiAxisBasicParam::Copy> m_copies;
     CDuzozEvadModuleFactory* m_pFactory = nullptr;
     CPrintGrid<CBasicParamGridWnd> m_print;
-    HINSTANCE m_hPrevResource;
 };
 
 #pragma GCC visibility pop
