@@ -6,3 +6,4 @@ class CRatioReporter;
 void RegisterProjectBenchmarks(CRatioReporter& ratios);
 void RegisterBlockBenchmarks(CRatioReporter& ratios);
 void RegisterGridBenchmarks(CRatioReporter& ratios);
+void RegisterMotionGridBenchmarks(CRatioReporter& ratios);
