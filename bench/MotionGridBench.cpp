@@ -6,14 +6,9 @@
 // and the 40 axis columns: 27 x 42 cells. The axes differ in unit and values, so the cells show
 // pulses, millimetres and rpm, default and changed values.
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "Benchmarks.h"
-#include "RatioReporter.h"
+#include "ComposeScreenBench.h"
 #include "TovanDuzozEvad.h"
 #include "motion/data/MotionAxisBasicParam.h"
 #include "motion/data/MultiMotionAxisBasicParam.h"
@@ -26,7 +21,7 @@ constexpr int kAxes = 40;
 constexpr UINT kGridId = 30003;
 constexpr UINT kViewFont = 13122;
 
-class MotionScreen {
+class MotionScreen : public CScreenCells {
   public:
     MotionScreen() {
         m_config.AxisNum = kAxes;
@@ -56,54 +51,22 @@ class MotionScreen {
             for (ROWCOL c = 0; c <= m_grid.GetColCount(); ++c) {
                 CGXStyle style;
                 m_grid.ComposeStyleRowCol(r, c, &style);
-                m_cells.emplace_back(r, c);
-                m_texts.push_back(style.GetValue());
+                Add(r, c, style.GetValue());
             }
     }
 
     CMotionBasicParamGridWnd& Grid() { return m_grid; }
-    const std::vector<std::pair<ROWCOL, ROWCOL>>& Cells() const { return m_cells; }
-    const std::vector<CString>& Texts() const { return m_texts; }
 
   private:
     CModuleConfig m_config;
     std::unique_ptr<CMotionAxisParameterDoc> m_doc;
     CFrameWnd m_host;
     CMotionBasicParamGridWnd m_grid;
-    std::vector<std::pair<ROWCOL, ROWCOL>> m_cells;
-    std::vector<CString> m_texts;
 };
 
 } // namespace
 
 void RegisterMotionGridBenchmarks(CRatioReporter& ratios) {
-    const std::string name = "MotionComposeScreen/26x42", baseline = name + "/copy_texts";
-    auto screen = std::make_shared<std::unique_ptr<MotionScreen>>();
-    auto get = [screen]() -> MotionScreen& {
-        if (!*screen)
-            *screen = std::make_unique<MotionScreen>();
-        return **screen;
-    };
-
-    benchmark::RegisterBenchmark(name.c_str(), [get](benchmark::State& state) {
-        MotionScreen& s = get();
-        for (auto _ : state)
-            for (const auto& [row, col] : s.Cells()) {
-                CGXStyle style;
-                s.Grid().ComposeStyleRowCol(row, col, &style);
-                benchmark::DoNotOptimize(style);
-            }
-        state.counters["cells"] = static_cast<double>(s.Cells().size());
-    })->Unit(benchmark::kMicrosecond);
-
-    benchmark::RegisterBenchmark(baseline.c_str(), [get](benchmark::State& state) {
-        MotionScreen& s = get();
-        for (auto _ : state) {
-            std::vector<CString> copy(s.Texts());
-            benchmark::DoNotOptimize(copy.data());
-        }
-        state.counters["cells"] = static_cast<double>(s.Texts().size());
-    })->Unit(benchmark::kMicrosecond);
-
-    ratios.AddTimeRatio(name, baseline, 0.0);
+    RegisterComposeScreen<MotionScreen>(ratios, "MotionComposeScreen/26x42",
+                                        [] { return std::make_unique<MotionScreen>(); });
 }
