@@ -40,12 +40,12 @@ template <class Grid> class CPrintGrid {
 
     // The same for a grid of one column per axis from column 2: the columns of the axes below
     // `axes` that `axisMask` leaves out are hidden once the grid is laid out.
-    int CountAxisPages(CDC* dc, const gridprint::Margins& margins, DWORD axisMask, int axes) {
+    int CountAxisPages(CDC* dc, const gridprint::Margins& margins, ULONGLONG axisMask, int axes) {
         if (m_pGrid == nullptr)
             return 0;
         m_nScale = gridprint::PrepareForPrinter(*m_pGrid, dc, margins);
-        for (int axis = 0; axis < axes; ++axis)
-            if ((axisMask & (1u << axis)) == 0)
+        for (int axis = 0; axis < axes && axis < 64; ++axis)
+            if ((axisMask & (1ull << axis)) == 0)
                 m_pGrid->HideCols(static_cast<ROWCOL>(axis + 2), static_cast<ROWCOL>(axis + 2), TRUE, nullptr,
                                   GX_UPDATENOW);
         return gridprint::CountPages(*m_pGrid, dc);

@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "ArchiveBytes.h"
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
 #include "TestBytes.h"
@@ -295,12 +298,17 @@ TEST_F(MotionParamDocTest, UpdateFlagReachesTheModule) {
     EXPECT_FALSE(Doc().AxisUnitChanged()) << "no factory";
 }
 
-TEST_F(MotionParamDocTest, PrintingLaysOutNoPage) {
+TEST_F(MotionParamDocTest, PrintingShowsTheAxesOfTheMask) {
     CDC dc;
     CPrintInfo info;
     Doc().InitializePrinting();
-    EXPECT_EQ(Doc().GetPageCount(&dc, &info, 0, 0x3ull), 0);
+    EXPECT_GE(Doc().GetPageCount(&dc, &info, 0, 0x5ull), 1);
+    info.m_nCurPage = 1;
     Doc().DoPrint(&dc, &info, 0);
+    const std::set<std::string> drawn = testsupport::DrawnTexts(dc);
+    EXPECT_TRUE(drawn.count("1 Axis"));
+    EXPECT_FALSE(drawn.count("2 Axis")) << "its bit is clear";
+    EXPECT_TRUE(drawn.count("3 Axis"));
     Doc().EndPrint(&dc, &info);
 }
 

@@ -12,6 +12,8 @@ IMPLEMENT_DYNCREATE(CMotionAxisParameterDoc, CDocument)
 namespace {
 
 constexpr UINT kTitleId = 6244;
+constexpr gridprint::Margins kPrintMargins = {30, 0, 90, 0};
+constexpr UINT kPrintFontText = 13129;
 constexpr int kNoConfigModuleType = 15;
 
 constexpr UINT kItemSpeedLimit = 5;
@@ -63,6 +65,12 @@ CMotionAxisParameterDoc::CMotionAxisParameterDoc() : CModuleDocument(kTitleId) {
 
 CMotionAxisParameterDoc::~CMotionAxisParameterDoc() {
     ReleaseParamMemory();
+}
+
+void CMotionAxisParameterDoc::ReleaseParamMemory() {
+    // The print grid shows the working copy: it goes with it.
+    m_print.Release();
+    m_copies.Release();
 }
 
 // ---- Registration and names ---------------------------------------------------------------------
@@ -215,8 +223,27 @@ void CMotionAxisParameterDoc::SerializeFileExportImport(CArchive& ar, int axis, 
 
 // ---- Printing -----------------------------------------------------------------------------------
 
-int CMotionAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo* info, int unused, ULONGLONG) {
-    return CModuleDocument::GetPageCount(dc, info, unused);
+void CMotionAxisParameterDoc::InitializePrinting() {
+    m_print.Make(m_copies.Has(), [&](CMotionBasicParamGridWnd& grid) {
+        grid.SetOwner(nullptr);
+        grid.SetFontResourceId(kPrintFontText);
+        grid.SetParamData(m_copies.Working(), this);
+        grid.InitGrid(nullptr, TRUE);
+        grid.SetShowAll(m_nParamView);
+    });
+}
+
+int CMotionAxisParameterDoc::GetPageCount(CDC* dc, CPrintInfo*, int, ULONGLONG axisMask) {
+    InitializePrinting();
+    return m_print.CountAxisPages(dc, kPrintMargins, axisMask, kMaxAxes);
+}
+
+void CMotionAxisParameterDoc::DoPrint(CDC* dc, CPrintInfo* info, int) {
+    m_print.PrintPage(dc, info, kPrintMargins);
+}
+
+void CMotionAxisParameterDoc::EndPrint(CDC* dc, CPrintInfo* info) {
+    m_print.End(dc, info);
 }
 
 // ---- 64-bit conversions -------------------------------------------------------------------------

@@ -6,7 +6,9 @@
 #include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
 #include "foundation/ModuleDocument.h"
+#include "foundation/PrintGrid.h"
 #include "motion/data/MultiMotionAxisBasicParam.h"
+#include "motion/grids/MotionBasicParamGridWnd.h"
 
 #pragma GCC visibility push(default)
 
@@ -34,7 +36,7 @@ class CMotionAxisParameterDoc : public CModuleDocument {
     int GetParamView() const { return m_nParamView; }
     void SetParamView(int view) { m_nParamView = view; }
     void SetUpdateFlag(int bModified, int bAxisUnit);
-    void ReleaseParamMemory() { m_copies.Release(); }
+    void ReleaseParamMemory();
 
     // Change notifications
     BOOL AxisUnitChanged();
@@ -53,8 +55,12 @@ class CMotionAxisParameterDoc : public CModuleDocument {
     void Serialize(CArchive& ar) override;
     void SerializeFileExportImport(CArchive& ar, int axis, int bWithType, int version);
 
-    // No page is laid out, whichever axes the mask names.
+    // Printing through a hidden basic-parameter grid: the axes whose bit of the mask is clear
+    // are left out.
+    void InitializePrinting();
     int GetPageCount(CDC* dc, CPrintInfo* info, int unused, ULONGLONG axisMask);
+    void DoPrint(CDC* dc, CPrintInfo* info, int unused);
+    void EndPrint(CDC* dc, CPrintInfo* info);
 
     // 64-bit conversions between display values and stored units. A value whose product does
     // not fit 64 bits leaves `out` as it was.
@@ -71,6 +77,7 @@ class CMotionAxisParameterDoc : public CModuleDocument {
     int m_nTotalAxisNum = kMaxAxes;
     CDocumentCopies<CMultiMotionAxisBasicParam, &CMultiMotionAxisBasicParam::Copy> m_copies;
     CMotionDuzozEvadModuleFactory* m_pFactory = nullptr;
+    CPrintGrid<CMotionBasicParamGridWnd> m_print;
 };
 
 #pragma GCC visibility pop
