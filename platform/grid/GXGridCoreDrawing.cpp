@@ -108,13 +108,32 @@ void PrintSection(CDC* pDC, CGXHeaderFooter& section, CRect rect) {
     }
 }
 
+// The first row or column of each band that fits `room`; hidden ones (size 0) take none, and
+// one larger than the room gets a band of its own. An empty range still makes one band.
+template <class SizeOf>
+void CutIntoBands(ROWCOL first, ROWCOL last, int room, SizeOf sizeOf, std::vector<ROWCOL>& bands) {
+    int used = room; // forces a first band
+    for (ROWCOL n = first; n <= last; ++n) {
+        const int size = sizeOf(n);
+        if (size == 0)
+            continue;
+        if (used + size > room && used != 0) {
+            bands.push_back(n);
+            used = 0;
+        }
+        used += size;
+    }
+    if (bands.empty())
+        bands.push_back(first);
+}
+
 } // namespace
 
 // Pages are laid out in the logical units of the print information's drawing rectangle, as
 // the caller has converted it for the device context's mapping. The grid is cut into bands of
 // rows that fit the page's height and bands of columns that fit its width beside the repeated
-// columns (the row headers and the frozen columns); every page repeats row 0 and those columns.
-// Pages run down the rows first: page 1 + band × row pages + row page.
+// columns (the row-header column and the frozen columns); every page repeats row 0 and those
+// columns. Pages run down the rows first: page 1 + band × row pages + row page.
 void CGXGridCore::OnGridBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     m_pageFirstRows.clear();
     m_pageFirstCols.clear();
@@ -126,39 +145,16 @@ void CGXGridCore::OnGridBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     const int sections =
         SectionHeight(pDC, props->GetDataHeader()) + SectionHeight(pDC, props->GetDataFooter());
     const int room = std::max(1, draw.Height() - top - bottom - header - sections);
-    int used = room; // forces a first page
-    for (ROWCOL r = 1; r <= m_nRows; ++r) {
-        const int h = GetRowHeight(r);
-        if (h == 0)
-            continue;
-        if (used + h > room && !(used == 0)) {
-            m_pageFirstRows.push_back(r);
-            used = 0;
-        }
-        used += h;
-    }
-    if (m_pageFirstRows.empty())
-        m_pageFirstRows.push_back(1);
+    CutIntoBands(
+        1, m_nRows, room, [this](ROWCOL r) { return GetRowHeight(r); }, m_pageFirstRows);
 
     const ROWCOL lastRepeated = std::min(m_nFrozenCols, m_nCols);
     int repeated = 0;
     for (ROWCOL c = props->GetPrintRowHeaders() ? 0 : 1; c <= lastRepeated; ++c)
         repeated += GetColWidth(c);
-    // A column wider than what is left beside the repeated ones still gets a page of its own.
     const int across = std::max(1, draw.Width() - left - right - repeated);
-    used = across;
-    for (ROWCOL c = lastRepeated + 1; c <= m_nCols; ++c) {
-        const int w = GetColWidth(c);
-        if (w == 0)
-            continue;
-        if (used + w > across && used != 0) {
-            m_pageFirstCols.push_back(c);
-            used = 0;
-        }
-        used += w;
-    }
-    if (m_pageFirstCols.empty())
-        m_pageFirstCols.push_back(lastRepeated + 1);
+    CutIntoBands(
+        lastRepeated + 1, m_nCols, across, [this](ROWCOL c) { return GetColWidth(c); }, m_pageFirstCols);
     if (pInfo) {
         pInfo->SetMinPage(1);
         pInfo->SetMaxPage(static_cast<UINT>(GetPrintPageCount()));
