@@ -224,7 +224,7 @@ void CAxisColumnGridWnd::LayOutAxisColumns(ROWCOL rowCount, ROWCOL lastCol, BOOL
     SetColCount(lastCol);
     SetRowHeight(0, 0, bPrint ? 20 : 26);
     SetRowHeight(1, rowCount, bPrint ? 16 : 19);
-    SetBasicGridColWidths(m_nHostMode, lastCol);
+    SetBasicGridColWidths(m_nHostMode, lastCol, GroupColumnWidth(0), GroupColumnWidth(1));
     SetMergeCellsMode(10, TRUE);
 }
 

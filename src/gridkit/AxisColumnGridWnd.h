@@ -171,6 +171,8 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     virtual void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
     // Rows, columns and their heights and widths, merged cells.
     void LayOutAxisColumns(ROWCOL rowCount, ROWCOL lastCol, BOOL bPrint);
+    // The width of column 0 in a view and in a dialog, before the system version narrows it.
+    virtual int GroupColumnWidth(int) const { return 105; }
     // The standard style: the font of a "face,size" text, centred vertically, right-aligned.
     void ApplyStandardFont(UINT fontTextId);
     // The clipboard option, the number editor and the column-header control; the window

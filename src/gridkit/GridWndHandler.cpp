@@ -723,15 +723,15 @@ CGXFont CGridWndHandler::GridFontFromText(UINT textId) {
     return CGXFont().SetFaceName(font.GetAt(0)).SetSize(static_cast<int>(size));
 }
 
-void CGridWndHandler::SetBasicGridColWidths(int hostMode, ROWCOL lastCol) {
+void CGridWndHandler::SetBasicGridColWidths(int hostMode, ROWCOL lastCol, int viewCol0, int dialogCol0) {
     const OSVERSIONINFOEXW* os = GetOSVersionInfo();
     const int d = (os && os->dwMajorVersion >= 6 && os->dwMinorVersion >= 1) ? -10 : 0;
     if (hostMode == 1) {
-        SetColWidth(0, 0, 105 + 3 * d);
+        SetColWidth(0, 0, dialogCol0 + 3 * d);
         SetColWidth(1, 1, 205 + 3 * d);
         SetColWidth(2, lastCol, 175 + 3 * d);
     } else {
-        SetColWidth(0, 0, 105 + d);
+        SetColWidth(0, 0, viewCol0 + d);
         SetColWidth(1, 1, 205 + d);
         SetColWidth(2, lastCol, 185 + d);
     }

@@ -148,8 +148,9 @@ class CGridWndHandler : public CGXGridWnd {
     // The font of a "face,size" resource text; size 9 when the text names no size.
     static CGXFont GridFontFromText(UINT textId);
     // Label columns and axis columns by host mode (a dialog's narrower), less 10 pixels for
-    // each on system version 6.1 (three times that in a dialog).
-    void SetBasicGridColWidths(int hostMode, ROWCOL lastCol);
+    // each on system version 6.1 (three times that in a dialog); column 0 as wide as the
+    // family's group labels need, in a view and in a dialog.
+    void SetBasicGridColWidths(int hostMode, ROWCOL lastCol, int viewCol0 = 105, int dialogCol0 = 105);
     // Clears the selection, or else the current cell, inside the kit's long-operation frame.
     BOOL ClearSelectionOrCurrentCell(BOOL bStyleOrValue);
     // Pastes a clipboard block under a wait cursor when it fits the grid (PasteBlockFits).

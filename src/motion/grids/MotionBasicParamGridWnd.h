@@ -99,6 +99,7 @@ class CMotionBasicParamGridWnd : public CAxisColumnGridWnd {
     bool IsGroupEndRow(ROWCOL nRow) const override;
     ValueControl RowValueControl(ROWCOL nRow, UINT& choiceList) const override;
     int AllAxisFlag(ROWCOL) const override { return 0; }
+    int GroupColumnWidth(int hostMode) const override { return hostMode == 1 ? 100 : 80; }
     void SetValidItemFlag(int axis, UINT item, int flag) override;
 
     int m_nAxisCount = kMaxColumns;
