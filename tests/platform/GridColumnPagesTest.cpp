@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,23 +77,17 @@ class GridColumnPagesTest : public testing::Test {
         return cells;
     }
 
-    static std::set<ROWCOL> Columns(const std::map<Cell, int>& cells) {
-        std::set<ROWCOL> cols;
-        for (const auto& [cell, left] : cells)
-            cols.insert(cell.col);
-        return cols;
-    }
-    static std::set<ROWCOL> Rows(const std::map<Cell, int>& cells) {
-        std::set<ROWCOL> rows;
-        for (const auto& [cell, left] : cells)
-            rows.insert(cell.row);
-        return rows;
+    static std::set<ROWCOL> Columns(const std::map<Cell, int>& cells) { return Indices(cells, &Cell::col); }
+    static std::set<ROWCOL> Rows(const std::map<Cell, int>& cells) { return Indices(cells, &Cell::row); }
+    static std::set<ROWCOL> Indices(const std::map<Cell, int>& cells, ROWCOL Cell::*index) {
+        std::set<ROWCOL> indices;
+        for (const auto& entry : cells)
+            indices.insert(entry.first.*index);
+        return indices;
     }
     static std::set<ROWCOL> Span(ROWCOL from, ROWCOL to) {
-        std::set<ROWCOL> s;
-        for (ROWCOL n = from; n <= to; ++n)
-            s.insert(n);
-        return s;
+        const auto span = std::views::iota(from, to + 1);
+        return {span.begin(), span.end()};
     }
 
     CGXGridWnd grid;
