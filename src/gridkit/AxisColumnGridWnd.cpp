@@ -390,6 +390,19 @@ BOOL CAxisColumnGridWnd::PreTranslateReturnKey(MSG* pMsg, ROWCOL r, ROWCOL c, bo
     return TRUE;
 }
 
+ROWCOL CAxisColumnGridWnd::NextShownRow(ROWCOL nRow, ROWCOL lastRow) const {
+    for (ROWCOL r = nRow + 1; r <= lastRow; ++r)
+        if (!IsRowHidden(r))
+            return r;
+    return nRow;
+}
+
+BOOL CAxisColumnGridWnd::MoveToNextShownRow(ROWCOL nRow, ROWCOL nCol, ROWCOL lastRow, bool& taken) {
+    taken = true;
+    SetCurrentCell(NextShownRow(nRow, lastRow), nCol, kCellFlags);
+    return TRUE;
+}
+
 BOOL CAxisColumnGridWnd::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
     ROWCOL r = 0, c = 0;
     if (nChar == VK_RETURN && m_bEditing && GetCurrentCell(r, c) && c >= 2) {

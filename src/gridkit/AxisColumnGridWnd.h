@@ -203,6 +203,11 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     // A text of the current resource handle.
     static CString LoadText(UINT id);
     static COLORREF LockedInterior();
+    // The next shown row below nRow up to lastRow; nRow itself when none is shown: Return never
+    // makes a hidden row current.
+    ROWCOL NextShownRow(ROWCOL nRow, ROWCOL lastRow) const;
+    // Return or Space taken: the cell below, as NextShownRow finds it, becomes current; TRUE.
+    BOOL MoveToNextShownRow(ROWCOL nRow, ROWCOL nCol, ROWCOL lastRow, bool& taken);
     // Whether a column lies beyond the axes shown.
     bool IsBeyondAxisColumns(ROWCOL nCol) const;
 

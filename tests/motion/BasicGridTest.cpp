@@ -126,19 +126,8 @@ class MotionBasicGridTest : public testing::Test {
         user->GetCurrentCell(r, c);
         return r;
     }
-    std::set<ROWCOL> ShownRows() {
-        std::set<ROWCOL> shown;
-        for (ROWCOL r = 1; r <= grid->GetRowCount(); ++r)
-            if (!grid->IsRowHidden(r))
-                shown.insert(r);
-        return shown;
-    }
-    static std::set<ROWCOL> Rows(ROWCOL from, ROWCOL to) {
-        std::set<ROWCOL> rows;
-        for (ROWCOL r = from; r <= to; ++r)
-            rows.insert(r);
-        return rows;
-    }
+    std::set<ROWCOL> ShownRows() { return testsupport::ShownRows(*grid); }
+    static std::set<ROWCOL> Rows(ROWCOL from, ROWCOL to) { return testsupport::RowSet(from, to); }
     static CString Range(const char* bounds) { return LoadResourceText(13130) + " " + bounds; }
     CString StatusAt(ROWCOL row, ROWCOL col) {
         EXPECT_TRUE(user->Click(row, col));
@@ -180,6 +169,10 @@ TEST_F(MotionBasicGridTest, LayoutOfAViewWithEightAxes) {
     EXPECT_EQ(user->ShownText(5, 0) + "," + user->ShownText(5, 1), LoadResourceText(19334));
     EXPECT_EQ(user->TextColor(5, 0), kBlue);
     EXPECT_EQ(ShownRows(), Rows(1, 26));
+    grid->SetHighlightCol(4);
+    EXPECT_TRUE(user->IsBold(0, 4));
+    EXPECT_EQ(user->Interior(0, 4), CGridWndHandler::kHighlightInterior);
+    EXPECT_FALSE(user->IsBold(0, 3));
 
     Doc()->SetParamView(0);
     grid->SetShowAll(FALSE);
@@ -343,6 +336,21 @@ TEST_F(MotionBasicGridTest, AStoreMarksTheDocumentAndRefusesWhatTheFieldCannotHo
     EXPECT_EQ(user->ShownText(16, 2), "-0.125");
 }
 
+TEST_F(MotionBasicGridTest, AFillAlongRow8StopsWhereTheWordEnds) {
+    Open(4);
+    for (ROWCOL c = 2; c <= 5; ++c)
+        MakeMmAxis(c);
+    ASSERT_TRUE(user->EnterText(8, 2, "65533"));
+    ASSERT_TRUE(user->EnterText(8, 3, "65535"));
+    Axis(2)->SetBasicValue1(9);
+    Axis(3)->SetBasicValue1(9);
+    grid->GetParam()->SetExcelLikeFillFlags(1); // the kit's fill, which the set-up leaves off
+    ASSERT_TRUE(user->AutoFill(CGXRange(8, 2, 8, 3), CGXRange(8, 2, 8, 5)));
+    EXPECT_EQ(Axis(2)->GetBasicValue1(), 9) << "65537 does not wrap to 1";
+    EXPECT_EQ(Axis(3)->GetBasicValue1(), 9);
+    EXPECT_EQ(Axis(1)->GetBasicValue1(), 65535);
+}
+
 TEST_F(MotionBasicGridTest, AxesWithoutSlaveAreEmptyAndAxisType1IsLocked) {
     slaves = std::make_unique<CSlaveManager>();
     slaves->AddRealAxis(1, 0, 1, 0);
@@ -484,6 +492,9 @@ TEST_F(MotionBasicGridTest, ContextMenus) {
     EXPECT_EQ(simuser::MenusTracked()[1].menuId, 6008u);
     EXPECT_EQ(simuser::MenusTracked()[2].menuId, 6000u);
     EXPECT_EQ(simuser::MenusTracked()[2].owner, AfxGetMainWnd());
+    ASSERT_TRUE(user->Click(0, 1));
+    ASSERT_EQ(simuser::MenusTracked().size(), 4u);
+    EXPECT_EQ(simuser::MenusTracked()[3].menuId, 6008u) << "a left click on the label header too";
 }
 
 // ------------------------------------------------------------------ clipboard

@@ -61,6 +61,21 @@ inline std::set<std::string> DrawnTexts(const CDC& dc) {
     return texts;
 }
 
+// The item rows a grid shows, and the rows from..to as a set to compare them with.
+inline std::set<ROWCOL> ShownRows(CGXGridCore& grid) {
+    std::set<ROWCOL> shown;
+    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
+        if (!grid.IsRowHidden(r))
+            shown.insert(r);
+    return shown;
+}
+inline std::set<ROWCOL> RowSet(ROWCOL from, ROWCOL to) {
+    std::set<ROWCOL> rows;
+    for (ROWCOL r = from; r <= to; ++r)
+        rows.insert(r);
+    return rows;
+}
+
 // Sets system version 10.0 for its lifetime; a test may change it further.
 class OsVersionOverride {
   public:

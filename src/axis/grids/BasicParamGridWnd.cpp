@@ -683,17 +683,12 @@ BOOL CBasicParamGridWnd::PreTranslateMessage(MSG* pMsg) {
 }
 
 ROWCOL CBasicParamGridWnd::ReturnTargetRow(ROWCOL nRow) const {
-    // Return skips the rows the grid hides and stops at the last item row the module shows.
-    for (ROWCOL r = nRow + 1; r <= LastItemRow(); ++r)
-        if (!IsRowHidden(r))
-            return r;
-    return nRow;
+    // Return stops at the last item row the module shows.
+    return NextShownRow(nRow, LastItemRow());
 }
 
 BOOL CBasicParamGridWnd::PreTranslateReturnKey(MSG*, ROWCOL nRow, ROWCOL nCol, bool& taken) {
-    taken = true;
-    SetCurrentCell(ReturnTargetRow(nRow), nCol, kCellFlags);
-    return TRUE;
+    return MoveToNextShownRow(nRow, nCol, LastItemRow(), taken);
 }
 
 ROWCOL CBasicParamGridWnd::HomeKeyRow() const {

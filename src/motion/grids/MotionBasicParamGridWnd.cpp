@@ -478,17 +478,11 @@ BOOL CMotionBasicParamGridWnd::PreTranslateMessage(MSG* pMsg) {
 }
 
 ROWCOL CMotionBasicParamGridWnd::ReturnTargetRow(ROWCOL nRow) const {
-    // Return never makes a hidden row current.
-    for (ROWCOL r = nRow + 1; r <= kLastRow; ++r)
-        if (!IsRowHidden(r))
-            return r;
-    return nRow;
+    return NextShownRow(nRow, kLastRow);
 }
 
 BOOL CMotionBasicParamGridWnd::PreTranslateReturnKey(MSG*, ROWCOL nRow, ROWCOL nCol, bool& taken) {
-    taken = true;
-    SetCurrentCell(ReturnTargetRow(nRow), nCol, kCellFlags);
-    return TRUE;
+    return MoveToNextShownRow(nRow, nCol, kLastRow, taken);
 }
 
 ROWCOL CMotionBasicParamGridWnd::HomeKeyRow() const {
