@@ -1,14 +1,18 @@
 #include "gridkit/AxisColumnGridWnd.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
+#include "gridkit/AxisGridOwner.h"
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/ParamUnitText.h"
 #include "gridkit/StringTokenizer.h"
+#include "mfc/Dialog.h"
+#include "mfc/Document.h"
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
 
@@ -226,6 +230,20 @@ void CAxisColumnGridWnd::LayOutAxisColumns(ROWCOL rowCount, ROWCOL lastCol, BOOL
     SetRowHeight(1, rowCount, bPrint ? 16 : 19);
     SetBasicGridColWidths(m_nHostMode, lastCol, GroupColumnWidth(0), GroupColumnWidth(1));
     SetMergeCellsMode(10, TRUE);
+}
+
+void CAxisColumnGridWnd::TakeOwner(CWnd* pOwner, int& axisCount, int printAxes, int maxAxes) {
+    m_pOwnerWnd = pOwner;
+    if (pOwner == nullptr) {
+        axisCount = printAxes;
+        return;
+    }
+    const bool dialog = pOwner->IsKindOf(RUNTIME_CLASS(CDialog)) != FALSE;
+    if (!dialog && pOwner->IsKindOf(RUNTIME_CLASS(CView)) == FALSE)
+        return;
+    if (const auto* owner = dynamic_cast<const CAxisGridOwner*>(pOwner))
+        axisCount = std::clamp(owner->GetModuleAxis(), 0, maxAxes);
+    m_nHostMode = dialog ? 1 : 0;
 }
 
 void CAxisColumnGridWnd::ApplyStandardFont(UINT fontTextId) {

@@ -173,6 +173,10 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     void LayOutAxisColumns(ROWCOL rowCount, ROWCOL lastCol, BOOL bPrint);
     // The width of column 0 in a view and in a dialog, before the system version narrows it.
     virtual int GroupColumnWidth(int) const { return 105; }
+    // Stores the owner. None (a print grid) gives `printAxes` axis columns and keeps the host
+    // mode; a dialog gives host mode 1, a view host mode 0, each with its GetModuleAxis (at
+    // most `maxAxes`); any other window changes neither.
+    void TakeOwner(CWnd* pOwner, int& axisCount, int printAxes, int maxAxes);
     // The standard style: the font of a "face,size" text, centred vertically, right-aligned.
     void ApplyStandardFont(UINT fontTextId);
     // The clipboard option, the number editor and the column-header control; the window

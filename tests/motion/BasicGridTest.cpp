@@ -218,6 +218,18 @@ TEST_F(MotionBasicGridTest, APrintGridHasFortyHiddenAxesAndThePrintFont) {
     EXPECT_EQ(print.GetValueRowCol(2, 10), "") << "an axis the module has not";
 }
 
+TEST_F(MotionBasicGridTest, WithoutADocumentTheLabelHeaderIsPlainAndEveryAxisHasASlave) {
+    CMultiMotionAxisBasicParam loose;
+    loose.SetAxisCount(2);
+    CMotionBasicParamGridWnd print;
+    print.SetOwner(nullptr);
+    print.SetParamData(&loose, nullptr);
+    ASSERT_TRUE(print.InitGrid(nullptr, TRUE));
+    EXPECT_EQ(print.GetColHeaderText(1), LoadResourceText(13028));
+    EXPECT_EQ(print.GetValueRowCol(19, 3), "100 ms");
+    EXPECT_EQ(print.GetValueRowCol(19, 4), "") << "no record";
+}
+
 TEST_F(MotionBasicGridTest, TheDetailDialogShowsOneAxisAndOneGroup) {
     OpenInDialog(3, 11, 26);
     EXPECT_EQ(grid->GetHostMode(), 1);

@@ -174,17 +174,7 @@ CBasicParamGridWnd::~CBasicParamGridWnd() = default;
 // ---------------------------------------------------------------- set-up
 
 void CBasicParamGridWnd::SetOwner(CWnd* pOwner) {
-    m_pOwnerWnd = pOwner;
-    if (pOwner == nullptr) {
-        m_nAxisCount = kPrintAxes;
-        return;
-    }
-    const bool dialog = pOwner->IsKindOf(RUNTIME_CLASS(CDialog)) != FALSE;
-    if (!dialog && pOwner->IsKindOf(RUNTIME_CLASS(CView)) == FALSE)
-        return;
-    if (const auto* owner = dynamic_cast<const CAxisGridOwner*>(pOwner))
-        m_nAxisCount = std::clamp(owner->GetModuleAxis(), 0, kMaxColumns);
-    m_nHostMode = dialog ? 1 : 0;
+    TakeOwner(pOwner, m_nAxisCount, kPrintAxes, kMaxColumns);
 }
 
 void CBasicParamGridWnd::SetParamData(CMultiAxisBasicParam* pData, CAxisParameterDoc* pDoc) {

@@ -78,17 +78,7 @@ CMotionBasicParamGridWnd::~CMotionBasicParamGridWnd() = default;
 // ---------------------------------------------------------------- set-up
 
 void CMotionBasicParamGridWnd::SetOwner(CWnd* pOwner) {
-    m_pOwnerWnd = pOwner;
-    if (pOwner == nullptr) {
-        m_nAxisCount = kMaxColumns;
-        return;
-    }
-    const bool dialog = pOwner->IsKindOf(RUNTIME_CLASS(CDialog)) != FALSE;
-    if (!dialog && pOwner->IsKindOf(RUNTIME_CLASS(CView)) == FALSE)
-        return;
-    if (const auto* owner = dynamic_cast<const CAxisGridOwner*>(pOwner))
-        m_nAxisCount = std::clamp(owner->GetModuleAxis(), 0, kMaxColumns);
-    m_nHostMode = dialog ? 1 : 0;
+    TakeOwner(pOwner, m_nAxisCount, kMaxColumns, kMaxColumns);
 }
 
 void CMotionBasicParamGridWnd::SetParamData(CMultiMotionAxisBasicParam* pData,
@@ -201,11 +191,10 @@ bool CMotionBasicParamGridWnd::HasSlave(ROWCOL nCol) const {
 
 // ---------------------------------------------------------------- texts and stores
 
-CString CMotionBasicParamGridWnd::GetParamUnitText(int quantity, int axisUnit, int speedUnit) const {
+CString CMotionBasicParamGridWnd::GetParamUnitText(int quantity, int axisUnit, int speedUnit) {
     if (quantity != 1 && quantity != 2)
         return CString();
-    return const_cast<CMotionBasicParamGridWnd*>(this)->GetUnitText(quantity, axisUnit,
-                                                                    quantity == 1 ? speedUnit : 0);
+    return GetUnitText(quantity, axisUnit, quantity == 1 ? speedUnit : 0);
 }
 
 CString CMotionBasicParamGridWnd::GetItemText(CMotionAxisBasicParam* pAxis, int nItem, ROWCOL) {

@@ -44,7 +44,7 @@ class CMotionBasicParamGridWnd : public CAxisColumnGridWnd {
     int GetAxisCount() const { return m_nAxisCount; }
 
     // ---- values
-    CString GetParamUnitText(int quantity, int axisUnit, int speedUnit) const;
+    CString GetParamUnitText(int quantity, int axisUnit, int speedUnit);
     CString GetItemText(CMotionAxisBasicParam* pAxis, int item, ROWCOL nCol);
     BOOL StoreItemText(CMotionAxisBasicParam* pAxis, int item, ROWCOL nCol, const CString& text);
     // The range text of a cell: the "0 or " prefix where the item also takes 0, then the bounds.
