@@ -6,4 +6,5 @@ class CRatioReporter;
 void RegisterProjectBenchmarks(CRatioReporter& ratios);
 void RegisterBlockBenchmarks(CRatioReporter& ratios);
 void RegisterGridBenchmarks(CRatioReporter& ratios);
+void RegisterMotionGridBenchmarks(CRatioReporter& ratios);
 void RegisterMotionPositionBenchmarks(CRatioReporter& ratios);

@@ -7,12 +7,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <benchmark/benchmark.h>
-
 #include "Benchmarks.h"
+#include "ComposeScreenBench.h"
 #include "RatioReporter.h"
 #include "ScreenTableGrid.h"
 
@@ -20,7 +18,7 @@ namespace {
 
 constexpr ROWCOL kScreenRows = 30;
 
-class Screen {
+class Screen : public CScreenCells {
   public:
     Screen(ROWCOL rows, ROWCOL cols, ROWCOL topRow, UINT id) : m_grid(rows, cols) {
         m_grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1280, 620), nullptr, id);
@@ -33,20 +31,14 @@ class Screen {
         for (ROWCOL r = top; r <= std::min(rows, top + kScreenRows - 1); ++r)
             shownRows.push_back(r);
         for (ROWCOL r : shownRows)
-            for (ROWCOL c = 0; c <= cols; ++c) {
-                m_cells.emplace_back(r, c);
-                m_texts.push_back(m_grid.Text(r, c));
-            }
+            for (ROWCOL c = 0; c <= cols; ++c)
+                Add(r, c, m_grid.Text(r, c));
     }
 
     CScreenTableGrid& Grid() { return m_grid; }
-    const std::vector<std::pair<ROWCOL, ROWCOL>>& Cells() const { return m_cells; }
-    const std::vector<CString>& Texts() const { return m_texts; }
 
   private:
     CScreenTableGrid m_grid;
-    std::vector<std::pair<ROWCOL, ROWCOL>> m_cells;
-    std::vector<CString> m_texts;
 };
 
 struct GridShape {
@@ -59,34 +51,8 @@ struct GridShape {
 void RegisterGridBenchmarks(CRatioReporter& ratios) {
     for (const GridShape& g : {GridShape{26, 40, 1, 30001}, GridShape{6400, 12, 3201, 30002}}) {
         const std::string shape = std::to_string(g.rows) + "x" + std::to_string(g.cols);
-        const std::string name = "ComposeScreen/" + shape, baseline = name + "/copy_texts";
-        auto screen = std::make_shared<std::unique_ptr<Screen>>();
-        auto get = [screen, g]() -> Screen& {
-            if (!*screen)
-                *screen = std::make_unique<Screen>(g.rows, g.cols, g.topRow, g.id);
-            return **screen;
-        };
-
-        benchmark::RegisterBenchmark(name.c_str(), [get](benchmark::State& state) {
-            Screen& s = get();
-            for (auto _ : state)
-                for (const auto& [row, col] : s.Cells()) {
-                    CGXStyle style;
-                    s.Grid().ComposeStyleRowCol(row, col, &style);
-                    benchmark::DoNotOptimize(style);
-                }
-            state.counters["cells"] = static_cast<double>(s.Cells().size());
-        })->Unit(benchmark::kMicrosecond);
-
-        benchmark::RegisterBenchmark(baseline.c_str(), [get](benchmark::State& state) {
-            Screen& s = get();
-            for (auto _ : state) {
-                std::vector<CString> copy(s.Texts());
-                benchmark::DoNotOptimize(copy.data());
-            }
-            state.counters["cells"] = static_cast<double>(s.Texts().size());
-        })->Unit(benchmark::kMicrosecond);
-
-        ratios.AddTimeRatio(name, baseline, 0.0);
+        RegisterComposeScreen<Screen>(ratios, "ComposeScreen/" + shape, [g] {
+            return std::make_unique<Screen>(g.rows, g.cols, g.topRow, g.id);
+        });
     }
 }

@@ -51,6 +51,7 @@ int Run(int argc, char** argv) {
     RegisterProjectBenchmarks(reporter);
     RegisterBlockBenchmarks(reporter);
     RegisterGridBenchmarks(reporter);
+    RegisterMotionGridBenchmarks(reporter);
     RegisterMotionPositionBenchmarks(reporter);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // The benchmarks hold projects and grids; they go before the library does.

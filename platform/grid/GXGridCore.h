@@ -288,15 +288,17 @@ class CGXGridCore {
     void ResetRedrawLog();
 
     // ------------------------------------------------------------------ printing
-    // Lays out pages of rows that fit the print rectangle less the margins; sets the
-    // print information's page range.
+    // Lays out pages of rows and of columns that fit the print rectangle less the margins,
+    // each repeating row 0 and the frozen columns; sets the print information's page range.
     virtual void OnGridBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnGridPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
     // Draws the page pInfo->m_nCurPage (recorded on pDC).
     virtual void OnGridPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnGridEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     BOOL IsPrinting() const { return m_bPrinting; }
-    int GetPrintPageCount() const { return static_cast<int>(m_pageFirstRows.size()); }
+    int GetPrintPageCount() const {
+        return static_cast<int>(m_pageFirstRows.size() * m_pageFirstCols.size());
+    }
 
   protected:
     // Records a cell change for undo (or the transaction) and stores it.
@@ -362,6 +364,7 @@ class CGXGridCore {
 
     BOOL m_bPrinting = FALSE;
     std::vector<ROWCOL> m_pageFirstRows;
+    std::vector<ROWCOL> m_pageFirstCols;
 
   private:
     // Rows and columns mirror each other: these helpers take the direction, and the row and

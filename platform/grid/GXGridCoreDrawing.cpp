@@ -113,12 +113,35 @@ void PrintSection(CDC* pDC, CGXHeaderFooter& section, CRect rect) {
     }
 }
 
+// The first row or column of each band that fits `room`; hidden ones (size 0) take none, and
+// one larger than the room gets a band of its own. An empty range still makes one band.
+template <class SizeOf>
+void CutIntoBands(ROWCOL first, ROWCOL last, int room, SizeOf sizeOf, std::vector<ROWCOL>& bands) {
+    int used = room; // forces a first band
+    for (ROWCOL n = first; n <= last; ++n) {
+        const int size = sizeOf(n);
+        if (size == 0)
+            continue;
+        if (used + size > room && used != 0) {
+            bands.push_back(n);
+            used = 0;
+        }
+        used += size;
+    }
+    if (bands.empty())
+        bands.push_back(first);
+}
+
 } // namespace
 
 // Pages are laid out in the logical units of the print information's drawing rectangle, as
-// the caller has converted it for the device context's mapping.
+// the caller has converted it for the device context's mapping. The grid is cut into bands of
+// rows that fit the page's height and bands of columns that fit its width beside the repeated
+// columns (the row-header column and the frozen columns); every page repeats row 0 and those
+// columns. Pages run down the rows first: page 1 + band × row pages + row page.
 void CGXGridCore::OnGridBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     m_pageFirstRows.clear();
+    m_pageFirstCols.clear();
     CGXProperties* props = m_param.GetProperties();
     int top = 0, left = 0, bottom = 0, right = 0;
     props->GetMargins(top, left, bottom, right);
@@ -127,22 +150,19 @@ void CGXGridCore::OnGridBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     const int sections =
         SectionHeight(pDC, props->GetDataHeader()) + SectionHeight(pDC, props->GetDataFooter());
     const int room = std::max(1, draw.Height() - top - bottom - header - sections);
-    int used = room; // forces a first page
-    for (ROWCOL r = 1; r <= m_nRows; ++r) {
-        const int h = GetRowHeight(r);
-        if (h == 0)
-            continue;
-        if (used + h > room && !(used == 0)) {
-            m_pageFirstRows.push_back(r);
-            used = 0;
-        }
-        used += h;
-    }
-    if (m_pageFirstRows.empty())
-        m_pageFirstRows.push_back(1);
+    CutIntoBands(
+        1, m_nRows, room, [this](ROWCOL r) { return GetRowHeight(r); }, m_pageFirstRows);
+
+    const ROWCOL lastRepeated = std::min(m_nFrozenCols, m_nCols);
+    int repeated = 0;
+    for (ROWCOL c = props->GetPrintRowHeaders() ? 0 : 1; c <= lastRepeated; ++c)
+        repeated += GetColWidth(c);
+    const int across = std::max(1, draw.Width() - left - right - repeated);
+    CutIntoBands(
+        lastRepeated + 1, m_nCols, across, [this](ROWCOL c) { return GetColWidth(c); }, m_pageFirstCols);
     if (pInfo) {
         pInfo->SetMinPage(1);
-        pInfo->SetMaxPage(static_cast<UINT>(m_pageFirstRows.size()));
+        pInfo->SetMaxPage(static_cast<UINT>(GetPrintPageCount()));
     }
 }
 
@@ -154,17 +174,23 @@ void CGXGridCore::OnGridPrint(CDC* pDC, CPrintInfo* pInfo) {
     if (m_pageFirstRows.empty())
         OnGridBeginPrinting(pDC, pInfo);
     const UINT page = pInfo->m_nCurPage;
-    if (page < 1 || page > m_pageFirstRows.size())
+    if (page < 1 || page > static_cast<UINT>(GetPrintPageCount()))
         return;
-    const ROWCOL first = m_pageFirstRows[page - 1];
-    const ROWCOL last = page < m_pageFirstRows.size() ? m_pageFirstRows[page] - 1 : m_nRows;
+    const size_t rowPage = (page - 1) % m_pageFirstRows.size();
+    const size_t band = (page - 1) / m_pageFirstRows.size();
+    const ROWCOL first = m_pageFirstRows[rowPage];
+    const ROWCOL last = rowPage + 1 < m_pageFirstRows.size() ? m_pageFirstRows[rowPage + 1] - 1 : m_nRows;
+    const ROWCOL firstCol = m_pageFirstCols[band];
+    const ROWCOL lastCol = band + 1 < m_pageFirstCols.size() ? m_pageFirstCols[band + 1] - 1 : m_nCols;
     std::vector<ROWCOL> rows, cols;
     CGXProperties* props = m_param.GetProperties();
     if (props->GetPrintColHeaders())
         rows.push_back(0);
     for (ROWCOL r = first; r <= last; ++r)
         rows.push_back(r);
-    for (ROWCOL c = props->GetPrintRowHeaders() ? 0 : 1; c <= m_nCols; ++c)
+    for (ROWCOL c = props->GetPrintRowHeaders() ? 0 : 1; c <= std::min(m_nFrozenCols, m_nCols); ++c)
+        cols.push_back(c);
+    for (ROWCOL c = firstCol; c <= lastCol; ++c)
         cols.push_back(c);
     int top = 0, left = 0, bottom = 0, right = 0;
     props->GetMargins(top, left, bottom, right);
@@ -183,4 +209,5 @@ void CGXGridCore::OnGridPrint(CDC* pDC, CPrintInfo* pInfo) {
 
 void CGXGridCore::OnGridEndPrinting(CDC*, CPrintInfo*) {
     m_pageFirstRows.clear();
+    m_pageFirstCols.clear();
 }

@@ -104,7 +104,8 @@ TEST_F(PrintDocTest, BasicPageCountFollowsTheRowSetAndTheAxisMask) {
     CPrintInfo info;
     // Detailed: 68 item rows over pages of 57; simple: fewer than a page.
     EXPECT_EQ(doc.GetPageCount(&printer, &info, 0, 0x5), 2);
-    EXPECT_EQ(doc.GetPageCount(&printer, &info, 0, 0xF), 2) << "a second count replaces the grid";
+    // Four axis columns of 185 beside the labels' 310 are wider than the page's 768: two bands.
+    EXPECT_EQ(doc.GetPageCount(&printer, &info, 0, 0xF), 4) << "a second count replaces the grid";
     doc.SetParamView(0);
     EXPECT_EQ(doc.GetPageCount(&printer, &info, 0, 0x5), 1);
     doc.EndPrint(&printer, &info);
@@ -168,13 +169,22 @@ TEST_F(PrintDocTest, CommonDocumentPrintsEveryRowWithoutMargins) {
 TEST_F(PrintDocTest, ProfileDocumentInTheSimpleViewLeavesOutColumns9To13) {
     CLumoAxisProfileDataDoc& doc = *module->profiles[0];
     CPrintInfo info;
+    // The detailed view is wider than a page: its later columns are on the pages across.
+    auto printAll = [&] {
+        const int pages = doc.GetPageCount(&printer, &info, 0);
+        EXPECT_GE(pages, 1);
+        for (int page = 1; page <= pages; ++page) {
+            info.m_nCurPage = static_cast<UINT>(page);
+            doc.DoPrint(&printer, &info, 0);
+        }
+    };
     ASSERT_GE(doc.GetPageCount(&printer, &info, 0), 1);
     auto* grid = dynamic_cast<CGXGridWnd*>(DesktopChild(kProfilePrintGridId));
     ASSERT_NE(grid, nullptr);
     std::set<std::string> late;
     for (ROWCOL c = 9; c <= 13; ++c)
         late.insert(grid->GetValueRowCol(0, c).str());
-    doc.DoPrint(&printer, &info, 0);
+    printAll();
     std::set<std::string> printed = Texts(printer);
     for (const std::string& header : late)
         EXPECT_EQ(printed.count(header), 1u) << header << " in the detailed view";
@@ -182,8 +192,7 @@ TEST_F(PrintDocTest, ProfileDocumentInTheSimpleViewLeavesOutColumns9To13) {
 
     doc.SetProfileView(0);
     printer.ClearRecords();
-    ASSERT_GE(doc.GetPageCount(&printer, &info, 0), 1);
-    doc.DoPrint(&printer, &info, 0);
+    printAll();
     printed = Texts(printer);
     for (const std::string& header : late)
         EXPECT_EQ(printed.count(header), 0u) << header << " in the simple view";
