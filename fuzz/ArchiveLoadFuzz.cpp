@@ -21,6 +21,10 @@
 #include "lumo/data/LumoAxisProfileStepData.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "lumo/data/LumoMultiAxisData.h"
+#include "motion/data/MotionAxisBasicParam.h"
+#include "motion/data/MotionAxisCommonParam.h"
+#include "motion/data/MotionPositionData.h"
+#include "motion/data/MultiMotionAxisBasicParam.h"
 
 namespace {
 
@@ -78,6 +82,24 @@ const Reader kReaders[] = {
      [](const Input& in, CArchive& ar) { CAxisGroupParam().Import(ar, static_cast<int>(in.version)); }},
     {"axis-group container versioned",
      [](const Input& in, CArchive& ar) { CAxisGroupManager().Serialize(ar, static_cast<int>(in.version)); }},
+    {"motion axis versioned",
+     [](const Input& in, CArchive& ar) {
+         CMotionAxisBasicParam().Serialize(ar, static_cast<int>(in.version));
+     }},
+    {"motion axis list versioned",
+     [](const Input& in, CArchive& ar) {
+         CMultiMotionAxisBasicParam().Serialize(ar, static_cast<int>(in.version));
+     }},
+    {"motion common",
+     [](const Input& in, CArchive& ar) {
+         CMotionAxisCommonParam().Serialize(ar, static_cast<int>(in.version));
+     }},
+    {"motion position table",
+     [](const Input& in, CArchive& ar) {
+         // Comments travel only at 0x411: half the inputs read them whatever their version.
+         const int version = (in.flags & 0x02) != 0 ? 0x411 : static_cast<int>(in.version);
+         CMotionPositionData().Serialize(ar, version);
+     }},
 };
 
 // A text whose length field the input names outright, so that the 16- and 32-bit forms and

@@ -22,6 +22,10 @@
 #include "lumo/data/LumoAxisProfileStepData.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "lumo/data/LumoMultiAxisData.h"
+#include "motion/MotionBlockFrame.h"
+#include "motion/data/MotionAxisBasicParam.h"
+#include "motion/data/MotionAxisCommonParam.h"
+#include "motion/data/MotionPositionData.h"
 
 namespace {
 
@@ -124,6 +128,34 @@ const Reader kReaders[] = {
     {"verify common", [](Input in) { Transfer(in, PARAM_KIND_COMMON, true); }},
     {"verify profile", [](Input in) { Transfer(in, PARAM_KIND_PROFILE, true); }},
     {"verify any kind", [](Input in) { Transfer(in, fuzzinput::TakeBytes(in, 4), true); }},
+    {"motion frames",
+     [](Input in) {
+         // Each framed kind's payload size (an axis group's 48 and its coordinates' 272 bytes too);
+         // the frame lies in a buffer of exactly its length.
+         for (const int size :
+              {CMotionAxisBasicParam::kBlockSize, CMotionAxisCommonParam::kBlockSize, 48, 272}) {
+             const auto framed = Block(in, static_cast<size_t>(size) + 16);
+             const BYTE* payload = motionframe::ReadFrame(framed.get(), size);
+             if (payload != nullptr && size == CMotionAxisBasicParam::kBlockSize) {
+                 StructMotionAxisBasicParam block;
+                 std::memcpy(block.bytes, payload, sizeof block.bytes);
+                 const StructMotionAxisBasicParam* packed = CMotionAxisBasicParam(&block);
+                 (void)packed;
+             } else if (payload != nullptr && size == CMotionAxisCommonParam::kBlockSize) {
+                 StructMotionAxisCommonParam block;
+                 std::memcpy(block.bytes, payload, sizeof block.bytes);
+                 const StructMotionAxisCommonParam* packed = CMotionAxisCommonParam(&block);
+                 (void)packed;
+             }
+         }
+     }},
+    {"motion position block",
+     [](Input in) {
+         auto block = std::make_unique<StructMotionPositionData>();
+         std::memcpy(block->bytes, in.data, std::min(sizeof block->bytes, in.size));
+         const StructMotionPositionData* packed = CMotionPositionData(block.get());
+         (void)packed;
+     }},
 };
 
 } // namespace
