@@ -8,6 +8,7 @@
 #include <set>
 
 #include "DetailDlgFixture.h"
+#include "GridTestSupport.h"
 #include "MotionModuleFixture.h"
 #include "activex/OleControlWnd.h"
 #include "foundation/ResourceText.h"
@@ -36,29 +37,11 @@ class MotionDetailDlgTest : public testsupport::DetailDlgFixture {
         module->param->SetModifiedFlag(FALSE);
     }
 
-    // What the view does: a dialog without parent on a clone of the working data, the clone
-    // taken back on OK.
     int Run(int row, int col, int endWith, const Actions& actions) {
-        CMotionAxisParameterDoc* doc = module->param.get();
-        auto dlg = std::make_unique<CMotionParamDetailDlg>(nullptr);
-        dlg->SetDocument(doc);
-        dlg->SetStartCell(row, col);
-        dlg->SetAxisData(doc->GetAxisParameterData()->Clone(), module->config.AxisNum);
-        afxstandin::ScriptDialog(endWith,
-                                 [&](CDialog& d) { actions(static_cast<CMotionParamDetailDlg&>(d)); });
-        const int result = dlg->DoModal();
-        EXPECT_EQ(dlg->GetGrid(), nullptr);
-        if (result == IDOK)
-            doc->GetAxisParameterData()->Copy(*dlg->GetAxisData());
-        return result;
+        return RunOnClone<CMotionParamDetailDlg>(module->param.get(), module->config.AxisNum, row, col,
+                                                 endWith, actions);
     }
-
-    static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last) {
-        std::set<ROWCOL> rows;
-        for (ROWCOL r = first; r <= last; ++r)
-            rows.insert(r);
-        return rows;
-    }
+    static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last) { return testsupport::RowSet(first, last); }
     static CString Entry(CComboBox& box, int pos) {
         CString text;
         box.GetLBText(pos, text);
