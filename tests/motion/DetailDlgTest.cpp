@@ -57,12 +57,7 @@ TEST_F(MotionDetailDlgTest, OpensAtTheViewsCellBesideTheManual) {
         EXPECT_EQ(d.GetGroup(), 1);
         EXPECT_EQ(d.GetAxisNumber(), 3);
         CMotionBasicParamGridWnd& grid = *d.GetGrid();
-        EXPECT_EQ(grid.GetParent(), &d);
-        EXPECT_EQ(grid.GetDlgCtrlID(), 6009);
-        EXPECT_EQ(grid.GetHostMode(), 1);
-        EXPECT_EQ(ShownRows(grid), Rows(11, 26));
-        EXPECT_EQ(ShownAxisCols(grid), (std::set<ROWCOL>{4}));
-        EXPECT_EQ(CurrentCell(grid), (Cell{15, 4}));
+        ExpectGridShows(d, grid, 11, 26, 15, 4);
         EXPECT_TRUE(Enabled(d, kPrev));
         EXPECT_FALSE(Enabled(d, kNext));
         EXPECT_EQ(d.GetNamedDest(0), "EXTENSION_PARAM");

@@ -61,6 +61,21 @@ class DetailDlgFixture : public testing::Test {
         return result;
     }
 
+    // The dialog's grid sits in the placeholder as a dialog's grid, showing the rows first to
+    // last of the one axis column `col`, with (row, col) current.
+    template <class TGrid>
+    static void ExpectGridShows(CDialog& d, TGrid& grid, ROWCOL first, ROWCOL last, ROWCOL row, ROWCOL col) {
+        EXPECT_EQ(grid.GetParent(), &d);
+        EXPECT_EQ(grid.GetDlgCtrlID(), 6009);
+        EXPECT_EQ(grid.GetHostMode(), 1);
+        std::set<ROWCOL> rows;
+        for (ROWCOL r = first; r <= last; ++r)
+            rows.insert(r);
+        EXPECT_EQ(ShownRows(grid), rows);
+        EXPECT_EQ(ShownAxisCols(grid), (std::set<ROWCOL>{col}));
+        EXPECT_EQ(CurrentCell(grid), (Cell{row, col}));
+    }
+
     static CComboBox& Box(CDialog& d, int id) { return *static_cast<CComboBox*>(d.GetDlgItem(id)); }
     static CString Text(CDialog& d, int id) {
         CString text;
