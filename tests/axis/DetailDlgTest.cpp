@@ -34,20 +34,9 @@ class AxisDetailDlgTest : public testsupport::DetailDlgFixture {
         module->param->SetModifiedFlag(FALSE);
     }
 
-    // What the view does: a dialog without parent on a clone of the working data, the clone
-    // taken back on OK.
     int Run(int row, int col, int endWith, const Actions& actions) {
         CAxisParameterDoc* doc = module->param.get();
-        auto dlg = std::make_unique<CParamDetailDlg>(nullptr);
-        dlg->SetDocument(doc);
-        dlg->SetStartCell(row, col);
-        dlg->SetAxisData(doc->GetAxisParameterData()->Clone(), doc->GetTotalAxisNum());
-        afxstandin::ScriptDialog(endWith, [&](CDialog& d) { actions(static_cast<CParamDetailDlg&>(d)); });
-        const int result = dlg->DoModal();
-        EXPECT_EQ(dlg->GetGrid(), nullptr);
-        if (result == IDOK)
-            doc->GetAxisParameterData()->Copy(*dlg->GetAxisData());
-        return result;
+        return RunOnClone<CParamDetailDlg>(doc, doc->GetTotalAxisNum(), row, col, endWith, actions);
     }
 
     static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last) {

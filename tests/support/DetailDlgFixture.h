@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -40,6 +42,38 @@ class DetailDlgFixture : public testing::Test {
         winstandin::ClearSimulatedFiles();
         afxstandin::ClearDialogs();
         simuser::Reset();
+    }
+
+    // What a basic-parameter view does: a dialog without parent on a clone of the document's
+    // working data, run to `endWith` with `actions` while it is up, the clone taken back on OK.
+    template <class TDlg, class TDoc>
+    static int RunOnClone(TDoc* doc, int axisCount, int row, int col, int endWith,
+                          const std::function<void(TDlg&)>& actions) {
+        auto dlg = std::make_unique<TDlg>(nullptr);
+        dlg->SetDocument(doc);
+        dlg->SetStartCell(row, col);
+        dlg->SetAxisData(doc->GetAxisParameterData()->Clone(), axisCount);
+        afxstandin::ScriptDialog(endWith, [&](CDialog& d) { actions(static_cast<TDlg&>(d)); });
+        const int result = dlg->DoModal();
+        EXPECT_EQ(dlg->GetGrid(), nullptr);
+        if (result == IDOK)
+            doc->GetAxisParameterData()->Copy(*dlg->GetAxisData());
+        return result;
+    }
+
+    // The dialog's grid sits in the placeholder as a dialog's grid, showing the rows first to
+    // last of the one axis column `col`, with (row, col) current.
+    template <class TGrid>
+    static void ExpectGridShows(CDialog& d, TGrid& grid, ROWCOL first, ROWCOL last, ROWCOL row, ROWCOL col) {
+        EXPECT_EQ(grid.GetParent(), &d);
+        EXPECT_EQ(grid.GetDlgCtrlID(), 6009);
+        EXPECT_EQ(grid.GetHostMode(), 1);
+        std::set<ROWCOL> rows;
+        for (ROWCOL r = first; r <= last; ++r)
+            rows.insert(r);
+        EXPECT_EQ(ShownRows(grid), rows);
+        EXPECT_EQ(ShownAxisCols(grid), (std::set<ROWCOL>{col}));
+        EXPECT_EQ(CurrentCell(grid), (Cell{row, col}));
     }
 
     static CComboBox& Box(CDialog& d, int id) { return *static_cast<CComboBox*>(d.GetDlgItem(id)); }
