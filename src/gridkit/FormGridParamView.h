@@ -16,6 +16,8 @@ class CFormGridParamView : public CGridParamView<CFormView, Grid, Doc, RowSet> {
   public:
     static constexpr UINT kFormTemplate = 19154;
     static constexpr UINT kGridControl = 19150;
+    static constexpr UINT kScreenFont = 13122;
+    static constexpr UINT kPrintFont = 13129;
 
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
         Grid* grid = this->m_pGrid;
@@ -78,6 +80,30 @@ class CFormGridParamView : public CGridParamView<CFormView, Grid, Doc, RowSet> {
             return FALSE;
         this->m_pGrid->SetCurrentCell(row, col, GX_SCROLLINVIEW | GX_UPDATENOW);
         return TRUE;
+    }
+
+    // A view over one record: its grid bound on the form with the screen font, the combo-box
+    // control, and the first current cell (1, 2).
+    template <class Data> void InitRecordFormGrid(Data* data, Doc* doc) {
+        Grid& grid = NewFormGrid();
+        grid.SetOwner(this);
+        grid.SetFontResourceId(kScreenFont);
+        grid.SetParamData(data, doc);
+        grid.InitGrid(this, FALSE);
+        FixScrollSizes();
+        gridviews::RegisterComboBox(grid);
+        this->m_bInitialized = 1;
+        MakeCurrent(1, 2);
+    }
+
+    // The print grid of a view over one record reads the record alone: it asks no document.
+    template <class Data> BOOL PrepareRecordPrintGrid(CPrintInfo* pInfo, Data* data) {
+        return this->PreparePrintGrid(pInfo, data != nullptr, [&](auto& grid) {
+            grid.SetOwner(nullptr);
+            grid.SetFontResourceId(kPrintFont);
+            grid.SetParamData(data, nullptr);
+            grid.InitGrid(nullptr, TRUE);
+        });
     }
 
   private:

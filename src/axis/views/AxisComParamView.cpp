@@ -15,20 +15,7 @@ ON_GRID_VIEW_EDIT_COMMANDS()
 ON_GRID_VIEW_PRINT_COMMANDS()
 END_MESSAGE_MAP()
 
-namespace {
-
-constexpr gridviews::GridViewRules kRules{.copy = gridviews::CopyWay::WhenRange,
-                                          .pasteRedraws = false,
-                                          .enableNeedsData = false,
-                                          .sizeWaitsForReady = false,
-                                          .wheelNeedsWindow = true,
-                                          .margins = {30, 0, 30, 0}};
-constexpr UINT kScreenFont = 13122;
-constexpr UINT kPrintFont = 13129;
-
-} // namespace
-
-CAxisComParamView::CAxisComParamView() : CFormGridParamView(kRules, true, true) {}
+CAxisComParamView::CAxisComParamView() : CFormGridParamView(gridviews::kRecordViewRules, true, true) {}
 
 CAxisComParamView::~CAxisComParamView() = default;
 
@@ -43,18 +30,7 @@ void CAxisComParamView::OnInitialUpdate() {
     if (doc == nullptr)
         return;
     m_pData = doc->GetAxisCommParameter();
-
-    CComParamGridWnd& grid = NewFormGrid();
-    grid.SetOwner(this);
-    grid.SetFontResourceId(kScreenFont);
-    grid.SetParamData(m_pData, doc);
-    grid.InitGrid(this, FALSE);
-
-    FixScrollSizes();
-    gridviews::RegisterComboBox(grid);
-    m_bInitialized = 1;
-
-    MakeCurrent(1, 2);
+    InitRecordFormGrid(m_pData, doc);
 }
 
 void CAxisComParamView::OnUpdate(CView*, LPARAM, CObject*) {
@@ -71,13 +47,6 @@ void CAxisComParamView::OnUpdate(CView*, LPARAM, CObject*) {
 
 // ------------------------------------------------------------------ printing
 
-// The print grid reads the working copy alone: it asks no document.
 BOOL CAxisComParamView::OnPreparePrinting(CPrintInfo* pInfo) {
-    CAxisCommonParam* data = Data();
-    return PreparePrintGrid(pInfo, data != nullptr, [&](auto& grid) {
-        grid.SetOwner(nullptr);
-        grid.SetFontResourceId(kPrintFont);
-        grid.SetParamData(data, nullptr);
-        grid.InitGrid(nullptr, TRUE);
-    });
+    return PrepareRecordPrintGrid(pInfo, Data());
 }
