@@ -4,6 +4,7 @@
 // window's parents are searched for (a grid without a run-time class of its own names the kit's).
 #pragma once
 
+#include "AbstractParamInterface.h"
 #include "gridkit/GridParamView.h"
 #include "mfc/FormView.h"
 
@@ -82,33 +83,69 @@ class CFormGridParamView : public CGridParamView<CFormView, Grid, Doc, RowSet> {
         return TRUE;
     }
 
-    // A view over one record: its grid bound on the form with the screen font, the combo-box
-    // control, and the first current cell (1, 2).
-    template <class Data> void InitRecordFormGrid(Data* data, Doc* doc) {
-        Grid& grid = NewFormGrid();
+  private:
+    const bool m_wheelNeedsWindow;
+    const bool m_wheelFocuses;
+};
+
+// A view over one record of a module (the common parameters, a position table): the grid bound
+// on the form to the record `Get` gives, the first current cell (1, 2), and a print grid that
+// reads the record alone and asks no document.
+template <class Grid, class Doc, class Record, Record* (Doc::*Get)() const>
+class CRecordFormParamView : public CFormGridParamView<Grid, Doc, gridviews::NoRowSet, CGXGridWnd> {
+    using FormView = CFormGridParamView<Grid, Doc, gridviews::NoRowSet, CGXGridWnd>;
+
+  public:
+    void OnInitialUpdate() override {
+        CFormView::OnInitialUpdate();
+        Doc* doc = this->GetDocument();
+        if (doc == nullptr)
+            return;
+        m_pData = (doc->*Get)();
+        Grid& grid = this->NewFormGrid();
         grid.SetOwner(this);
-        grid.SetFontResourceId(kScreenFont);
-        grid.SetParamData(data, doc);
+        grid.SetFontResourceId(FormView::kScreenFont);
+        grid.SetParamData(m_pData, doc);
         grid.InitGrid(this, FALSE);
-        FixScrollSizes();
+        this->FixScrollSizes();
         gridviews::RegisterComboBox(grid);
         this->m_bInitialized = 1;
-        MakeCurrent(1, 2);
+        this->MakeCurrent(1, 2);
     }
 
-    // The print grid of a view over one record reads the record alone: it asks no document.
-    template <class Data> BOOL PrepareRecordPrintGrid(CPrintInfo* pInfo, Data* data) {
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
+        Record* data = Data();
         return this->PreparePrintGrid(pInfo, data != nullptr, [&](auto& grid) {
             grid.SetOwner(nullptr);
-            grid.SetFontResourceId(kPrintFont);
+            grid.SetFontResourceId(FormView::kPrintFont);
             grid.SetParamData(data, nullptr);
             grid.InitGrid(nullptr, TRUE);
         });
     }
 
-  private:
-    const bool m_wheelNeedsWindow;
-    const bool m_wheelFocuses;
+  protected:
+    CRecordFormParamView() : FormView(gridviews::kRecordViewRules, true, true) {}
+
+    // The document's record; NULL once the document has released it.
+    Record* Data() const {
+        Doc* doc = this->GetDocument();
+        return doc ? (doc->*Get)() : nullptr;
+    }
+    bool HasData() const override { return Data() != nullptr; }
+
+    // The tool hears of the module-wide choice on every update, then the grid redraws.
+    void RedrawTellingTool(LPARAM choice) {
+        if (this->m_pGrid == nullptr)
+            return;
+        Doc* doc = this->GetDocument();
+        CWnd* main = AfxGetMainWnd();
+        if (doc != nullptr && Data() != nullptr && main != nullptr)
+            main->SendMessage(WM_COMM_PARAM_CHANGED, reinterpret_cast<WPARAM>(doc->GetModuleConfig()),
+                              choice);
+        this->m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    }
+
+    Record* m_pData = nullptr;
 };
 
 #pragma GCC visibility pop

@@ -1,7 +1,6 @@
 #include "motion/views/MotionPositionDataView.h"
 
 #include "motion/data/MotionPositionData.h"
-#include "motion/docs/MotionPositionDataDoc.h"
 #include "motion/grids/MotionPositionDataGridWnd.h"
 
 IMPLEMENT_DYNCREATE(CMotionPositionDataView, CFormView)
@@ -14,32 +13,13 @@ ON_GRID_VIEW_EDIT_COMMANDS()
 ON_GRID_VIEW_PRINT_COMMANDS()
 END_MESSAGE_MAP()
 
-CMotionPositionDataView::CMotionPositionDataView()
-    : CFormGridParamView(gridviews::kRecordViewRules, true, true) {}
+CMotionPositionDataView::CMotionPositionDataView() = default;
 
 CMotionPositionDataView::~CMotionPositionDataView() = default;
-
-CMotionPositionData* CMotionPositionDataView::Data() const {
-    CMotionPositionDataDoc* doc = GetDocument();
-    return doc ? doc->GetPositionData() : nullptr;
-}
-
-void CMotionPositionDataView::OnInitialUpdate() {
-    CFormView::OnInitialUpdate();
-    CMotionPositionDataDoc* doc = GetDocument();
-    if (doc == nullptr)
-        return;
-    m_pData = doc->GetPositionData();
-    InitRecordFormGrid(m_pData, doc);
-}
 
 // The table changes as a whole (a transfer, a fill, an import): every hint redraws, and the
 // tool is told nothing.
 void CMotionPositionDataView::OnUpdate(CView*, LPARAM, CObject*) {
     if (gridviews::HasWindow(m_pGrid))
         m_pGrid->Redraw(GX_UPDATENOW, TRUE);
-}
-
-BOOL CMotionPositionDataView::OnPreparePrinting(CPrintInfo* pInfo) {
-    return PrepareRecordPrintGrid(pInfo, Data());
 }

@@ -4,33 +4,26 @@
 #pragma once
 
 #include "gridkit/FormGridParamView.h"
+#include "motion/docs/MotionPositionDataDoc.h"
 
 #pragma GCC visibility push(default)
 
 class CMotionPositionData;
-class CMotionPositionDataDoc;
 class CMotionPositionDataGridWnd;
 
-class CMotionPositionDataView : public CFormGridParamView<CMotionPositionDataGridWnd, CMotionPositionDataDoc,
-                                                          gridviews::NoRowSet, CGXGridWnd> {
+class CMotionPositionDataView
+    : public CRecordFormParamView<CMotionPositionDataGridWnd, CMotionPositionDataDoc, CMotionPositionData,
+                                  &CMotionPositionDataDoc::GetPositionData> {
     DECLARE_DYNCREATE(CMotionPositionDataView)
   public:
     CMotionPositionDataView();
     ~CMotionPositionDataView() override;
 
-    void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
-    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
 
     CMotionPositionData* GetPositionData() const { return m_pData; }
 
     DECLARE_MESSAGE_MAP()
-
-  private:
-    CMotionPositionData* Data() const;
-    bool HasData() const override { return Data() != nullptr; }
-
-    CMotionPositionData* m_pData = nullptr;
 };
 
 #pragma GCC visibility pop
