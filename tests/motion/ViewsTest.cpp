@@ -9,9 +9,11 @@
 #include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
 #include "motion/MotionDuzozEvadModuleFactory.h"
+#include "motion/data/MotionAxisBasicParam.h"
 #include "motion/data/MotionAxisCommonParam.h"
 #include "motion/data/MotionPositionData.h"
 #include "motion/data/MultiMotionAxisBasicParam.h"
+#include "motion/dialogs/MotionParamDetailDlg.h"
 #include "motion/grids/MotionBasicParamGridWnd.h"
 #include "motion/grids/MotionComParamGridWnd.h"
 #include "motion/grids/MotionPositionDataGridWnd.h"
@@ -230,6 +232,76 @@ TEST_F(MotionViewsTest, PositionViewRedrawsOnAnyHintAndTellsNothing) {
         EXPECT_GT(positions->GetGrid()->GetRedrawCount(), 0) << hint;
         EXPECT_TRUE(simuser::MainWindowMessages().empty()) << hint;
     }
+}
+
+// ------------------------------------------------------------------ detail dialog
+
+// From (15, 4) the dialog opens on group 2 (rows 11-26) of axis 3, list entry 2, on a clone;
+// the command is disabled while it is open, and Cancel keeps the working copy.
+TEST_F(MotionViewsTest, TheDetailDialogOpensAtTheCurrentCellAndCancelKeepsEverything) {
+    OpenBasic(40);
+    ASSERT_TRUE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
+    ASSERT_TRUE(user->Click(15, 4));
+    const double before = module->Axis(2)->GetJerk();
+    bool ran = false;
+    afxstandin::ScriptDialog(IDCANCEL, [&](CDialog& dialog) {
+        auto& d = static_cast<CMotionParamDetailDlg&>(dialog);
+        ran = true;
+        EXPECT_EQ(d.GetGroup(), 1);
+        EXPECT_EQ(d.GetAxisNumber(), 3);
+        EXPECT_EQ(CMotionParamDetailDlg::AxisListPos(d.GetAxisNumber()), 2);
+        EXPECT_EQ(d.GetModuleAxis(), 40);
+        EXPECT_NE(d.GetAxisData(), module->param->GetAxisParameterData()) << "the dialog edits a clone";
+        EXPECT_FALSE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
+        d.GetAxisData()->GetAxis(2)->SetJerk(before + 1);
+    });
+    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(module->Axis(2)->GetJerk(), before) << "Cancel drops the clone";
+    EXPECT_TRUE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
+}
+
+// Column 39 is axis 38, list entry 33; a cell in a hidden column (axis 34) opens axis 1, and
+// so does a grid without a current cell.
+TEST_F(MotionViewsTest, TheDetailDialogStartsInAShownAxisColumn) {
+    struct Case {
+        ROWCOL col;
+        int axis;
+    };
+    for (const Case& k : {Case{39, 38}, Case{35, 1}}) {
+        OpenBasic(40);
+        ASSERT_TRUE(basic->GetGrid()->SetCurrentCell(12, k.col)) << k.col;
+        bool ran = false;
+        afxstandin::ScriptDialog(IDCANCEL, [&](CDialog& dialog) {
+            auto& d = static_cast<CMotionParamDetailDlg&>(dialog);
+            ran = true;
+            EXPECT_EQ(d.GetAxisNumber(), k.axis) << k.col;
+        });
+        simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
+        EXPECT_TRUE(ran) << k.col;
+        TearDown();
+        SetUp();
+    }
+    EXPECT_EQ(CMotionParamDetailDlg::AxisListPos(38), 33);
+
+    OpenBasic(40);
+    basic->GetGrid()->ResetCurrentCell();
+    ROWCOL r = 0, c = 0;
+    basic->DetailStartCell(r, c);
+    EXPECT_EQ(r, 1u) << "without a current cell: row 1 of axis 1";
+    EXPECT_EQ(c, 2u);
+}
+
+// OK takes the clone back into the working copy, which the grid then shows.
+TEST_F(MotionViewsTest, DetailDialogOkTakesTheCloneBack) {
+    OpenBasic(8);
+    ASSERT_TRUE(user->Click(8, 3));
+    afxstandin::ScriptDialog(IDOK, [&](CDialog& dialog) {
+        static_cast<CMotionParamDetailDlg&>(dialog).GetAxisData()->GetAxis(1)->SetBasicValue1(321);
+    });
+    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
+    EXPECT_EQ(module->Axis(1)->GetBasicValue1(), 321);
+    EXPECT_EQ(user->ShownText(8, 3), "321");
 }
 
 // ------------------------------------------------------------------ printing

@@ -2,6 +2,7 @@
 
 #include "motion/data/MotionAxisBasicParam.h"
 #include "motion/data/MultiMotionAxisBasicParam.h"
+#include "motion/dialogs/MotionParamDetailDlg.h"
 #include "motion/docs/MotionAxisParameterDoc.h"
 #include "motion/grids/MotionBasicParamGridWnd.h"
 
@@ -29,7 +30,9 @@ CMotionAxisBasicParamView::CMotionAxisBasicParamView()
     : CAxisFormParamView(CMultiMotionAxisBasicParam::kMaxAxisCount, CMultiMotionAxisBasicParam::kMaxAxisCount,
                          1) {}
 
-CMotionAxisBasicParamView::~CMotionAxisBasicParamView() = default;
+CMotionAxisBasicParamView::~CMotionAxisBasicParamView() {
+    delete m_pDetailDlg;
+}
 
 void CMotionAxisBasicParamView::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
@@ -37,7 +40,9 @@ void CMotionAxisBasicParamView::OnInitialUpdate() {
         InitAxisFormGrid(*doc, kGroups, 1);
 }
 
-void CMotionAxisBasicParamView::OnParamDetailInfoDlg() {}
+void CMotionAxisBasicParamView::OnParamDetailInfoDlg() {
+    RunDetailDialog(m_pDetailDlg);
+}
 
 void CMotionAxisBasicParamView::OnUpdateParamDetailDlg(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_pDetailDlg == nullptr);
