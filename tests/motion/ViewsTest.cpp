@@ -8,6 +8,7 @@
 #include "AbstractParamInterface.h"
 #include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
+#include "OpenedView.h"
 #include "motion/MotionDuzozEvadModuleFactory.h"
 #include "motion/data/MotionAxisBasicParam.h"
 #include "motion/data/MotionAxisCommonParam.h"
@@ -51,10 +52,8 @@ class MotionViewsTest : public testing::Test {
         module->Register(factory);
     }
     template <class View> std::unique_ptr<View> OpenView(CDocument* doc) {
-        std::unique_ptr<View> view(static_cast<View*>(RUNTIME_CLASS(View)->CreateObject()));
-        EXPECT_TRUE(view->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1));
-        doc->AddView(view.get());
-        view->OnInitialUpdate();
+        std::unique_ptr<View> view = testsupport::OpenViewOn<View>(doc);
+        EXPECT_NE(view, nullptr);
         return view;
     }
     void OpenBasic(int axes = 40, int activeAxis = 0) {
