@@ -4,6 +4,7 @@
 // window's parents are searched for (a grid without a run-time class of its own names the kit's).
 #pragma once
 
+#include "AbstractParamInterface.h"
 #include "gridkit/GridParamView.h"
 #include "mfc/FormView.h"
 
@@ -16,6 +17,8 @@ class CFormGridParamView : public CGridParamView<CFormView, Grid, Doc, RowSet> {
   public:
     static constexpr UINT kFormTemplate = 19154;
     static constexpr UINT kGridControl = 19150;
+    static constexpr UINT kScreenFont = 13122;
+    static constexpr UINT kPrintFont = 13129;
 
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
         Grid* grid = this->m_pGrid;
@@ -83,6 +86,66 @@ class CFormGridParamView : public CGridParamView<CFormView, Grid, Doc, RowSet> {
   private:
     const bool m_wheelNeedsWindow;
     const bool m_wheelFocuses;
+};
+
+// A view over one record of a module (the common parameters, a position table): the grid bound
+// on the form to the record `Get` gives, the first current cell (1, 2), and a print grid that
+// reads the record alone and asks no document.
+template <class Grid, class Doc, class Record, Record* (Doc::*Get)() const>
+class CRecordFormParamView : public CFormGridParamView<Grid, Doc, gridviews::NoRowSet, CGXGridWnd> {
+    using FormView = CFormGridParamView<Grid, Doc, gridviews::NoRowSet, CGXGridWnd>;
+
+  public:
+    void OnInitialUpdate() override {
+        CFormView::OnInitialUpdate();
+        Doc* doc = this->GetDocument();
+        if (doc == nullptr)
+            return;
+        m_pData = (doc->*Get)();
+        Grid& grid = this->NewFormGrid();
+        grid.SetOwner(this);
+        grid.SetFontResourceId(FormView::kScreenFont);
+        grid.SetParamData(m_pData, doc);
+        grid.InitGrid(this, FALSE);
+        this->FixScrollSizes();
+        gridviews::RegisterComboBox(grid);
+        this->m_bInitialized = 1;
+        this->MakeCurrent(1, 2);
+    }
+
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
+        Record* data = Data();
+        return this->PreparePrintGrid(pInfo, data != nullptr, [&](auto& grid) {
+            grid.SetOwner(nullptr);
+            grid.SetFontResourceId(FormView::kPrintFont);
+            grid.SetParamData(data, nullptr);
+            grid.InitGrid(nullptr, TRUE);
+        });
+    }
+
+  protected:
+    CRecordFormParamView() : FormView(gridviews::kRecordViewRules, true, true) {}
+
+    // The document's record; NULL once the document has released it.
+    Record* Data() const {
+        Doc* doc = this->GetDocument();
+        return doc ? (doc->*Get)() : nullptr;
+    }
+    bool HasData() const override { return Data() != nullptr; }
+
+    // The tool hears of the module-wide choice on every update, then the grid redraws.
+    void RedrawTellingTool(LPARAM choice) {
+        if (this->m_pGrid == nullptr)
+            return;
+        Doc* doc = this->GetDocument();
+        CWnd* main = AfxGetMainWnd();
+        if (doc != nullptr && Data() != nullptr && main != nullptr)
+            main->SendMessage(WM_COMM_PARAM_CHANGED, reinterpret_cast<WPARAM>(doc->GetModuleConfig()),
+                              choice);
+        this->m_pGrid->Redraw(GX_UPDATENOW, TRUE);
+    }
+
+    Record* m_pData = nullptr;
 };
 
 #pragma GCC visibility pop

@@ -65,6 +65,14 @@ struct GridViewRules {
     PrintMargins margins;
 };
 
+// The rules of a view over one record of a module (the common parameters, a position table).
+inline constexpr GridViewRules kRecordViewRules{.copy = CopyWay::WhenRange,
+                                                .pasteRedraws = false,
+                                                .enableNeedsData = false,
+                                                .sizeWaitsForReady = false,
+                                                .wheelNeedsWindow = true,
+                                                .margins = {30, 0, 30, 0}};
+
 template <class Grid> void CopyFrom(Grid& grid, CopyWay way) {
     switch (way) {
     case CopyWay::OwnClipboard:

@@ -9,6 +9,7 @@
 #include "AbstractParamInterface.h"
 #include "AxisModuleFixture.h"
 #include "LoadedLibrary.h"
+#include "OpenedView.h"
 #include "axis/DuzozEvadModuleFactory.h"
 #include "axis/data/AxisBasicParam.h"
 #include "axis/data/AxisCommonParam.h"
@@ -50,12 +51,9 @@ class AxisViewsTest : public testing::Test {
         module->config.SetBoskStdDizAzuzModule(bosk);
         module->Register(factory);
     }
-    // A view as the host creates it with its frame: the window, the document, the first update.
     template <class View> std::unique_ptr<View> OpenView(CDocument* doc) {
-        std::unique_ptr<View> view(static_cast<View*>(RUNTIME_CLASS(View)->CreateObject()));
-        EXPECT_TRUE(view->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1));
-        doc->AddView(view.get());
-        view->OnInitialUpdate();
+        std::unique_ptr<View> view = testsupport::OpenViewOn<View>(doc);
+        EXPECT_NE(view, nullptr);
         return view;
     }
     void OpenBasic(int axes = 4, bool bosk = false, int activeAxis = 0) {

@@ -39,6 +39,8 @@
 #include "lumo/grids/LumoBasicParamGridWnd.h"
 #include "lumo/views/LumoAxisBasicParamView.h"
 #include "mfc/MessageBox.h"
+#include "motion/grids/MotionComParamGridWnd.h"
+#include "motion/grids/MotionPositionDataGridWnd.h"
 #include "rivo/data/RivoAxisProfileData.h"
 #include "rivo/data/RivoAxisProfileStepData.h"
 #include "rivo/data/RivoCommonParam.h"
@@ -999,6 +1001,49 @@ bool AddMotionGroups(MotionProject& p, MotionModule& m) {
     return true;
 }
 
+// The module's three windows opened as the tool opens them, on no screen, and one value typed
+// into each grid as a user types it; then page 1 of the basic parameters printed.
+bool EditInMotionWindows(MotionModule& m, const std::string& outDir) {
+    OpenView<CMotionAxisBasicParamView> basic(m.param.get());
+    OpenView<CMotionAxisComParamView> common(m.common.get());
+    OpenView<CMotionPositionDataView> positions(m.positions.get());
+    ROWCOL row = 0, col = 0;
+    const bool current = basic.view->GetGrid()->GetCurrentCell(row, col);
+    const bool opened = basic.view->GetDlgItem(19150) == basic.view->GetGrid() &&
+                        common.view->GetDlgItem(19150) == common.view->GetGrid() &&
+                        positions.view->GetDlgItem(19150) == static_cast<CWnd*>(positions.view->GetGrid()) &&
+                        current;
+    std::printf("Opened the basic view (%d axes, starting at row %u of axis %u), the common view (%u rows) "
+                "and the position view (%u rows): %s.\n",
+                basic.view->GetModuleAxis(), static_cast<unsigned>(row), static_cast<unsigned>(col) - 1,
+                static_cast<unsigned>(common.view->GetGrid()->GetRowCount()),
+                static_cast<unsigned>(positions.view->GetGrid()->GetRowCount()),
+                opened ? "each grid fills its form" : "A WINDOW HAS NO GRID");
+
+    // Row 8 of the basic grid is axis 1's first basic value, row 11 of the common grid the
+    // first encoder's upper limit, column 2 of the position grid the value.
+    const bool typedBasic = simuser::CGridDriver(*basic.view->GetGrid()).EnterText(8, 2, "250") &&
+                            m.Axis(0)->GetBasicValue1() == 250;
+    const bool typedCommon = simuser::CGridDriver(*common.view->GetGrid()).EnterText(11, 2, "100000") &&
+                             m.common->GetAxisCommParameter()->GetEncUpperLimit(0) == 100000.0;
+    const bool typedPosition = simuser::CGridDriver(*positions.view->GetGrid()).EnterText(2, 2, "-2.5e3") &&
+                               m.positions->GetPositionData()->GetPosition(1) == -2500.0;
+    const bool typed = typedBasic && typedCommon && typedPosition;
+    std::printf("Typed 250 into axis 1's first basic value, 100000 into the first encoder's upper limit and "
+                "-2.5e3 into position 2: %s.\n",
+                typed ? "each stored" : "NOT STORED");
+    return opened && typed && PrintBasicPage1(m, m.config.AxisNum, outDir);
+}
+
+bool OpenMotionWindows(MotionModule& m, const std::string& outDir) {
+    // The tool's symbol service, which checks each typed position.
+    CMotionInterfaceForChild symbols;
+    m.config.SetInterfaceForChild(&symbols);
+    const bool done = EditInMotionWindows(m, outDir);
+    m.config.SetInterfaceForChild(nullptr);
+    return done;
+}
+
 int RunMotionRoad(const std::string& outDir) {
     std::printf("\n== Motion modules ==\n");
     MotionProject edited(kMotionModules);
@@ -1026,7 +1071,8 @@ int RunMotionRoad(const std::string& outDir) {
     const int differing = VerifyBasic(edited, m, outDir, "a change of axis 3's speed limit and group 2's",
                                       {PARAM_KIND_BASIC, PARAM_KIND_AXIS_GROUP});
     const bool loadedSame = SaveAndLoad(edited, kMotionModules, outDir + "/motion-project.tvp");
-    return same && differing == 2 && loadedSame ? kExitDone : kExitCheckFailed;
+    const bool windows = OpenMotionWindows(m, outDir);
+    return same && differing == 2 && loadedSame && windows ? kExitDone : kExitCheckFailed;
 }
 
 // The folder the library was loaded from, where it looks for its resource data.

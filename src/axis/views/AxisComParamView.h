@@ -3,34 +3,26 @@
 // through a grid of its own that has no document.
 #pragma once
 
+#include "axis/docs/AxisCommParamDoc.h"
 #include "gridkit/FormGridParamView.h"
 
 #pragma GCC visibility push(default)
 
 class CAxisCommonParam;
-class CAxisCommParamDoc;
 class CComParamGridWnd;
 
-class CAxisComParamView
-    : public CFormGridParamView<CComParamGridWnd, CAxisCommParamDoc, gridviews::NoRowSet, CGXGridWnd> {
+class CAxisComParamView : public CRecordFormParamView<CComParamGridWnd, CAxisCommParamDoc, CAxisCommonParam,
+                                                      &CAxisCommParamDoc::GetAxisCommParameter> {
     DECLARE_DYNCREATE(CAxisComParamView)
   public:
     CAxisComParamView();
     ~CAxisComParamView() override;
 
-    void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
-    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
 
     CAxisCommonParam* GetAxisCommParameter() const { return m_pData; }
 
     DECLARE_MESSAGE_MAP()
-
-  private:
-    CAxisCommonParam* Data() const;
-    bool HasData() const override { return Data() != nullptr; }
-
-    CAxisCommonParam* m_pData = nullptr;
 };
 
 #pragma GCC visibility pop

@@ -33,3 +33,6 @@ host_test(AxisRoad 0 stdout "Saved out/axis-project.tvp and loaded it back: noth
 host_test(MotionRoad 0 stdout "Saved out/motion-project.tvp and loaded it back: nothing changed, no document modified" writes -- out)
 host_test(AxisDriveSwap 0 stdout "Swapped the drives of axes 2 and 6: their data swapped, every other axis unchanged" writes -- out)
 host_test(AxisWindows 0 stdout "Opened the basic view \\(8 axes, starting at row 2 of axis 1\\), the common view \\(14 rows\\) and axis 1.s positioning view: each grid fills its form" writes -- out)
+host_test(MotionWindows 0 stdout "the position view \\(6400 rows\\): each grid fills its form" writes -- out)
+host_test(MotionWindowEdits 0 stdout "into position 2: each stored" writes -- out)
+host_test(MotionPrint 0 stdout "Printed page 1 of 4 of MOTION_A's basic parameters: [0-9]+ texts, written to out/MOTION_A-basic-page1.txt" writes -- out)
