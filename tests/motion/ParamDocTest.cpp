@@ -3,7 +3,9 @@
 // import, the save-changes question, released data and the 64-bit conversions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <set>
 #include <string>
@@ -310,6 +312,53 @@ TEST_F(MotionParamDocTest, PrintingShowsTheAxesOfTheMask) {
     EXPECT_FALSE(drawn.count("2 Axis")) << "its bit is clear";
     EXPECT_TRUE(drawn.count("3 Axis"));
     Doc().EndPrint(&dc, &info);
+}
+
+// The stand-in's printer page is 768 logical units wide at screen size: the label columns (285)
+// and two axis columns of 185 fit, so 36 shown axes make 18 pages; axes 33 to 36 are never shown.
+TEST(MotionParamDocPrintTest, FortyAxesPrintInBandsOfTwoAndTwoAxesOnOnePage) {
+    testsupport::EnsureLibraryLoaded();
+    testsupport::MotionModule module{"M", 40, kType, kVersion};
+    module.Attach();
+    CMotionAxisParameterDoc& doc = *module.param;
+    const auto axisOf = [](const std::string& text) {
+        int axis = 0;
+        char word[16] = {};
+        return std::sscanf(text.c_str(), "%d %15s", &axis, word) == 2 && std::string(word) == "Axis" ? axis
+                                                                                                     : 0;
+    };
+    CDC counting;
+    counting.SetPrinting(TRUE);
+    CPrintInfo info;
+    const int pages = doc.GetPageCount(&counting, &info, 0, 0xFFFFFFFFFFull);
+    ASSERT_EQ(pages, 18);
+    std::vector<int> axes;
+    for (int page = 1; page <= pages; ++page) {
+        CDC dc;
+        dc.SetPrinting(TRUE);
+        info.m_nCurPage = static_cast<UINT>(page);
+        doc.DoPrint(&dc, &info, 0);
+        const std::set<std::string> drawn = testsupport::DrawnTexts(dc);
+        EXPECT_TRUE(drawn.count("Unit")) << "the item names on page " << page;
+        std::vector<int> onPage;
+        for (const std::string& t : drawn)
+            if (const int axis = axisOf(t))
+                onPage.push_back(axis);
+        std::sort(onPage.begin(), onPage.end());
+        EXPECT_EQ(onPage.size(), 2u) << "page " << page;
+        axes.insert(axes.end(), onPage.begin(), onPage.end());
+    }
+    ASSERT_FALSE(axes.empty());
+    EXPECT_EQ(axes.front(), 1);
+    EXPECT_EQ(axes.back(), 40);
+    for (const int hidden : {33, 34, 35, 36})
+        EXPECT_EQ(std::count(axes.begin(), axes.end(), hidden), 0) << hidden;
+    doc.EndPrint(&counting, &info);
+
+    CDC two;
+    two.SetPrinting(TRUE);
+    EXPECT_EQ(doc.GetPageCount(&two, &info, 0, 0x3ull), 1);
+    doc.EndPrint(&two, &info);
 }
 
 TEST(MotionParamDocConversionTest, MakeIntegerEx) {
