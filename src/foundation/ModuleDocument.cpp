@@ -29,12 +29,6 @@ BOOL CModuleDocument::OnNewDocument() {
     return CDocument::OnNewDocument();
 }
 
-int CModuleDocument::GetPageCount(CDC*, CPrintInfo*, int) {
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-    InitializePrinting();
-    return 0;
-}
-
 void CModuleDocument::SetConfig(CModuleConfig* config) {
     m_pConfig = config;
     UpdateModuleName();

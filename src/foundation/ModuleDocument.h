@@ -13,8 +13,6 @@
 #pragma GCC visibility push(default)
 
 class CModuleConfig;
-class CDC;
-class CPrintInfo;
 
 class CModuleDocument : public CDocument {
   public:
@@ -28,12 +26,6 @@ class CModuleDocument : public CDocument {
     // follows the module's. Nothing changes without a module.
     void UpdateModuleName();
     BOOL OnNewDocument() override;
-
-    // Printing without a grid to print through lays out no page.
-    void InitializePrinting() {}
-    int GetPageCount(CDC* dc, CPrintInfo* info, int unused);
-    void DoPrint(CDC*, CPrintInfo*, int) {}
-    void EndPrint(CDC*, CPrintInfo*) {}
 
   protected:
     explicit CModuleDocument(UINT titleId);
