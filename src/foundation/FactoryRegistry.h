@@ -10,6 +10,7 @@
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 #include "mfc/Document.h"
+#include "mfc/File.h"
 
 #pragma GCC visibility push(default)
 
@@ -41,16 +42,40 @@ inline void CopyBlockOut(const BYTE* packed, int size, void* buffer) {
     std::memmove(buffer, packed, static_cast<size_t>(size));
 }
 
-// The document's title, then the document; `clear` then runs on the document.
+// Everything stored so far reaches the file, so that a full disk is reported before any
+// document is marked saved.
+inline void WriteThrough(CArchive& ar) {
+    if (!ar.IsStoring())
+        return;
+    if (CFile* file = ar.GetFile())
+        file->Flush();
+}
+
+// One document exported or imported: an export marks it saved only once the file holds it, an
+// import redraws its views.
+template <class Doc, class Exchange, class Clear>
+void ExportImportOne(CArchive& ar, Doc* d, Exchange exchange, Clear clear) {
+    if (d == nullptr)
+        return;
+    exchange(d);
+    WriteThrough(ar);
+    clear(d);
+    if (ar.IsLoading())
+        d->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+// The document's title, then the document; `clear` then runs on the document. A document
+// whose load fails keeps its title with its data.
 template <class Doc, class Clear> void SerializeWithTitle(CArchive& ar, Doc* d, Clear clear) {
     if (ar.IsStoring()) {
         ar << d->GetTitle();
+        d->Serialize(ar);
     } else {
         CString title;
         ar >> title;
+        d->Serialize(ar);
         d->SetTitle(title);
     }
-    d->Serialize(ar);
     clear(d);
 }
 

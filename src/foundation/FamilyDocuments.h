@@ -339,8 +339,7 @@ template <class ParamDoc, class CommDoc, class ProfileDoc> class CFamilyDocument
         SerializeEach(ar, paramDocs, ClearParam);
         SerializeEach(ar, profileDocs, ClearOther<ProfileDoc>);
         SerializeEach(ar, commDocs, ClearOther<CommDoc>);
-        if (ar.IsStoring())
-            ar.Flush();
+        registry::WriteThrough(ar);
         ClearStored(ar, paramDocs, ClearParam);
         ClearStored(ar, profileDocs, ClearOther<ProfileDoc>);
         ClearStored(ar, commDocs, ClearOther<CommDoc>);
@@ -350,8 +349,7 @@ template <class ParamDoc, class CommDoc, class ProfileDoc> class CFamilyDocument
     void SerializeSelected(CModuleConfig* config, CArchive& ar, int kind) const {
         const auto run = [&](const auto& docs, auto clear) {
             SerializeEach(ar, docs, clear);
-            if (ar.IsStoring())
-                ar.Flush();
+            registry::WriteThrough(ar);
             ClearStored(ar, docs, clear);
         };
         if (kind == PARAM_KIND_BASIC)
@@ -362,31 +360,20 @@ template <class ParamDoc, class CommDoc, class ProfileDoc> class CFamilyDocument
             run(OfConfig(commDocs, config), ClearOther<CommDoc>);
     }
 
-    // Export or import of one document of the module; an import redraws its views.
+    // Export or import of one document of the module.
     void ExportImport(CArchive& ar, const CString& name, int kind, int axis, int withType,
                       int version) const {
-        CDocument* done = nullptr;
-        if (kind == PARAM_KIND_BASIC) {
-            if (ParamDoc* d = FirstOf(paramDocs, name)) {
-                d->SerializeFileExportImport(ar, axis, withType, version);
-                ClearParam(d);
-                done = d;
-            }
-        } else if (kind == PARAM_KIND_PROFILE) {
-            if (ProfileDoc* d = ProfileOfAxis(name, axis)) {
-                d->SerializeFileExportImport(ar, withType, version);
-                ClearOther(d);
-                done = d;
-            }
-        } else if (kind == PARAM_KIND_COMMON) {
-            if (CommDoc* d = FirstOf(commDocs, name)) {
-                d->SerializeFileExportImport(ar, withType, version);
-                ClearOther(d);
-                done = d;
-            }
-        }
-        if (done && ar.IsLoading())
-            done->UpdateAllViews(nullptr, 0, nullptr);
+        const auto run = [&](auto* d, auto exchange, auto clear) {
+            registry::ExportImportOne(ar, d, exchange, clear);
+        };
+        const auto onePlace = [&](auto* d) { d->SerializeFileExportImport(ar, axis, withType, version); };
+        const auto whole = [&](auto* d) { d->SerializeFileExportImport(ar, withType, version); };
+        if (kind == PARAM_KIND_BASIC)
+            run(FirstOf(paramDocs, name), onePlace, ClearParam);
+        else if (kind == PARAM_KIND_PROFILE)
+            run(ProfileOfAxis(name, axis), whole, ClearOther<ProfileDoc>);
+        else if (kind == PARAM_KIND_COMMON)
+            run(FirstOf(commDocs, name), whole, ClearOther<CommDoc>);
     }
 
   private:

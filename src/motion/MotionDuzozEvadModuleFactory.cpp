@@ -137,7 +137,7 @@ struct CProjectRecord {
     void Finish() {
         if (!ar.IsStoring())
             return;
-        ar.Flush();
+        registry::WriteThrough(ar);
         for (const auto& c : clears)
             c();
     }
@@ -679,12 +679,7 @@ void CMotionDuzozEvadModuleFactory::SerializeSelectedModule(CModuleConfig* confi
 void CMotionDuzozEvadModuleFactory::SerializeForFileExportImport(CArchive& ar, CString moduleName, int kind,
                                                                  int axis, int bWithType, int version) {
     const auto run = [&](auto* d, auto exchange, auto clear) {
-        if (d == nullptr)
-            return;
-        exchange(d);
-        clear(d);
-        if (ar.IsLoading())
-            d->UpdateAllViews(nullptr, 0, nullptr);
+        registry::ExportImportOne(ar, d, exchange, clear);
     };
     const auto onePlace = [&](auto* d) { d->SerializeFileExportImport(ar, axis, bWithType, version); };
     const auto whole = [&](auto* d) { d->SerializeFileExportImport(ar, bWithType, version); };
