@@ -192,7 +192,9 @@ void CEdit::ReplaceSel(LPCTSTR text, BOOL) {
     }
     m_undoText = m_text;
     m_bCanUndo = TRUE;
-    m_text = m_text.Left(m_nSelStart) + inserted + m_text.Mid(m_nSelEnd);
+    // In place: a typed character must not rebuild the whole text.
+    m_text.Delete(m_nSelStart, m_nSelEnd - m_nSelStart);
+    m_text.Insert(m_nSelStart, inserted.GetString());
     m_nSelStart += inserted.GetLength();
     m_nSelEnd = m_nSelStart;
     Changed();

@@ -1,5 +1,9 @@
 #include "win/Utf.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace utf {
 
 size_t CharLength(std::string_view s, size_t pos) {
@@ -93,17 +97,50 @@ std::string FromLatin1(std::string_view s) {
     return out;
 }
 
+namespace {
+
+// The number of ASCII bytes from `pos` on, at most `limit`: the common case, walked eight bytes
+// at a time, so that counting a long text costs little more than reading it.
+size_t AsciiRun(std::string_view s, size_t pos, size_t limit) {
+    const size_t end = pos + std::min(limit, s.size() - pos);
+    size_t p = pos;
+    for (uint64_t word = 0; p + 8 <= end; p += 8) {
+        std::memcpy(&word, s.data() + p, 8);
+        if ((word & 0x8080808080808080ull) != 0)
+            break;
+    }
+    while (p < end && static_cast<unsigned char>(s[p]) < 0x80)
+        ++p;
+    return p - pos;
+}
+
+} // namespace
+
 size_t CharCount(std::string_view s) {
     size_t n = 0;
-    for (size_t pos = 0; pos < s.size(); pos += CharLength(s, pos))
-        ++n;
+    for (size_t pos = 0; pos < s.size();) {
+        const size_t run = AsciiRun(s, pos, s.size());
+        n += run;
+        pos += run;
+        if (pos < s.size()) {
+            pos += CharLength(s, pos);
+            ++n;
+        }
+    }
     return n;
 }
 
 size_t ByteOffset(std::string_view s, size_t index) {
     size_t pos = 0;
-    for (size_t i = 0; i < index && pos < s.size(); ++i)
-        pos += CharLength(s, pos);
+    for (size_t i = 0; i < index && pos < s.size();) {
+        const size_t run = AsciiRun(s, pos, index - i);
+        i += run;
+        pos += run;
+        if (i < index && pos < s.size()) {
+            pos += CharLength(s, pos);
+            ++i;
+        }
+    }
     return pos;
 }
 

@@ -52,11 +52,12 @@ void CNumEditControl::SetValue(LPCTSTR pszRawValue) {
         SetWindowText(pszRawValue);
 }
 
+// Byte by byte: every allowed character is ASCII, and every byte of any other character is
+// not, so one pass over the storage decides it.
 BOOL CNumEditControl::ValidateString(const CString& sEdit) {
-    for (int i = 0; i < sEdit.GetLength(); ++i) {
-        const char32_t ch = sEdit.GetAt(i);
-        const bool digit = ch >= U'0' && ch <= U'9';
-        if (!digit && ch != U'.' && ch != U'+' && ch != U'-' && ch != U'e' && ch != U'E')
+    for (const char c : sEdit.str()) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && c != '.' && c != '+' && c != '-' && c != 'e' && c != 'E')
             return FALSE;
     }
     return TRUE;

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,23 @@ struct ValidateCase {
 };
 std::ostream& operator<<(std::ostream& os, const ValidateCase& c) {
     return os << '"' << c.text << '"';
+}
+
+// Each keystroke checks the whole text it would make, so a long text must not cost more than a
+// pass over it per key.
+TEST_F(NumEditTest, TenThousandTypedCharactersTakeUnderASecond) {
+    ASSERT_TRUE(user.Click(1, 1));
+    const std::string digits(10000, '7');
+    const auto start = std::chrono::steady_clock::now();
+    user.TypeText(digits.c_str());
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(user.EditText().GetLength(), 10000);
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr long kLimitMs = 10000; // the sanitizers slow every byte
+#else
+    constexpr long kLimitMs = 1000;
+#endif
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), kLimitMs);
 }
 
 class NumEditValidate : public NumEditTest, public testing::WithParamInterface<ValidateCase> {};
