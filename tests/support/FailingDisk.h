@@ -158,36 +158,55 @@ struct ModuleDocuments {
     }
 };
 
-// A project cut at every byte and loaded into `target`: the load fails, the documents before
-// the cut hold what `source` stored, the one the cut falls in keeps its title and data, and
-// no later one is touched. Cuts only lengthen, so what an earlier cut loaded is loaded again.
+// Where a project is cut for the load tests: at every byte, but under the sanitizers, which
+// make every load many times slower, at every byte of each document's first and last KiB and
+// at every 61st byte between.
+inline bool CutHere(size_t at, size_t begin, size_t end) {
+#if defined(__SANITIZE_ADDRESS__)
+    return at < begin + 1024 || at + 1024 >= end || (at - begin) % 61 == 0;
+#else
+    (void)at, (void)begin, (void)end;
+    return true;
+#endif
+}
+
+// A project cut short and loaded into `target`: the load fails, the documents before the cut
+// hold what `source` stored, and the one the cut falls in and every later one keep their
+// titles and data. A project is its documents' records one after the other, so the record
+// each cut falls in is known. Cuts only lengthen, so what an earlier cut loaded stays loaded.
 inline void ExpectCutLoadsKeepTitlesAndData(const ModuleDocuments& source, const StoreInto& storeSource,
                                             const ModuleDocuments& target, const StoreInto& loadTarget) {
     const std::vector<BYTE> bytes = StoredBytes(storeSource);
     const auto stored = source.Snapshot();
     const auto kept = target.Snapshot();
     ASSERT_EQ(stored.size(), kept.size());
-    const auto dataOf = [&](size_t i) {
-        return ModuleDocuments{target.config, {target.docs[i]}}.Snapshot()[0];
-    };
+    std::vector<size_t> ends;
     std::vector<CString> titles;
     for (size_t i = 0; i < kept.size(); ++i) {
         ASSERT_NE(stored[i], kept[i]) << "document " << i << " must differ from the project's";
+        ends.push_back((i == 0 ? 0 : ends.back()) + stored[i].size());
         titles.push_back(target.docs[i]->GetTitle());
-        ASSERT_NE(titles[i], source.docs[i]->GetTitle());
     }
-    size_t reading = 0;
+    ASSERT_EQ(ends.back(), bytes.size()) << "the project is its documents' records in turn";
+    const auto dataOf = [&](size_t i) {
+        return ModuleDocuments{target.config, {target.docs[i]}}.Snapshot()[0];
+    };
+    size_t loaded = 0;
     for (size_t length = 0; length < bytes.size(); ++length) {
-        ASSERT_TRUE(LoadOfCutFails(bytes, length, loadTarget)) << "cut at " << length;
-        while (reading < kept.size() &&
-               target.docs[reading]->GetTitle() == source.docs[reading]->GetTitle()) {
-            ASSERT_EQ(dataOf(reading), stored[reading]) << "document " << reading << ", cut at " << length;
+        size_t reading = 0;
+        while (ends[reading] <= length)
             ++reading;
+        if (!CutHere(length, reading == 0 ? 0 : ends[reading - 1], ends[reading]))
+            continue;
+        ASSERT_TRUE(LoadOfCutFails(bytes, length, loadTarget)) << "cut at " << length;
+        for (; loaded < reading; ++loaded) {
+            ASSERT_EQ(target.docs[loaded]->GetTitle(), source.docs[loaded]->GetTitle())
+                << "document " << loaded;
+            ASSERT_EQ(dataOf(loaded), stored[loaded]) << "document " << loaded;
         }
-        ASSERT_LT(reading, kept.size()) << "cut at " << length;
-        ASSERT_EQ(dataOf(reading), kept[reading]) << "document " << reading << ", cut at " << length;
-        for (size_t i = reading + 1; i < kept.size(); ++i)
+        for (size_t i = reading; i < kept.size(); ++i)
             ASSERT_EQ(target.docs[i]->GetTitle(), titles[i]) << "document " << i << ", cut at " << length;
+        ASSERT_EQ(dataOf(reading), kept[reading]) << "document " << reading << ", cut at " << length;
     }
 }
 
