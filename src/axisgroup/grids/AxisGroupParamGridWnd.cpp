@@ -378,10 +378,8 @@ CString CAxisGroupParamGridWnd::GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) {
     CAxisGroupParam defaults;
     const CAxisGroupCoordiParam* coordi = group->GetAxisGroupCoordiParam();
     CAxisGroupCoordiParam* fresh = defaults.GetAxisGroupCoordiParam();
-    if (coordi != nullptr && fresh != nullptr) {
-        fresh->SetToDefaultParam(0, static_cast<int>(coordi->GetKinType()));
+    if (coordi != nullptr && fresh != nullptr)
         fresh->SetToDefaultParam(1, static_cast<int>(coordi->GetWorkSpaceType()));
-    }
     return GetItemText(&defaults, nRow, nCol);
 }
 
