@@ -375,7 +375,7 @@ TEST_F(BasicGridTest, TextsAndStoresOfAMmAxis) {
     EXPECT_EQ(Axis(0)->GetSoftUpperLimit(), -13) << "negative values round to the nearest unit";
 
     // Speeds in rpm: the whole code goes into Unit.
-    ASSERT_TRUE(user->EnterText(6, 2, "Unit/min"));
+    ASSERT_TRUE(user->EnterText(6, 2, "rpm"));
     EXPECT_EQ(Axis(0)->GetUnit(), 0x00010001);
     EXPECT_EQ(Axis(0)->GetSpeedUnit(), 1);
     EXPECT_EQ(grid->GetUnitCode(2), 0x00010001u);
@@ -384,9 +384,26 @@ TEST_F(BasicGridTest, TextsAndStoresOfAMmAxis) {
     // Row 2 still reads mm, and row 4 stays editable.
     EXPECT_EQ(user->ShownText(2, 2), "mm");
     EXPECT_FALSE(user->Style(4, 2).GetReadOnly());
-    ASSERT_TRUE(user->EnterText(6, 2, "Unit/s"));
+    ASSERT_TRUE(user->EnterText(6, 2, "Unit/time"));
     EXPECT_EQ(Axis(0)->GetUnit(), 1);
     EXPECT_EQ(user->ShownText(7, 2), "123.45 mm/m");
+}
+
+// Row 6 names what its value means as the speeds beside it show their unit.
+TEST_F(BasicGridTest, TheSpeedUnitNamesAUnitPerTimeOrRpm) {
+    Open();
+    Axis(0)->SetUnit(1);
+    Repaint();
+    EXPECT_EQ(user->ShownText(6, 2), "Unit/time");
+    EXPECT_EQ(user->ShownText(7, 2), "60000.00 mm/m");
+    ASSERT_TRUE(user->Click(6, 2));
+    user->PressKey(VK_F4);
+    user->PressKey(VK_DOWN);
+    EXPECT_EQ(user->EditText(), "rpm");
+    user->LeaveCell();
+    EXPECT_EQ(Axis(0)->GetSpeedUnit(), 1);
+    EXPECT_EQ(user->ShownText(6, 2), "rpm");
+    EXPECT_EQ(user->ShownText(7, 2), "600000.0 rpm");
 }
 
 TEST_F(BasicGridTest, RowsThatKeepSixteenBits) {
