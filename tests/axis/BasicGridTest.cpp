@@ -406,6 +406,43 @@ TEST_F(BasicGridTest, TheSpeedUnitNamesAUnitPerTimeOrRpm) {
     EXPECT_EQ(user->ShownText(7, 2), "600000.0 rpm");
 }
 
+TEST_F(BasicGridTest, DropDownsOfferOnlyTheValuesAnItemMayHold) {
+    Open(Variant::Bosk);
+    auto entries = [](UINT list, int first, int last) {
+        CString text;
+        for (int i = first; i <= last; ++i)
+            text += (i == first ? "" : "\n") + testsupport::ResourceListEntry(list, i);
+        return text;
+    };
+    const struct {
+        ROWCOL row;
+        UINT list;
+        int first, last;
+    } cases[] = {
+        {30, 13109, 0, 2},                    // two bits, values 0 to 2
+        {33, 19105, 0, 1},                    // two bits, values 0 and 1
+        {48, 19420, 0, 3},                    // four bits, values 0 to 3
+        {50, 19420, 0, 3}, {51, 13120, 1, 1}, // values from 1
+        {52, 13120, 0, 1},                    // no bounds: the whole list
+        {35, 13112, 0, 3}, {6, 13187, 0, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(user->Style(c.row, 3).GetChoiceList(), entries(c.list, c.first, c.last)) << c.row;
+
+    // A stored value outside its item's values still shows its text.
+    Axis(1)->SetExtSelect3(3);
+    EXPECT_EQ(user->ShownText(30, 3), testsupport::ResourceListEntry(13109, 3));
+    EXPECT_EQ(user->TextColor(30, 3), kBlue);
+    // The list ends at the last value the item takes.
+    ASSERT_TRUE(user->Click(48, 3));
+    user->PressKey(VK_F4);
+    for (int i = 0; i < 10; ++i)
+        user->PressKey(VK_DOWN);
+    EXPECT_EQ(user->EditText(), testsupport::ResourceListEntry(19420, 3));
+    user->LeaveCell();
+    EXPECT_EQ(Axis(1)->GetItemValue(48), 3u);
+}
+
 TEST_F(BasicGridTest, RowsThatKeepSixteenBits) {
     Open(Variant::Bosk);
     // The kit's range check keeps 70000 from the user; the store itself keeps 16 bits.
