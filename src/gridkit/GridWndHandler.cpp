@@ -1,5 +1,6 @@
 #include "gridkit/GridWndHandler.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -94,6 +95,25 @@ int CGridWndHandler::FindChoiceIndex(const CString& choiceList, const CString& t
             return i;
     }
     return -1;
+}
+
+BOOL CGridWndHandler::GetChoiceRange(ROWCOL, ROWCOL, int&, int&) {
+    return FALSE;
+}
+
+void CGridWndHandler::OfferChoicesInRange(ROWCOL nRow, ROWCOL nCol, CGXStyle& style) {
+    int first = 0, last = 0;
+    if (!style.GetIncludeChoiceList() || !GetChoiceRange(nRow, nCol, first, last))
+        return;
+    // The entries keep their texts, so a chosen one stores the index it has in the whole list.
+    const CStringTokenizer entries(style.GetChoiceList(), "\n", "");
+    CString offered;
+    for (int i = std::max(first, 0); i <= last && i < entries.GetCount(); ++i) {
+        if (!offered.IsEmpty())
+            offered += "\n";
+        offered += entries.GetAt(i);
+    }
+    style.SetChoiceList(offered);
 }
 
 CString CGridWndHandler::FormatRangeText(const double* pMin, const double* pMax, DWORD unitCode,
@@ -337,6 +357,7 @@ BOOL CGridWndHandler::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, 
         style = GetCellStyle(nRow, nCol);
         style.SetValue(GetCellText(nRow, nCol));
         ModifyCellStyle(style, text, nRow, nCol);
+        OfferChoicesInRange(nRow, nCol, style);
         return TRUE;
     }
 

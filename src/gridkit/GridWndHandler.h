@@ -73,6 +73,12 @@ class CGridWndHandler : public CGXGridWnd {
     enum HeaderTriangle { kPlainTriangle, kBasicParamTriangle, kProfileTriangle };
     virtual HeaderTriangle GetHeaderTriangle(int& showAll) const;
 
+    // ---- choice lists
+    // The values the item of a choice cell may hold, `first` to `last` (indices of its list);
+    // FALSE when the item takes every entry of its list (the default). The cell's drop-down
+    // then offers the entries of those values only; a stored value outside them still shows.
+    virtual BOOL GetChoiceRange(ROWCOL nRow, ROWCOL nCol, int& first, int& last);
+
     // ---- grid-kit operations
     BOOL GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXModifyType mt, int nType) override;
     BOOL StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle* pStyle, GXModifyType mt,
@@ -165,6 +171,10 @@ class CGridWndHandler : public CGXGridWnd {
     // The first or the last shown row of 1 to lastRow; 0 when none is shown.
     ROWCOL FirstShownRow(ROWCOL lastRow) const;
     ROWCOL LastShownRow(ROWCOL lastRow) const;
+
+  private:
+    // Narrows a choice cell's list to the entries GetChoiceRange allows.
+    void OfferChoicesInRange(ROWCOL nRow, ROWCOL nCol, CGXStyle& style);
 };
 
 #pragma GCC visibility pop

@@ -375,7 +375,7 @@ TEST_F(BasicGridTest, TextsAndStoresOfAMmAxis) {
     EXPECT_EQ(Axis(0)->GetSoftUpperLimit(), -13) << "negative values round to the nearest unit";
 
     // Speeds in rpm: the whole code goes into Unit.
-    ASSERT_TRUE(user->EnterText(6, 2, "Unit/min"));
+    ASSERT_TRUE(user->EnterText(6, 2, "rpm"));
     EXPECT_EQ(Axis(0)->GetUnit(), 0x00010001);
     EXPECT_EQ(Axis(0)->GetSpeedUnit(), 1);
     EXPECT_EQ(grid->GetUnitCode(2), 0x00010001u);
@@ -384,9 +384,63 @@ TEST_F(BasicGridTest, TextsAndStoresOfAMmAxis) {
     // Row 2 still reads mm, and row 4 stays editable.
     EXPECT_EQ(user->ShownText(2, 2), "mm");
     EXPECT_FALSE(user->Style(4, 2).GetReadOnly());
-    ASSERT_TRUE(user->EnterText(6, 2, "Unit/s"));
+    ASSERT_TRUE(user->EnterText(6, 2, "Unit/time"));
     EXPECT_EQ(Axis(0)->GetUnit(), 1);
     EXPECT_EQ(user->ShownText(7, 2), "123.45 mm/m");
+}
+
+// Row 6 names what its value means as the speeds beside it show their unit.
+TEST_F(BasicGridTest, TheSpeedUnitNamesAUnitPerTimeOrRpm) {
+    Open();
+    Axis(0)->SetUnit(1);
+    Repaint();
+    EXPECT_EQ(user->ShownText(6, 2), "Unit/time");
+    EXPECT_EQ(user->ShownText(7, 2), "60000.00 mm/m");
+    ASSERT_TRUE(user->Click(6, 2));
+    user->PressKey(VK_F4);
+    user->PressKey(VK_DOWN);
+    EXPECT_EQ(user->EditText(), "rpm");
+    user->LeaveCell();
+    EXPECT_EQ(Axis(0)->GetSpeedUnit(), 1);
+    EXPECT_EQ(user->ShownText(6, 2), "rpm");
+    EXPECT_EQ(user->ShownText(7, 2), "600000.0 rpm");
+}
+
+TEST_F(BasicGridTest, DropDownsOfferOnlyTheValuesAnItemMayHold) {
+    Open(Variant::Bosk);
+    auto entries = [](UINT list, int first, int last) {
+        CString text;
+        for (int i = first; i <= last; ++i)
+            text += (i == first ? "" : "\n") + testsupport::ResourceListEntry(list, i);
+        return text;
+    };
+    const struct {
+        ROWCOL row;
+        UINT list;
+        int first, last;
+    } cases[] = {
+        {30, 13109, 0, 2},                    // two bits, values 0 to 2
+        {33, 19105, 0, 1},                    // two bits, values 0 and 1
+        {48, 19420, 0, 3},                    // four bits, values 0 to 3
+        {50, 19420, 0, 3}, {51, 13120, 1, 1}, // values from 1
+        {52, 13120, 0, 1},                    // no bounds: the whole list
+        {35, 13112, 0, 3}, {6, 13187, 0, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(user->Style(c.row, 3).GetChoiceList(), entries(c.list, c.first, c.last)) << c.row;
+
+    // A stored value outside its item's values still shows its text.
+    Axis(1)->SetExtSelect3(3);
+    EXPECT_EQ(user->ShownText(30, 3), testsupport::ResourceListEntry(13109, 3));
+    EXPECT_EQ(user->TextColor(30, 3), kBlue);
+    // The list ends at the last value the item takes.
+    ASSERT_TRUE(user->Click(48, 3));
+    user->PressKey(VK_F4);
+    for (int i = 0; i < 10; ++i)
+        user->PressKey(VK_DOWN);
+    EXPECT_EQ(user->EditText(), testsupport::ResourceListEntry(19420, 3));
+    user->LeaveCell();
+    EXPECT_EQ(Axis(1)->GetItemValue(48), 3u);
 }
 
 TEST_F(BasicGridTest, RowsThatKeepSixteenBits) {

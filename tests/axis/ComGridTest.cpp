@@ -134,7 +134,6 @@ TEST_F(ComGridTest, LayoutTextsAndDefaultMarking) {
     EXPECT_EQ(user->Interior(3, 1), GetSysColor(COLOR_BTNFACE));
 
     // The defaults of a fresh record: entry 3 of 13115 in rows 1 and 3, the limits' extremes.
-    const CString modes = LoadResourceText(13115);
     EXPECT_EQ(user->ShownText(1, 2), "Mode 3");
     EXPECT_EQ(user->ShownText(3, 2), "Mode 3");
     EXPECT_EQ(user->ShownText(5, 2), "2147483647");
@@ -143,7 +142,7 @@ TEST_F(ComGridTest, LayoutTextsAndDefaultMarking) {
     for (ROWCOL r = 1; r <= 14; ++r)
         EXPECT_NE(user->TextColor(r, 2), kBlue) << "row " << r;
     EXPECT_EQ(user->Style(1, 2).GetControl(), 52529);
-    EXPECT_EQ(user->Style(1, 2).GetChoiceList(), modes);
+    EXPECT_EQ(user->Style(1, 2).GetChoiceList(), "Mode 0\nMode 1\nMode 2\nMode 3\nMode 4\nMode 5");
     EXPECT_EQ(user->Style(5, 2).GetControl(), 5027);
 
     // Each row's field of the record; a non-default value is blue.
@@ -162,6 +161,25 @@ TEST_F(ComGridTest, LayoutTextsAndDefaultMarking) {
     for (ROWCOL r : {2u, 3u, 8u, 10u, 12u})
         EXPECT_EQ(user->TextColor(r, 2), kBlue) << "row " << r;
     EXPECT_NE(user->TextColor(7, 2), kBlue);
+}
+
+// The encoder mode takes 0 to 5: its three bits' other values are not offered, but a stored
+// one still shows.
+TEST_F(ComGridTest, TheEncoderModeOffersModesZeroToFive) {
+    Open({2, true});
+    for (ROWCOL r : {1u, 3u})
+        EXPECT_EQ(user->Style(r, 2).GetChoiceList(), "Mode 0\nMode 1\nMode 2\nMode 3\nMode 4\nMode 5") << r;
+    EXPECT_EQ(user->Style(11, 2).GetChoiceList(), LoadResourceText(19414));
+    EXPECT_EQ(user->Style(14, 2).GetChoiceList(), LoadResourceText(19421));
+    ASSERT_TRUE(user->Click(3, 2));
+    user->PressKey(VK_F4);
+    for (int i = 0; i < 6; ++i)
+        user->PressKey(VK_DOWN);
+    EXPECT_EQ(user->EditText(), "Mode 5");
+    user->LeaveCell();
+    EXPECT_EQ(Data()->GetEncoderSelect1(1), 5u);
+    Data()->SetEncoderSelect1(0, 7);
+    EXPECT_EQ(user->ShownText(1, 2), "Mode 7");
 }
 
 TEST_F(ComGridTest, ColumnsNarrowOnSystemVersionSixPointOne) {

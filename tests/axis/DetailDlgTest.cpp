@@ -197,6 +197,24 @@ TEST_F(AxisDetailDlgTest, TwoAxesAndCellsOutsideTheAxisColumns) {
     }
 }
 
+TEST_F(AxisDetailDlgTest, TheAxisListOfAnEightAxisModuleNamesEveryAxis) {
+    Open(8);
+    Run(5, 9, IDCANCEL, [&](CParamDetailDlg& d) {
+        ASSERT_EQ(Box(d, kAxisList).GetCount(), 8);
+        const char* const names[] = {"X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8"};
+        for (int i = 0; i < 8; ++i) {
+            CString name;
+            Box(d, kAxisList).GetLBText(i, name);
+            EXPECT_EQ(name, names[i]) << i;
+        }
+        EXPECT_EQ(Box(d, kAxisList).GetCurSel(), 7);
+        EXPECT_EQ(ShownAxisCols(*d.GetGrid()), (std::set<ROWCOL>{9}));
+        EXPECT_TRUE(afxstandin::ChooseComboItem(Box(d, kAxisList), 5));
+        EXPECT_EQ(d.GetAxisNumber(), 6);
+        EXPECT_EQ(ShownAxisCols(*d.GetGrid()), (std::set<ROWCOL>{7}));
+    });
+}
+
 TEST_F(AxisDetailDlgTest, CancelDropsTheCloneButKeepsTheMarkAndOkTakesItBack) {
     Open();
     const int before = module->Axis(2)->GetManualTime1();

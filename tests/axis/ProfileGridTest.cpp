@@ -232,6 +232,34 @@ TEST_F(ProfileGridTest, CheckListColumnSummarisesTheMask) {
     EXPECT_EQ(simuser::ClipboardText().Trim(), "5");
 }
 
+TEST_F(ProfileGridTest, AnEightAxisModuleNamesEveryAxis) {
+    OpenModule(8);
+    const CString names[] = {"X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8"};
+    CString lines;
+    for (const CString& name : names)
+        lines += name + "\n";
+    // Axes 5 to 8 set: the first three named, ".." for the fourth.
+    Step(1).SetStepAxisMask(0xF0);
+    EXPECT_EQ(user->ShownText(1, 9), "X5,X6,X7..");
+    EXPECT_EQ(user->Style(1, 9).GetChoiceList(), "X5,X6,X7..\n" + lines);
+
+    // Column 13 offers no axis and each of the eight, and takes and shows the last one.
+    EXPECT_EQ(user->Style(2, 13).GetChoiceList(),
+              "None\nAxis 1\nAxis 2\nAxis 3\nAxis 4\nAxis 5\nAxis 6\nAxis 7\nAxis 8");
+    ASSERT_TRUE(user->Click(2, 13));
+    user->PressKey(VK_F4);
+    for (int i = 0; i < 10; ++i)
+        user->PressKey(VK_DOWN);
+    EXPECT_EQ(user->EditText(), "Axis 8");
+    user->PressKey(VK_F4);
+    user->LeaveCell();
+    EXPECT_EQ(Step(2).GetStepSelect10(), 8);
+    EXPECT_EQ(user->ShownText(2, 13), "Axis 8");
+    ASSERT_TRUE(user->PasteText(3, 13, "Axis 5"));
+    EXPECT_EQ(Step(3).GetStepSelect10(), 5);
+    EXPECT_EQ(user->ShownText(3, 13), "Axis 5");
+}
+
 TEST_F(ProfileGridTest, SpeedsAboveTheLimitAreWhiteOnRed) {
     Axis().SetSpeedLimit(1000);
     Step(1).SetStepSpeed(1000);

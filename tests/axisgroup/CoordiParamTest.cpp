@@ -358,22 +358,17 @@ TEST(AxisGroupCoordiDefaults, SetToDefaultParamSetsTheWorkspaceLimitsOfEachType)
         }
 }
 
-TEST(AxisGroupCoordiDefaults, KinematicsDefaultsExistOnlyForType2) {
-    for (int type : {0, 1, 3, 4, -1}) {
-        CAxisGroupCoordiParam p;
+// The kinematics parameters are the user's, even where the range table has defaults (type 2).
+TEST(AxisGroupCoordiDefaults, NoKinematicsTypeResetsTheKinematicsParameters) {
+    for (int type : {0, 1, 2, 3, 4, -1}) {
+        CAxisGroupCoordiParam p = Changed();
         for (int i = 0; i < 12; ++i)
             p.SetKinParam(i, 7);
+        const Bytes before = Pack(p);
         p.SetToDefaultParam(0, type);
-        for (int i = 0; i < 12; ++i)
-            EXPECT_EQ(p.GetKinParam(i), 7.0) << type;
+        EXPECT_EQ(Pack(p), before) << type;
+        EXPECT_EQ(p.GetKinParam(0), 7.0) << type;
     }
-    CAxisGroupCoordiParam p;
-    for (int i = 0; i < 12; ++i)
-        p.SetKinParam(i, 7);
-    p.SetToDefaultParam(0, 2);
-    const double expected[12] = {180, 500, 120, 40, 7, 7, 7, 7, 7, 7, 7, 7};
-    for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(p.GetKinParam(i), expected[i]) << i;
 }
 
 TEST(AxisGroupCoordiRange, RowsAreFoundBySelectorAndItemFirstMatchFirst) {

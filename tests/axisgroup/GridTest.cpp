@@ -193,6 +193,33 @@ TEST_F(AxisGroupGridTest, EditingStoresIntoTheGroup) {
     EXPECT_EQ(coordi->GetKinParam(0), 180.0);
 }
 
+TEST_F(AxisGroupGridTest, AChangeOfKinematicsTypeKeepsTheKinematicsParameters) {
+    CAxisGroupParam* group = module->AddGroup();
+    Open();
+    const CAxisGroupCoordiParam* coordi = group->GetAxisGroupCoordiParam();
+    // The drop-down list picks the next entry that starts with the typed letter.
+    ASSERT_TRUE(user->EnterText(10, 2, "TT"));
+    ASSERT_EQ(coordi->GetKinType(), 2u);
+    ASSERT_TRUE(user->EnterText(11, 2, "999"));
+    ASSERT_EQ(coordi->GetKinParam(0), 999.0);
+    struct Pick {
+        const char* keys;
+        DWORD type;
+    };
+    for (const Pick& pick : {Pick{"N", 0}, Pick{"TT", 2}, Pick{"T", 1}, Pick{"T", 2}}) {
+        ASSERT_TRUE(user->EnterText(10, 2, pick.keys));
+        ASSERT_EQ(coordi->GetKinType(), pick.type);
+        EXPECT_EQ(user->ShownText(10, 2), Choice(19422, static_cast<int>(pick.type)));
+        EXPECT_EQ(coordi->GetKinParam(0), 999.0) << pick.type;
+        EXPECT_EQ(coordi->GetKinParam(1), 500.0) << pick.type;
+    }
+    EXPECT_EQ(user->ShownText(11, 2), CString("999 mm"));
+    // A reset still gives what a new group has.
+    ASSERT_TRUE(user->Click(11, 2));
+    user->PressKey(VK_DELETE);
+    EXPECT_EQ(coordi->GetKinParam(0), 180.0);
+}
+
 TEST_F(AxisGroupGridTest, StoredValuesOutOfRangeAreMarkedAndFlagged) {
     CAxisGroupParam* group = module->AddGroup();
     Open();

@@ -1,8 +1,9 @@
 // The axis-group view as the host opens it on a registered motion module: its row-set commands,
 // the focus it keeps across frame activation, the edit commands' routing and its following of
-// the document's active group.
+// the document's active group, and its life after the document released its data.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "AxisGroupModuleFixture.h"
@@ -13,6 +14,7 @@
 #include "gridkit/ViewCommands.h"
 #include "mfc/Controls.h"
 #include "mfc/Gdi.h"
+#include "testing/GridDriver.h"
 #include "testing/SimulatedUser.h"
 
 namespace {
@@ -229,6 +231,126 @@ TEST_F(AxisGroupViewTest, PrintingRunsOnAGridOfItsOwnAndEndsWithIt) {
     EXPECT_EQ(left, 0);
     EXPECT_EQ(bottom, 30);
     EXPECT_EQ(right, 0);
+    view->OnEndPrinting(&printer, &info);
+    EXPECT_EQ(view->GetPrintGrid(), nullptr);
+}
+
+// ------------------------------------------------------------------ after the data are released
+
+// The Motion factory's de-initialisation releases the document's data while its view stays open:
+// the view opens on two groups with a selection over both columns, then the data go.
+class AxisGroupViewAfterRelease : public AxisGroupViewTest {
+  protected:
+    void OpenAndRelease() {
+        Open();
+        user = std::make_unique<simuser::CGridDriver>(*view->GetGrid());
+        ASSERT_EQ(user->ShownText(8, 3), CString("20000000 u/s"));
+        ASSERT_TRUE(user->DragSelect(8, 2, 11, 3));
+        view->GetGrid()->SetFocus();
+        simuser::PutClipboardText("1");
+        module->doc->SetModifiedFlag(FALSE);
+        module->doc->ReleaseParamMemory();
+    }
+    void TearDown() override {
+        user.reset();
+        AxisGroupViewTest::TearDown();
+    }
+    void ExpectEmptyAndUntouched() {
+        for (ROWCOL col : {2u, 3u}) {
+            EXPECT_EQ(user->ShownText(8, col), CString()) << col;
+            EXPECT_EQ(user->ShownText(11, col), CString()) << col;
+        }
+        EXPECT_NE(user->ShownText(8, 1), CString()) << "the labels stay";
+        EXPECT_FALSE(module->doc->IsModified());
+    }
+
+    std::unique_ptr<simuser::CGridDriver> user;
+};
+
+struct ReleasedAction {
+    const char* name;
+    std::function<void(CAxisGroupParamView&, simuser::CGridDriver&, CAxisGroupParameterDoc&)> act;
+};
+
+class AxisGroupViewReleasedAction : public AxisGroupViewAfterRelease,
+                                    public testing::WithParamInterface<ReleasedAction> {};
+
+// Each action alone, so that the sanitizers name the one that reads released data.
+TEST_P(AxisGroupViewReleasedAction, ReadsNothingReleased) {
+    OpenAndRelease();
+    GetParam().act(*view, *user, *module->doc);
+    ExpectEmptyAndUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, AxisGroupViewReleasedAction,
+    testing::Values(
+        ReleasedAction{"Repaint",
+                       [](CAxisGroupParamView&, simuser::CGridDriver& user, CAxisGroupParameterDoc& doc) {
+                           doc.UpdateAllViews(nullptr, 1, nullptr);
+                           doc.UpdateAllViews(nullptr, 0, nullptr);
+                           CDC dc;
+                           user.Paint(dc);
+                       }},
+        ReleasedAction{"ReadCells",
+                       [](CAxisGroupParamView& view, simuser::CGridDriver& user, CAxisGroupParameterDoc&) {
+                           CAxisGroupParamGridWnd& grid = *view.GetGrid();
+                           for (ROWCOL row = 1; row <= 31; ++row) {
+                               EXPECT_EQ(grid.GetCellText(row, 2), CString()) << row;
+                               EXPECT_EQ(grid.GetDefaultCellText(row, 2), CString()) << row;
+                               EXPECT_EQ(grid.GetRangeHintText(row, 2), CString()) << row;
+                           }
+                           EXPECT_TRUE(user.Style(11, 2).GetReadOnly());
+                           user.Click(11, 3);
+                       }},
+        ReleasedAction{"DeleteKey", [](CAxisGroupParamView&, simuser::CGridDriver& user,
+                                       CAxisGroupParameterDoc&) { user.PressKey(VK_DELETE); }},
+        ReleasedAction{"DeleteCommand",
+                       [](CAxisGroupParamView& view, simuser::CGridDriver&, CAxisGroupParameterDoc&) {
+                           simuser::RunCommand(view, ID_PARAM_EDIT_DEL);
+                       }},
+        ReleasedAction{"GridCopy", [](CAxisGroupParamView&, simuser::CGridDriver& user,
+                                      CAxisGroupParameterDoc&) { user.Copy(); }},
+        ReleasedAction{"CopyCommand",
+                       [](CAxisGroupParamView& view, simuser::CGridDriver&, CAxisGroupParameterDoc&) {
+                           simuser::RunCommand(view, ID_PARAM_EDIT_COPY);
+                           EXPECT_EQ(simuser::ClipboardText(), "1") << "the command copies nothing";
+                       }},
+        ReleasedAction{"PasteCommand",
+                       [](CAxisGroupParamView& view, simuser::CGridDriver&, CAxisGroupParameterDoc&) {
+                           simuser::RunCommand(view, ID_PARAM_EDIT_PASTE);
+                       }}),
+    [](const testing::TestParamInfo<ReleasedAction>& info) { return std::string(info.param.name); });
+
+TEST_F(AxisGroupViewAfterRelease, TheCommandsAreDisabledAndNothingIsStored) {
+    OpenAndRelease();
+    EXPECT_EQ(view->GetAxisGroupManager(), nullptr);
+    for (UINT id : {ID_PARAM_EDIT_COPY, ID_PARAM_EDIT_PASTE, ID_PARAM_EDIT_UNDO, ID_PARAM_EDIT_REDO,
+                    ID_PARAM_EDIT_DEL, ID_DETAIL_PARAM_VIEW, ID_SIMPLE_PARAM_VIEW}) {
+        EXPECT_FALSE(simuser::IsCommandEnabled(*view, id)) << id;
+        simuser::RunCommand(*view, id);
+    }
+    EXPECT_EQ(module->doc->GetParamView(), 1) << "the row set stays";
+    EXPECT_FALSE(view->GetGrid()->StoreCellText(8, 2, "1500"));
+    EXPECT_FALSE(view->GetGrid()->StoreCellText(8, 4, "1500"));
+    simuser::RunCommand(*view, ID_FILE_PRINT);
+    EXPECT_EQ(view->GetPrintGrid(), nullptr) << "nothing to print";
+    ExpectEmptyAndUntouched();
+}
+
+// A print job under way when the data go prints empty group columns.
+TEST_F(AxisGroupViewAfterRelease, APrintJobUnderWayPrintsNoReleasedData) {
+    Open();
+    CPrintInfo info;
+    view->OnPreparePrinting(&info);
+    ASSERT_NE(view->GetPrintGrid(), nullptr);
+    CDC printer;
+    printer.SetPrinting(TRUE);
+    view->OnBeginPrinting(&printer, &info);
+    module->doc->ReleaseParamMemory();
+    view->OnPrepareDC(&printer, &info);
+    view->OnPrint(&printer, &info);
+    EXPECT_EQ(view->GetPrintGrid()->GetCellText(8, 2), CString());
     view->OnEndPrinting(&printer, &info);
     EXPECT_EQ(view->GetPrintGrid(), nullptr);
 }

@@ -194,7 +194,7 @@ TEST(LumoProfileGridTexts, PartListsHoldOneItemPerValueOfTheirBits) {
     } lists[] = {
         {13018, 2, true},   {13125, 8, true},  {13126, 2, true},  {13020, 4, true},   {13022, 4, true},
         {13127, 4, true},   {13023, 2, true},  {13128, 2, true},  {13019, 16, false}, {13021, 8, false},
-        {13025, 11, false}, {13194, 4, false}, {13017, 5, false},
+        {13025, 11, false}, {13194, 8, false}, {13017, 9, false},
     };
     for (const auto& l : lists) {
         const std::string text = LoadResourceText(l.id).str();
@@ -303,6 +303,31 @@ TEST_F(LumoProfileGridTest, Column13OffersTheAxesOfTheModule) {
     Open(2, 10);
     EXPECT_EQ(user->Style(1, 13).GetChoiceList(),
               Item(13017, 0) + "\n" + Item(13017, 1) + "\n" + Item(13017, 2) + "\n");
+}
+
+// The axis lists are shared with a family of eight axes; a Lumo module takes the entries of
+// its four only, as when the lists held no more.
+TEST_F(LumoProfileGridTest, TheSharedAxisListsNameTheFourLumoAxesOnly) {
+    Step(1).SetChoice13(5);
+    EXPECT_EQ(user->Value(1, 13), "");
+    EXPECT_EQ(user->TextColor(1, 13), kBlue);
+    user->PasteText(2, 13, "Axis 5");
+    EXPECT_EQ(Step(2).GetChoice13(), 0);
+    EXPECT_FALSE(grid->StoreCellText(2, 13, "Axis 8"));
+    EXPECT_EQ(Step(2).GetChoice13(), 0);
+    ASSERT_TRUE(user->PasteText(2, 13, Item(13017, 4)));
+    EXPECT_EQ(Step(2).GetChoice13(), 4);
+
+    // A configuration that claims more axes gets empty names and entries past the fourth.
+    Open(8, 10);
+    Step(1).SetAxisMask(0x31);
+    const CString lines =
+        Item(13194, 0) + "\n" + Item(13194, 1) + "\n" + Item(13194, 2) + "\n" + Item(13194, 3) + "\n\n\n\n\n";
+    EXPECT_EQ(user->Style(1, 9).GetChoiceList(), Item(13194, 0) + ",,\n" + lines);
+    CString axisTo;
+    for (int i = 0; i <= 4; ++i)
+        axisTo += Item(13017, i) + "\n";
+    EXPECT_EQ(user->Style(1, 13).GetChoiceList(), axisTo + "\n\n\n\n");
 }
 
 // ---------------------------------------------------------------- storing

@@ -288,6 +288,8 @@ TEST_F(MotionBasicGridTest, TextsFollowTheAxisUnitWhileTheValueStays) {
 
     ASSERT_TRUE(user->EnterText(4, 2, Entry(13187, 1)));
     EXPECT_EQ(Axis(0)->GetSpeedUnit(), 1u);
+    // The speed unit names what the speeds show.
+    EXPECT_EQ(user->ShownText(4, 2), "rpm");
     for (ROWCOL r : {5u, 22u, 23u}) {
         const CString text = user->ShownText(r, 2);
         EXPECT_EQ(text.Right(4), " rpm") << r << " " << text.GetString();

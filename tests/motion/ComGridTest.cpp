@@ -138,13 +138,19 @@ TEST_F(MotionComGridTest, LayoutTextsAndControls) {
         EXPECT_EQ(user->ShownText(d.row, 2), d.text) << d.row;
         EXPECT_NE(user->TextColor(d.row, 2), kBlue) << d.row;
     }
+    // The encoder modes take 3 to 5 only.
+    const CString modes = "Mode 3\nMode 4\nMode 5";
     const struct {
         ROWCOL row;
-        UINT list;
-    } choices[] = {{1, 13106}, {4, 13115}, {6, 13106}, {9, 13115}, {15, 19410}};
+        CString offered;
+    } choices[] = {{1, LoadResourceText(13106)},
+                   {4, modes},
+                   {6, LoadResourceText(13106)},
+                   {9, modes},
+                   {15, LoadResourceText(19410)}};
     for (const auto& c : choices) {
         EXPECT_EQ(user->Style(c.row, 2).GetControl(), 52529) << c.row;
-        EXPECT_EQ(user->Style(c.row, 2).GetChoiceList(), LoadResourceText(c.list)) << c.row;
+        EXPECT_EQ(user->Style(c.row, 2).GetChoiceList(), c.offered) << c.row;
     }
     for (ROWCOL r : {2u, 3u, 11u, 14u})
         EXPECT_EQ(user->Style(r, 2).GetControl(), 5027) << r;
@@ -162,6 +168,22 @@ TEST_F(MotionComGridTest, LayoutTextsAndControls) {
     EXPECT_FALSE(user->Style(3, 2).GetReadOnly());
     EXPECT_TRUE(user->Style(3, 2).GetEnabled());
     EXPECT_TRUE(user->Style(8, 2).GetReadOnly());
+}
+
+TEST_F(MotionComGridTest, TheEncoderModeListRunsFromModeThreeToModeFive) {
+    Open();
+    ASSERT_TRUE(user->Click(4, 2));
+    user->PressKey(VK_F4);
+    user->PressKey(VK_UP);
+    EXPECT_EQ(user->EditText(), "Mode 3");
+    for (int i = 0; i < 5; ++i)
+        user->PressKey(VK_DOWN);
+    EXPECT_EQ(user->EditText(), "Mode 5");
+    user->LeaveCell();
+    EXPECT_EQ(Data()->GetEncModeSelect(0), 5u);
+    // A stored mode outside still shows its text.
+    Data()->SetEncModeSelect(1, 7);
+    EXPECT_EQ(user->ShownText(9, 2), "Mode 7");
 }
 
 TEST_F(MotionComGridTest, ColumnsNarrowOnSystemVersionSixPointOne) {

@@ -42,7 +42,9 @@ using Getter = int (*)(const P&, int row);
 using Setter = void (*)(P&, int row, int value);
 
 enum class Kind { List, Speed, PositionU, PositionS, Number, Empty };
-enum class Range { None, Fixed, Position, Upper, Lower, SpeedLimit, Manual1, Manual2, Manual3 };
+// Choices: the values lo to hi of a choice item, which its drop-down offers; the kit checks no
+// range of a choice.
+enum class Range { None, Fixed, Position, Upper, Lower, SpeedLimit, Manual1, Manual2, Manual3, Choices };
 enum After : unsigned { kNone = 0, kRedraw = 1, kUnit = 2, kLimit = 4 };
 
 } // namespace
@@ -57,7 +59,7 @@ struct CBasicParamGridWnd::Row {
     const char* format; // text of a number row
     bool word;          // a store keeps the low 16 bits
     Range range;
-    double lo, hi; // a fixed range in display units, or a position range in stored units
+    double lo, hi; // a fixed range in display units, a position range in stored units, or choices
     int def;
     unsigned after;
 };
@@ -82,12 +84,12 @@ using Row = CBasicParamGridWnd::Row;
 // Rows 3 and 7 take their defaults from the module variant (DefaultOf).
 // clang-format off
 const Row kRows[CBasicParamGridWnd::kRowCount] = {
-    /*  1 */ {AXIS_FIELD(BasicSelect1), Kind::List, 19451, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /*  2 */ {AXIS_FIELD(Unit), Kind::List, 13106, nullptr, false, Range::None, 0, 0, 0, kUnit | kRedraw},
+    /*  1 */ {AXIS_FIELD(BasicSelect1), Kind::List, 19451, nullptr, false, Range::Choices, 0, kIntMax, 0, kNone},
+    /*  2 */ {AXIS_FIELD(Unit), Kind::List, 13106, nullptr, false, Range::Choices, 0, 3, 0, kUnit | kRedraw},
     /*  3 */ {AXIS_FIELD(PulsePerRev), Kind::Number, 0, "%d pls", false, Range::Fixed, 1.0, 200000000.0, 0, kRedraw},
     /*  4 */ {AXIS_FIELD(TravelPerRev), Kind::PositionU, 0, nullptr, false, Range::Position, 1, 200000000, 20000, kRedraw},
-    /*  5 */ {AXIS_FIELD(BasicSelect2), Kind::List, 13107, nullptr, false, Range::None, 0, 0, 0, kRedraw},
-    /*  6 */ {AXIS_FIELD(SpeedUnit), Kind::List, 13187, nullptr, false, Range::None, 0, 0, 0, kUnit | kRedraw},
+    /*  5 */ {AXIS_FIELD(BasicSelect2), Kind::List, 13107, nullptr, false, Range::Choices, 0, 3, 0, kRedraw},
+    /*  6 */ {AXIS_FIELD(SpeedUnit), Kind::List, 13187, nullptr, false, Range::Choices, 0, 1, 0, kUnit | kRedraw},
     /*  7 */ {AXIS_FIELD(SpeedLimit), Kind::Speed, 0, nullptr, false, Range::SpeedLimit, 0, 0, 0, kRedraw | kLimit},
     /*  8 */ {AXIS_ACC_TIME, Kind::Number, 0, "%u ms", false, Range::Fixed, 0.0, kIntMax, 500, kNone},
     /*  9 */ {AXIS_ACC_TIME, Kind::Number, 0, "%u ms", false, Range::Fixed, 0.0, kIntMax, 1000, kNone},
@@ -98,41 +100,41 @@ const Row kRows[CBasicParamGridWnd::kRowCount] = {
     /* 14 */ {AXIS_DEC_TIME, Kind::Number, 0, "%u ms", false, Range::Fixed, 0.0, kIntMax, 1500, kNone},
     /* 15 */ {AXIS_DEC_TIME, Kind::Number, 0, "%u ms", false, Range::Fixed, 0.0, kIntMax, 2000, kNone},
     /* 16 */ {AXIS_FIELD(BasicTime1), Kind::Number, 0, "%u ms", false, Range::Fixed, 0.0, kIntMax, 0, kNone},
-    /* 17 */ {AXIS_FIELD(BasicSelect3), Kind::List, 13121, nullptr, false, Range::None, 0, 0, 0, kNone},
+    /* 17 */ {AXIS_FIELD(BasicSelect3), Kind::List, 13121, nullptr, false, Range::Choices, 0, 1, 0, kNone},
     /* 18 */ {AXIS_FIELD(BasicPosition1), Kind::PositionU, 0, nullptr, false, Range::Position, 0, 255, 0, kNone},
     /* 19 */ {AXIS_FIELD(BasicCount1), Kind::Number, 0, "%d", false, Range::Fixed, 0.0, 7.0, 0, kNone},
     /* 20 */ {AXIS_FIELD(BasicCount2), Kind::Number, 0, "%d", false, Range::Fixed, 0.0, 7.0, 0, kNone},
     /* 21 */ {AXIS_FIELD(SoftUpperLimit), Kind::PositionS, 0, nullptr, false, Range::Upper, 0, 0, INT_MAX, kNone},
     /* 22 */ {AXIS_FIELD(SoftLowerLimit), Kind::PositionS, 0, nullptr, false, Range::Lower, 0, 0, INT_MIN, kNone},
     /* 23 */ {AXIS_FIELD(CycleLength), Kind::PositionS, 0, nullptr, false, Range::Position, 1, kIntMax, 36000000, kNone},
-    /* 24 */ {AXIS_FIELD(ExtSelect1), Kind::List, 13116, nullptr, false, Range::None, 0, 0, 0, kNone},
+    /* 24 */ {AXIS_FIELD(ExtSelect1), Kind::List, 13116, nullptr, false, Range::Choices, 0, 1, 0, kNone},
     /* 25 */ {AXIS_FIELD(ExtPosition1), Kind::PositionU, 0, nullptr, true, Range::Position, 0, 65535, 0, kNone},
     /* 26 */ {AXIS_FIELD(ExtTime1), Kind::Number, 0, "%d ms", true, Range::Fixed, 0.0, 65535.0, 1000, kNone},
     /* 27 */ {AXIS_FIELD(ExtPercent1), Kind::Number, 0, "%d %%", true, Range::Fixed, 1.0, 100.0, 50, kNone},
     /* 28 */ {AXIS_FIELD(ExtPosition2), Kind::PositionU, 0, nullptr, false, Range::Position, 0, kIntMax, 0, kNone},
-    /* 29 */ {AXIS_FIELD(ExtSelect2), Kind::List, 13108, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 30 */ {AXIS_FIELD(ExtSelect3), Kind::List, 13109, nullptr, false, Range::None, 0, 0, 0, kNone},
+    /* 29 */ {AXIS_FIELD(ExtSelect2), Kind::List, 13108, nullptr, false, Range::Choices, 0, 1, 0, kNone},
+    /* 30 */ {AXIS_FIELD(ExtSelect3), Kind::List, 13109, nullptr, false, Range::Choices, 0, 2, 0, kNone},
     /* 31 */ {nullptr, nullptr, Kind::Empty, 0, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 32 */ {AXIS_FIELD(ExtSelect4), Kind::List, 13111, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 33 */ {AXIS_FIELD(ExtSelect5), Kind::List, kExtSelect5List, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 34 */ {AXIS_FIELD(ExtSelect6), Kind::List, 13116, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 35 */ {AXIS_FIELD(ExtSelect7), Kind::List, 13112, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 36 */ {AXIS_FIELD(ExtSelect8), Kind::List, 13118, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 37 */ {AXIS_FIELD(ExtSelect9), Kind::List, 19146, nullptr, false, Range::None, 0, 0, 0, kNone},
+    /* 32 */ {AXIS_FIELD(ExtSelect4), Kind::List, 13111, nullptr, false, Range::Choices, 0, 1, 0, kNone},
+    /* 33 */ {AXIS_FIELD(ExtSelect5), Kind::List, kExtSelect5List, nullptr, false, Range::Choices, 0, 1, 0, kNone},
+    /* 34 */ {AXIS_FIELD(ExtSelect6), Kind::List, 13116, nullptr, false, Range::Choices, 0, 1, 0, kNone},
+    /* 35 */ {AXIS_FIELD(ExtSelect7), Kind::List, 13112, nullptr, false, Range::Choices, 0, 3, 0, kNone},
+    /* 36 */ {AXIS_FIELD(ExtSelect8), Kind::List, 13118, nullptr, false, Range::Choices, 0, 1, 0, kNone},
+    /* 37 */ {AXIS_FIELD(ExtSelect9), Kind::List, 19146, nullptr, false, Range::Choices, 0, 1, 0, kNone},
     /* 38 */ {AXIS_FIELD(ExtPosition3), Kind::PositionU, 0, nullptr, false, Range::Position, 0, kIntMax, 0, kNone},
-    /* 39 */ {AXIS_FIELD(ExtSelect10), Kind::List, 13119, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 40 */ {AXIS_FIELD(ExtSelect11), Kind::List, 13188, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 41 */ {AXIS_FIELD(ExtSelect12), Kind::List, 13189, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 42 */ {AXIS_FIELD(ExtSelect13), Kind::List, 13116, nullptr, false, Range::None, 0, 0, 0, kNone},
+    /* 39 */ {AXIS_FIELD(ExtSelect10), Kind::List, 13119, nullptr, false, Range::Choices, 0, 1, 0, kNone},
+    /* 40 */ {AXIS_FIELD(ExtSelect11), Kind::List, 13188, nullptr, false, Range::Choices, 0, 1, 0, kNone},
+    /* 41 */ {AXIS_FIELD(ExtSelect12), Kind::List, 13189, nullptr, false, Range::Choices, 0, 1, 0, kNone},
+    /* 42 */ {AXIS_FIELD(ExtSelect13), Kind::List, 13116, nullptr, false, Range::Choices, 0, 1, 0, kNone},
     /* 43 */ {AXIS_FIELD(ManualSpeed1), Kind::Speed, 0, nullptr, false, Range::Manual1, 0, 0, 5000, kRedraw},
     /* 44 */ {AXIS_FIELD(ManualSpeed2), Kind::Speed, 0, nullptr, false, Range::Manual2, 0, 0, 1000, kRedraw},
     /* 45 */ {AXIS_FIELD(ManualTime1), Kind::Number, 0, "%d ms", false, Range::Fixed, 0.0, kIntMax, 1000, kNone},
     /* 46 */ {AXIS_FIELD(ManualTime2), Kind::Number, 0, "%d ms", false, Range::Fixed, 0.0, kIntMax, 1000, kNone},
     /* 47 */ {AXIS_FIELD(ManualSpeed3), Kind::Speed, 0, nullptr, true, Range::Manual3, 0, 0, 100, kRedraw},
-    /* 48 */ {AXIS_ITEM, Kind::List, 19420, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 49 */ {AXIS_ITEM, Kind::List, 19420, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 50 */ {AXIS_ITEM, Kind::List, 19420, nullptr, false, Range::None, 0, 0, 0, kNone},
-    /* 51 */ {AXIS_ITEM, Kind::List, 13120, nullptr, false, Range::None, 0, 0, 0, kNone},
+    /* 48 */ {AXIS_ITEM, Kind::List, 19420, nullptr, false, Range::Choices, 0, 3, 0, kNone},
+    /* 49 */ {AXIS_ITEM, Kind::List, 19420, nullptr, false, Range::Choices, 0, 3, 0, kNone},
+    /* 50 */ {AXIS_ITEM, Kind::List, 19420, nullptr, false, Range::Choices, 0, 3, 0, kNone},
+    /* 51 */ {AXIS_ITEM, Kind::List, 13120, nullptr, false, Range::Choices, 1, kIntMax, 0, kNone},
     /* 52 */ {AXIS_ITEM, Kind::List, 13120, nullptr, false, Range::None, 0, 0, 0, kNone},
     /* 53 */ {AXIS_ITEM, Kind::List, 13120, nullptr, false, Range::None, 0, 0, 0, kNone},
     /* 54 */ {AXIS_FIELD(ItemPercent), Kind::Number, 0, "%d %%", true, Range::Fixed, -32768.0, 32767.0, 0, kNone},
@@ -597,7 +599,7 @@ BOOL CBasicParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, do
     if (axis == nullptr)
         return FALSE;
     const Row* row = FindRow(nRow);
-    if (row == nullptr || row->range == Range::None) {
+    if (row == nullptr || row->range == Range::None || row->range == Range::Choices) {
         *pMin = *pMax = 0.0;
         return FALSE;
     }
@@ -651,10 +653,20 @@ BOOL CBasicParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, do
         lo = std::min(lo, hi);
         break;
     case Range::None:
+    case Range::Choices:
         return FALSE;
     }
     *pMin = lo;
     *pMax = hi;
+    return TRUE;
+}
+
+BOOL CBasicParamGridWnd::GetChoiceRange(ROWCOL nRow, ROWCOL nCol, int& first, int& last) {
+    const Row* row = FindRow(nRow);
+    if (nCol < 2 || row == nullptr || row->range != Range::Choices)
+        return FALSE;
+    first = static_cast<int>(row->lo);
+    last = static_cast<int>(row->hi);
     return TRUE;
 }
 

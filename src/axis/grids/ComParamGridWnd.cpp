@@ -22,28 +22,32 @@ constexpr ROWCOL kLockingRow = 13;
 constexpr ROWCOL kLockedRow = 14;
 constexpr ROWCOL kLastReturnRow = 8;
 
-// One row: its choice list (0 for a number) and the value drawn without the blue marking, the
-// default of a freshly made record.
+// An item without an upper bound takes every entry of its list.
+constexpr LONG kNoTop = 2147483647;
+
+// One row: its choice list (0 for a number), the value drawn without the blue marking, the
+// default of a freshly made record, and the values a choice may hold.
 struct Row {
     UINT list;
     LONG def;
+    LONG first, last;
 };
 
 constexpr Row kRows[CComParamGridWnd::kRowCount] = {
-    {13115, 3},           // 1 EncoderSelect1, encoder 1
-    {13116, 0},           // 2 EncoderSelect2, encoder 1
-    {13115, 3},           // 3 EncoderSelect1, encoder 2
-    {13116, 0},           // 4 EncoderSelect2, encoder 2
-    {0, 2147483647},      // 5 EncoderUpperLimit, encoder 1
-    {0, -2147483647 - 1}, // 6 EncoderLowerLimit, encoder 1
-    {0, 2147483647},      // 7 EncoderUpperLimit, encoder 2
-    {0, -2147483647 - 1}, // 8 EncoderLowerLimit, encoder 2
-    {13117, 0},           // 9 CommonSelect1
-    {13189, 0},           // 10 CommonSelect2
-    {19414, 0},           // 11 EncoderSelect3, encoder 1
-    {19414, 0},           // 12 EncoderSelect3, encoder 2
-    {19419, 0},           // 13 CommonSelect3
-    {19421, 0},           // 14 CommonSelect4
+    {13115, 3, 0, 5},           // 1 EncoderSelect1, encoder 1
+    {13116, 0, 0, 1},           // 2 EncoderSelect2, encoder 1
+    {13115, 3, 0, 5},           // 3 EncoderSelect1, encoder 2
+    {13116, 0, 0, 1},           // 4 EncoderSelect2, encoder 2
+    {0, 2147483647, 0, 0},      // 5 EncoderUpperLimit, encoder 1
+    {0, -2147483647 - 1, 0, 0}, // 6 EncoderLowerLimit, encoder 1
+    {0, 2147483647, 0, 0},      // 7 EncoderUpperLimit, encoder 2
+    {0, -2147483647 - 1, 0, 0}, // 8 EncoderLowerLimit, encoder 2
+    {13117, 0, 0, 1},           // 9 CommonSelect1
+    {13189, 0, 0, 1},           // 10 CommonSelect2
+    {19414, 0, 0, 3},           // 11 EncoderSelect3, encoder 1
+    {19414, 0, 0, 3},           // 12 EncoderSelect3, encoder 2
+    {19419, 0, 0, 1},           // 13 CommonSelect3
+    {19421, 0, 0, kNoTop},      // 14 CommonSelect4
 };
 
 const Row* FindRow(ROWCOL row) {
@@ -274,6 +278,15 @@ BOOL CComParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, doub
         *pMin = -2147483648.0;
         *pMax = _wtof(GetValueRowCol(nRow - 1, nCol).GetString());
     }
+    return TRUE;
+}
+
+BOOL CComParamGridWnd::GetChoiceRange(ROWCOL nRow, ROWCOL nCol, int& first, int& last) {
+    const Row* row = FindRow(nRow);
+    if (nCol < 2 || row == nullptr || row->list == 0)
+        return FALSE;
+    first = static_cast<int>(row->first);
+    last = static_cast<int>(row->last);
     return TRUE;
 }
 

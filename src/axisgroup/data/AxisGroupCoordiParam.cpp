@@ -150,23 +150,13 @@ BOOL CAxisGroupCoordiParam::ClearData() {
     return TRUE;
 }
 
+// The kinematics parameters (which 0) describe the user's machine whatever the kinematics type,
+// so a change of type keeps them; only the workspace limits follow their type.
 void CAxisGroupCoordiParam::SetToDefaultParam(int which, int type) {
-    if (which == 1) {
-        if (type < 0 || type >= axiscoordi::kWorkSpaceTypeCount)
-            return;
-        for (int i = 0; i < axiscoordi::kWorkSpaceDefaultCount; ++i)
-            SetWorkSpaceParam(i, axiscoordi::kWorkSpaceDefaults[type][i]);
-    } else if (which == 0) {
-        // Only a kinematics type the range table knows has defaults; another keeps its values.
-        for (int i = 0; i < 4; ++i) {
-            double def = 0;
-            if (type >= 0 && GetAxisGroupCoordiParamRange(
-                                 static_cast<DWORD>(type),
-                                 static_cast<DWORD>(axiscoordi::kReals[axiscoordi::KinParam + i].item),
-                                 nullptr, nullptr, &def))
-                SetKinParam(i, def);
-        }
-    }
+    if (which != 1 || type < 0 || type >= axiscoordi::kWorkSpaceTypeCount)
+        return;
+    for (int i = 0; i < axiscoordi::kWorkSpaceDefaultCount; ++i)
+        SetWorkSpaceParam(i, axiscoordi::kWorkSpaceDefaults[type][i]);
 }
 
 CString CAxisGroupCoordiParam::GetName() {

@@ -55,9 +55,8 @@ class CAxisGroupCoordiParam {
     CAxisGroupCoordiParam* Clone() const;
     // Defaults, an empty name, group number and unit 0. TRUE.
     BOOL ClearData();
-    // `which` 1: the workspace limits 0 to 5 of workspace type `type`; `which` 0: the
-    // kinematics parameters 0 to 3 of kinematics type `type`, where the range table has them.
-    // Anything else changes nothing.
+    // `which` 1: the workspace limits 0 to 5 of workspace type `type`. The kinematics
+    // parameters (`which` 0) are never reset by a type; anything else changes nothing.
     void SetToDefaultParam(int which, int type);
 
     // The group's number + 1 as "%2d" in text 19222; kept and returned.

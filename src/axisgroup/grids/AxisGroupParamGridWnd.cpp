@@ -216,10 +216,15 @@ void CAxisGroupParamGridWnd::SetShowAll(BOOL bShowAll) {
     Redraw(GX_INVALIDATE, TRUE);
 }
 
+CAxisGroupManager* CAxisGroupParamGridWnd::Data() const {
+    return m_pDocument != nullptr ? m_pDocument->GetAxisGroupData() : m_pData;
+}
+
 CAxisGroupParam* CAxisGroupParamGridWnd::GetColumnGroup(ROWCOL nCol) const {
-    if (nCol < 2 || nCol > static_cast<ROWCOL>(m_nGroupColumnCount + 1) || m_pData == nullptr)
+    CAxisGroupManager* data = Data();
+    if (nCol < 2 || nCol > static_cast<ROWCOL>(m_nGroupColumnCount + 1) || data == nullptr)
         return nullptr;
-    return m_pData->GetGroupDataFromGroupCount(static_cast<int>(nCol - 2));
+    return data->GetGroupDataFromGroupCount(static_cast<int>(nCol - 2));
 }
 
 CString CAxisGroupParamGridWnd::GetItemText(CAxisGroupParam* group, ROWCOL nRow, ROWCOL) {
@@ -378,10 +383,8 @@ CString CAxisGroupParamGridWnd::GetDefaultCellText(ROWCOL nRow, ROWCOL nCol) {
     CAxisGroupParam defaults;
     const CAxisGroupCoordiParam* coordi = group->GetAxisGroupCoordiParam();
     CAxisGroupCoordiParam* fresh = defaults.GetAxisGroupCoordiParam();
-    if (coordi != nullptr && fresh != nullptr) {
-        fresh->SetToDefaultParam(0, static_cast<int>(coordi->GetKinType()));
+    if (coordi != nullptr && fresh != nullptr)
         fresh->SetToDefaultParam(1, static_cast<int>(coordi->GetWorkSpaceType()));
-    }
     return GetItemText(&defaults, nRow, nCol);
 }
 
@@ -409,6 +412,9 @@ CString CAxisGroupParamGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
 
 BOOL CAxisGroupParamGridWnd::StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) {
     if (nRow == 0 || nRow > kItemCount || nCol < 2 || nCol > static_cast<ROWCOL>(m_nGroupColumnCount + 1))
+        return FALSE;
+    // Released data leave nothing to mark modified, and the module may be gone with them.
+    if (Data() == nullptr)
         return FALSE;
     if (m_pDocument != nullptr)
         m_pDocument->SetUpdateFlag(1, 1);

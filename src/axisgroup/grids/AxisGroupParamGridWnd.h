@@ -25,7 +25,8 @@ class CAxisGroupParamGridWnd : public CGridWndHandler {
     // window leaves it.
     void SetOwner(CWnd* pOwner);
     CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
-    // Keeps each pointer that is not NULL.
+    // Keeps each pointer that is not NULL. With a document bound, its working copy is asked for
+    // at every use instead, so that a grid outliving the document's data shows none.
     void SetParamData(CAxisGroupManager* pData, CAxisGroupParameterDoc* pDoc);
     // On screen a child of pParent filling it; for printing a hidden child of the desktop.
     BOOL InitializeGrid(CWnd* pParent, BOOL bPrinting);
@@ -93,6 +94,9 @@ class CAxisGroupParamGridWnd : public CGridWndHandler {
     DECLARE_MESSAGE_MAP()
 
   private:
+    // The groups the grid shows: the bound document's working copy (NULL once released), or
+    // without a document the container bound.
+    CAxisGroupManager* Data() const;
     void ShowRangeHint(ROWCOL nRow, ROWCOL nCol);
 
     BOOL m_bEditing = FALSE;

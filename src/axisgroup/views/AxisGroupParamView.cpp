@@ -21,7 +21,7 @@ namespace {
 
 constexpr gridviews::GridViewRules kRules{.copy = gridviews::CopyWay::OpenClipboard,
                                           .pasteRedraws = true,
-                                          .enableNeedsData = false,
+                                          .enableNeedsData = true,
                                           .sizeWaitsForReady = false,
                                           .wheelNeedsWindow = false,
                                           .margins = {30, 0, 30, 0}};
@@ -40,12 +40,11 @@ void CAxisGroupParamView::OnInitialUpdate() {
     if (doc == nullptr)
         return;
     m_nGroupNum = doc->GetTotalGroupNum();
-    m_pGroupData = doc->GetAxisGroupData();
 
     NewGrid();
     m_pGrid->SubclassDlgItem(kGridControl, this);
     m_pGrid->SetOwner(this);
-    m_pGrid->SetParamData(m_pGroupData, doc);
+    m_pGrid->SetParamData(doc->GetAxisGroupData(), doc);
     m_pGrid->InitializeGrid(this, FALSE);
 
     // The form never scrolls; the grid scrolls itself.
@@ -55,6 +54,11 @@ void CAxisGroupParamView::OnInitialUpdate() {
     m_bInitialized = 1;
 
     FollowActiveGroup(kFirstItemRow);
+}
+
+CAxisGroupManager* CAxisGroupParamView::GetAxisGroupManager() const {
+    CAxisGroupParameterDoc* doc = GetDocument();
+    return doc != nullptr ? doc->GetAxisGroupData() : nullptr;
 }
 
 void CAxisGroupParamView::FollowActiveGroup(ROWCOL row) {
@@ -94,7 +98,7 @@ void CAxisGroupParamView::OnSize(UINT nType, int cx, int cy) {
 
 void CAxisGroupParamView::OnDetailParamView() {
     CAxisGroupParameterDoc* doc = GetDocument();
-    if (doc == nullptr)
+    if (doc == nullptr || !HasData())
         return;
     doc->SetParamView(1);
     if (m_pGrid != nullptr)
@@ -104,12 +108,12 @@ void CAxisGroupParamView::OnDetailParamView() {
 
 void CAxisGroupParamView::OnUpdateDetailParamView(CCmdUI* pCmdUI) {
     CAxisGroupParameterDoc* doc = GetDocument();
-    pCmdUI->Enable(doc != nullptr && doc->GetParamView() == 0);
+    pCmdUI->Enable(doc != nullptr && HasData() && doc->GetParamView() == 0);
 }
 
 void CAxisGroupParamView::OnSimpleParamView() {
     CAxisGroupParameterDoc* doc = GetDocument();
-    if (doc == nullptr)
+    if (doc == nullptr || !HasData())
         return;
     doc->SetParamView(0);
     if (m_pGrid != nullptr)
@@ -119,7 +123,7 @@ void CAxisGroupParamView::OnSimpleParamView() {
 
 void CAxisGroupParamView::OnUpdateSimpleParamView(CCmdUI* pCmdUI) {
     CAxisGroupParameterDoc* doc = GetDocument();
-    pCmdUI->Enable(doc != nullptr && doc->GetParamView() != 0);
+    pCmdUI->Enable(doc != nullptr && HasData() && doc->GetParamView() != 0);
 }
 
 // ------------------------------------------------------------------ printing

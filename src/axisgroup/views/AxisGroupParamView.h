@@ -25,7 +25,8 @@ class CAxisGroupParamView : public CFormGridParamView<CAxisGroupParamGridWnd, CA
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
 
     int GetGroupNum() const { return m_nGroupNum; }
-    CAxisGroupManager* GetAxisGroupManager() const { return m_pGroupData; }
+    // The document's working copy, asked for at every use: NULL once the document released it.
+    CAxisGroupManager* GetAxisGroupManager() const;
 
     void OnDetailParamView();
     void OnUpdateDetailParamView(CCmdUI* pCmdUI);
@@ -35,13 +36,12 @@ class CAxisGroupParamView : public CFormGridParamView<CAxisGroupParamGridWnd, CA
     DECLARE_MESSAGE_MAP()
 
   private:
-    bool HasData() const override { return m_pGroupData != nullptr; }
+    bool HasData() const override { return GetAxisGroupManager() != nullptr; }
     // Makes row `row` of the active group's column current and highlights the column; an
     // active group outside 0 to 15 moves nothing.
     void FollowActiveGroup(ROWCOL row);
 
     int m_nGroupNum = 0;
-    CAxisGroupManager* m_pGroupData = nullptr;
 };
 
 #pragma GCC visibility pop

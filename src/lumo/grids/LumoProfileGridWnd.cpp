@@ -55,6 +55,18 @@ constexpr WORD kCheckList = GX_IDS_CTRL_CHECKLIST_COMBOBOX;
 
 constexpr DWORD kGridStyle = 0x40B00000;
 constexpr int kDefaultAxisCount = 4;
+// The axis lists hold the axes of the family with the most; a Lumo module has four at most
+// and takes their entries only.
+constexpr int kFamilyAxes = CLumoMultiAxisBasicParam::kMaxAxisCount;
+
+// The first `count` entries of a "\n"-separated resource list.
+CString LeadingEntries(UINT listId, int count) {
+    const CStringTokenizer entries(LoadResourceText(listId), "\n", "");
+    CString text;
+    for (int i = 0; i < count && i < entries.GetCount(); ++i)
+        text += (i == 0 ? "" : "\n") + entries.GetAt(i);
+    return text;
+}
 
 CStepGridWnd::PositioningStep FieldsOf(const CLumoAxisProfileStepData& s) {
     CStepGridWnd::PositioningStep f{};
@@ -239,7 +251,7 @@ CGXStyle CLumoProfileGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
         style.SetControl(kDropDown).SetChoiceList(LoadResourceText(kChoice56Items));
         break;
     case 9: {
-        const CString names = LoadResourceText(kAxisNames);
+        const CString names = LeadingEntries(kAxisNames, kFamilyAxes);
         CStringTokenizer axisNames(names, "\n", "");
         const CLumoAxisProfileStepData* step = StepOfRow(nRow);
         const unsigned mask = step != nullptr ? step->GetAxisMask() : 0;
@@ -262,9 +274,10 @@ CGXStyle CLumoProfileGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
         style.SetControl(kDropDown).SetChoiceList(LoadResourceText(kColumn11Choices));
         break;
     case 13: {
+        const CStringTokenizer items(LeadingEntries(kColumn13Items, kFamilyAxes + 1), "\n", "");
         CString list;
         for (int i = 0; i <= axes; ++i)
-            list += ListEntry(kColumn13Items, i) + "\n";
+            list += items.GetAt(i) + "\n";
         style.SetControl(kDropDown).SetChoiceList(list);
         break;
     }
@@ -301,7 +314,7 @@ CStepGridWnd::StepColumn CLumoProfileGridWnd::ColumnOf(ROWCOL nCol) const {
 CString CLumoProfileGridWnd::FormatStepCell(CLumoAxisProfileStepData* pStep, ROWCOL nRow, ROWCOL nCol) {
     if (m_pDoc != nullptr)
         m_nUnitCode = m_pDoc->GetAxisUnit();
-    if (pStep == nullptr)
+    if (pStep == nullptr || (nCol == 13 && pStep->GetChoice13() > kFamilyAxes))
         return CString();
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     return PositioningCellText(FieldsOf(*pStep), nRow, nCol, m_nUnitCode);
@@ -312,6 +325,8 @@ BOOL CLumoProfileGridWnd::StoreStepCell(CLumoAxisProfileStepData* pStep, ROWCOL 
     if (nRow == 0 || pStep == nullptr)
         return FALSE;
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    if (nCol == 13 && FindChoiceIndex(LeadingEntries(kColumn13Items, kFamilyAxes + 1), text) < 0)
+        return FALSE;
     PositioningStep fields = FieldsOf(*pStep);
     const BOOL stored = StorePositioningCellText(fields, nRow, nCol, text, m_nUnitCode);
     TakeFields(*pStep, fields);

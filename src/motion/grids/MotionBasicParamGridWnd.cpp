@@ -376,6 +376,15 @@ void CMotionBasicParamGridWnd::SetValidItemFlag(int axis, UINT item, int flag) {
 
 // ---------------------------------------------------------------- ranges
 
+BOOL CMotionBasicParamGridWnd::GetChoiceRange(ROWCOL nRow, ROWCOL nCol, int& first, int& last) {
+    const Item* item = ItemOfRow(nRow);
+    if (nCol < 2 || item == nullptr || item->text != Text::Choice)
+        return FALSE;
+    first = motionbasic::kFields[item->field].lower;
+    last = motionbasic::kFields[item->field].upper;
+    return TRUE;
+}
+
 BOOL CMotionBasicParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL*) {
     if (pMin == nullptr || pMax == nullptr || Data() == nullptr)
         return FALSE;

@@ -220,6 +220,15 @@ BOOL CMotionComParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& tex
     return TRUE;
 }
 
+BOOL CMotionComParamGridWnd::GetChoiceRange(ROWCOL nRow, ROWCOL nCol, int& first, int& last) {
+    const motioncommon::FieldSpec* spec = SpecOf(nRow);
+    if (nCol < 2 || spec == nullptr || spec->list == 0)
+        return FALSE;
+    first = spec->min;
+    last = spec->max;
+    return TRUE;
+}
+
 BOOL CMotionComParamGridWnd::GetCellRange(ROWCOL nRow, ROWCOL, double* pMin, double* pMax, BOOL*) {
     const motioncommon::FieldSpec* spec = SpecOf(nRow);
     if (spec == nullptr || spec->list != 0 || pMin == nullptr || pMax == nullptr)
