@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <cctype>
 #include <cfloat>
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
@@ -270,6 +272,34 @@ BOOL CGridWndHandler::ParseCellValue64(ROWCOL, ROWCOL, const CString& text, ULON
     return TRUE;
 }
 
+BOOL CGridWndHandler::HoldsIntegers(ROWCOL, ROWCOL) {
+    return FALSE;
+}
+
+// The stores read a number with _wtof or, in whole-number cells, with _wtoi; both stop at the
+// first character they do not take, so they agree on every text but those refused here.
+BOOL CGridWndHandler::ReadCellNumber(ROWCOL nRow, ROWCOL nCol, const CString& text, double* pValue) {
+    const char* s = text.GetString();
+    while (std::isspace(static_cast<unsigned char>(*s)))
+        ++s;
+    const char* digits = *s == '+' || *s == '-' ? s + 1 : s;
+    if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+        return FALSE;
+    if (HoldsIntegers(nRow, nCol)) {
+        const char* end = digits;
+        while (std::isdigit(static_cast<unsigned char>(*end)))
+            ++end;
+        if (*end == '.' || *end == 'e' || *end == 'E')
+            return FALSE;
+    }
+    const double d = _wtof(text.GetString());
+    if (!std::isfinite(d))
+        return FALSE;
+    if (pValue != nullptr)
+        *pValue = d;
+    return TRUE;
+}
+
 void CGridWndHandler::DoubleToScaled(const double* pValue, DWORD* pResult, int scaleKind, DWORD unitCode) {
     if (pValue == nullptr || pResult == nullptr)
         return;
@@ -406,12 +436,29 @@ BOOL CGridWndHandler::StoreStyleRowCol(ROWCOL nRow, ROWCOL nCol, const CGXStyle*
     return TRUE;
 }
 
+namespace {
+
+// A range from DBL_MIN or -DBL_MAX to DBL_MAX takes 0 too, and the second no number between
+// -DBL_MIN and DBL_MIN but 0.
+bool OutsideRange(double d, double min, double max, BOOL reject) {
+    const bool positiveRange = min == DBL_MIN && max == DBL_MAX;
+    const bool anyRange = min == -DBL_MAX && max == DBL_MAX;
+    if (!positiveRange && !anyRange)
+        return d < min || d > max || reject == 1;
+    if (d == 0.0)
+        return false;
+    if (anyRange)
+        return d < -DBL_MAX || (d > -DBL_MIN && d < 0.0) || (d > 0.0 && d < DBL_MIN) || d > DBL_MAX;
+    return d < min || d > max;
+}
+
+} // namespace
+
 BOOL CGridWndHandler::OnValidateCell(ROWCOL nRow, ROWCOL nCol) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     CString text;
     if (CGXControl* control = GetControl(nRow, nCol))
         control->GetCurrentText(text);
-    const double d = _wtof(text.GetString());
 
     // The bounds start at 0 so that a grid that reports a comparison without setting them
     // compares against (0, 0), never against what happened to be there.
@@ -420,22 +467,9 @@ BOOL CGridWndHandler::OnValidateCell(ROWCOL nRow, ROWCOL nCol) {
     if (GetCellRange(nRow, nCol, &min, &max, &reject) != 1)
         return TRUE;
 
-    bool refuse = false;
-    const bool positiveRange = min == DBL_MIN && max == DBL_MAX;
-    const bool anyRange = min == -DBL_MAX && max == DBL_MAX;
-    if (positiveRange || anyRange) {
-        if (d == 0.0)
-            refuse = false;
-        else if (anyRange)
-            refuse = d < -DBL_MAX || (d > -DBL_MIN && d < 0.0) || (d > 0.0 && d < DBL_MIN) || d > DBL_MAX;
-        else
-            refuse = d < min || d > max;
-    } else {
-        refuse = d < min || d > max || reject == 1;
-    }
-    if (!refuse)
+    double d = 0.0;
+    if (ReadCellNumber(nRow, nCol, text, &d) && !OutsideRange(d, min, max, reject))
         return TRUE;
-
     CString message;
     message.LoadString(kOutOfRangeText);
     CWinApp* app = AfxGetApp();
@@ -655,8 +689,8 @@ BOOL CGridWndHandler::PastedNumberFits(ROWCOL nRow, ROWCOL nCol, const CString& 
     BOOL reject = FALSE;
     if (!GetCellRange(nRow, nCol, &min, &max, &reject))
         return TRUE;
-    const double d = _wtof(text.GetString());
-    return !(d < min || d > max);
+    double d = 0.0;
+    return ReadCellNumber(nRow, nCol, text, &d) && !(d < min || d > max);
 }
 
 BOOL CGridWndHandler::PasteTextWithinRange(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,

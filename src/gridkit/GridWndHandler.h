@@ -41,6 +41,12 @@ class CGridWndHandler : public CGXGridWnd {
                                 int scaleKind);
     virtual BOOL ParseCellValue64(ROWCOL nRow, ROWCOL nCol, const CString& text, ULONGLONG* pValue,
                                   DWORD axisUnit, int scaleKind, DWORD speedUnit);
+    // TRUE where the cell's store reads its text as a whole number; no cell by default.
+    virtual BOOL HoldsIntegers(ROWCOL nRow, ROWCOL nCol);
+    // The number a typed, pasted or filled text gives the cell, read as its range check and its
+    // store both read it. FALSE for a text no range admits: a value that is not finite, a
+    // hexadecimal text, or a point or an exponent where the cell holds whole numbers.
+    BOOL ReadCellNumber(ROWCOL nRow, ROWCOL nCol, const CString& text, double* pValue);
     // Display value to stored integer, rounded to the nearest stored unit (halfway toward
     // zero); a value that does not fit saturates, a class-A value in 32 bits as a 64-bit
     // number whose low 32 bits are kept.

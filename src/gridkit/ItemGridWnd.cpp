@@ -126,9 +126,16 @@ BOOL CItemGridWnd::PasteTextFromBuffer(LPCTSTR psz, DWORD size, const CGXRange& 
 
 BOOL CItemGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CString& str, UINT nFlags,
                                    const CGXStyle* pOldStyle) {
-    if (IsRangeCheckedRow(nRow) && !PastedTextFits(nRow, nCol, str))
+    if (IsRangeCheckedRow(nRow) ? !PastedTextFits(nRow, nCol, str) : !PastedTextIsANumber(nRow, nCol, str))
         return FALSE;
     return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);
+}
+
+// A row the paste does not range-check still takes no text that is not a number of its kind.
+bool CItemGridWnd::PastedTextIsANumber(ROWCOL nRow, ROWCOL nCol, const CString& text) {
+    double min = 0.0, max = 0.0;
+    BOOL reject = FALSE;
+    return !GetCellRange(nRow, nCol, &min, &max, &reject) || ReadCellNumber(nRow, nCol, text, nullptr);
 }
 
 bool CItemGridWnd::PastedTextFits(ROWCOL nRow, ROWCOL nCol, const CString& text) {

@@ -80,9 +80,10 @@ class CItemGridWnd : public CGridWndHandler {
     virtual void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;
     // Rows whose pasted numbers are held to the cell's range.
     virtual bool IsRangeCheckedRow(ROWCOL nRow) const = 0;
-    // Whether a pasted text of a checked row lies within the cell's range; by default a number
-    // that compares with neither bound passes.
+    // Whether a pasted text of a checked row lies within the cell's range.
     virtual bool PastedTextFits(ROWCOL nRow, ROWCOL nCol, const CString& text);
+    // Whether a pasted text of an unchecked row with a range reads as a number of its cell.
+    bool PastedTextIsANumber(ROWCOL nRow, ROWCOL nCol, const CString& text);
 
     CWnd* m_pOwnerWnd = nullptr;
     BOOL m_bEditing = FALSE;

@@ -143,8 +143,9 @@ void CStepGridEditing::AutoFill(CGridWndHandler& grid, const CGXRange& rgFinal, 
     operation.SetStatusText(gxstandin::StandardLongOperationText());
     operation.SetCanRollback(TRUE);
     CGXLongOperation::SetLockedState(TRUE);
+    // A filled number takes the check a typed one takes.
     auto fill = [&](ROWCOL row, const CString& text) {
-        if (!canFill(row))
+        if (!canFill(row) || (isNumericCol(c) && !grid.ReadCellNumber(row, c, text, nullptr)))
             return;
         grid.SetValueRange(CGXRange(row, c), text, gxOverride, 0, GX_UPDATENOW);
         grid.StoreCellText(row, c, text);

@@ -449,3 +449,7 @@ void CStepGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {
         return;
     CGXGridWnd::OnLButtonDown(nFlags, point);
 }
+
+BOOL CStepGridWnd::HoldsIntegers(ROWCOL, ROWCOL nCol) {
+    return ColumnOf(nCol).kind == StepColumn::kNumber;
+}

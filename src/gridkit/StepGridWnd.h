@@ -81,6 +81,7 @@ class CStepGridWnd : public CGridWndHandler {
     // ---- hooks
     // The entry of a column; kOther for a column the table does not describe.
     virtual StepColumn ColumnOf(ROWCOL nCol) const = 0;
+    BOOL HoldsIntegers(ROWCOL nRow, ROWCOL nCol) override;
     // The profile axis's speed limit, the top of the speed column's range.
     virtual DWORD StepSpeedLimit() = 0;
     // Whether a row shows a step.

@@ -10,6 +10,7 @@
 #include "AxisModuleFixture.h"
 #include "GridTestSupport.h"
 #include "LoadedLibrary.h"
+#include "RefusedNumbers.h"
 #include "axis/DuzozEvadModuleFactory.h"
 #include "axis/grids/BasicParamGridWnd.h"
 #include "foundation/LibraryStartup.h"
@@ -694,3 +695,11 @@ TEST_F(BasicGridTest, CopyWithAHeaderCurrentTakesOneColumn) {
 }
 
 } // namespace
+
+TEST_F(BasicGridTest, NoNumberCellTakesATextThatIsNotAPlainNumberOfItsKind) {
+    Open();
+    const testsupport::DataBytes bytes = testsupport::DocumentBytes(module->param.get());
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->param.get(), testsupport::NonFiniteTexts());
+    testsupport::ExpectWholeNumberCell(
+        *grid, *user, 8, 2, bytes, [&] { return double(module->Axis(0)->GetAccTime(0)); }, "1000", 1000.0);
+}

@@ -11,6 +11,7 @@
 #include "AxisModuleFixture.h"
 #include "GridTestSupport.h"
 #include "LoadedLibrary.h"
+#include "RefusedNumbers.h"
 #include "axis/DuzozEvadModuleFactory.h"
 #include "axis/data/AxisCommonParam.h"
 #include "axis/grids/ComParamGridWnd.h"
@@ -419,3 +420,8 @@ TEST_F(ComGridTest, TheDocumentsPrintedPageShowsTheCells) {
 }
 
 } // namespace
+
+TEST_F(ComGridTest, NoNumberCellTakesATextThatIsNotFinite) {
+    Open({2, true});
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->common.get(), testsupport::NonFiniteTexts());
+}

@@ -13,6 +13,7 @@
 #include "AxisModuleFixture.h"
 #include "GridTestSupport.h"
 #include "LoadedLibrary.h"
+#include "RefusedNumbers.h"
 #include "axis/DuzozEvadModuleFactory.h"
 #include "axis/grids/ProfileGridWnd.h"
 #include "foundation/FormatCheck.h"
@@ -587,3 +588,9 @@ TEST_F(ProfileGridTest, DocumentPrintsAPageOfItsSteps) {
 }
 
 } // namespace
+
+TEST_F(ProfileGridTest, NoNumberCellTakesATextThatIsNotFinite) {
+    Open(400, 400);
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->profiles[0].get(),
+                                           testsupport::NonFiniteTexts(), {1, 400});
+}

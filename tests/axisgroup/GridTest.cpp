@@ -6,6 +6,7 @@
 
 #include "AxisGroupModuleFixture.h"
 #include "LoadedLibrary.h"
+#include "RefusedNumbers.h"
 #include "axisgroup/data/AxisGroupCoordiParam.h"
 #include "axisgroup/grids/AxisGroupParamGridWnd.h"
 #include "foundation/ResourceText.h"
@@ -360,3 +361,9 @@ TEST_F(AxisGroupGridTest, RightClickMenus) {
 }
 
 } // namespace
+
+TEST_F(AxisGroupGridTest, NoNumberCellTakesATextThatIsNotFinite) {
+    ASSERT_NE(module->AddGroup(), nullptr);
+    Open();
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->doc.get(), testsupport::NonFiniteTexts());
+}

@@ -9,6 +9,7 @@
 
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
+#include "RefusedNumbers.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
 #include "gridkit/ComboBoxWnd.h"
@@ -677,3 +678,12 @@ TEST_F(BasicGridTest, PasteRefusesABlockThatDoesNotFit) {
 }
 
 } // namespace
+
+TEST_F(BasicGridTest, NoNumberCellTakesATextThatIsNotAPlainNumberOfItsKind) {
+    Open(kType13, 2);
+    const testsupport::DataBytes blocks =
+        testsupport::AxisBlocks(factory, PARAM_KIND_BASIC, module->param.get(), 2);
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->param.get(), testsupport::NonFiniteTexts());
+    testsupport::ExpectWholeNumberCell(
+        *grid, *user, 2, 2, blocks, [&] { return double(Axis(0)->GetPulsePerRev()); }, "1000", 1000.0);
+}

@@ -7,6 +7,7 @@
 
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
+#include "RefusedNumbers.h"
 #include "gridkit/ComboBoxWnd.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
 #include "lumo/grids/LumoComParamGridWnd.h"
@@ -305,3 +306,8 @@ TEST_F(CommonGridTest, FocusFromAnotherWindowSkipsTheKitsFocusHandling) {
 }
 
 } // namespace
+
+TEST_F(CommonGridTest, NoNumberCellTakesATextThatIsNotFinite) {
+    Open(13);
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->common.get(), testsupport::NonFiniteTexts());
+}

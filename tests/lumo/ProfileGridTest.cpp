@@ -10,6 +10,7 @@
 
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
+#include "RefusedNumbers.h"
 #include "foundation/FormatCheck.h"
 #include "foundation/ResourceText.h"
 #include "grid/GXLongOperation.h"
@@ -754,3 +755,11 @@ TEST_F(LumoProfileGridTest, ContextMenusOpenForTheMainWindow) {
 }
 
 } // namespace
+
+TEST_F(LumoProfileGridTest, NoNumberCellTakesATextThatIsNotAPlainNumberOfItsKind) {
+    Open(2, 400);
+    const testsupport::DataBytes bytes = testsupport::DocumentBytes(Doc());
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, Doc(), testsupport::NonFiniteTexts(), {1, 200, 400});
+    testsupport::ExpectWholeNumberCell(
+        *grid, *user, 3, 7, bytes, [&] { return double(Step(3).GetValue7()); }, "1000", 1000.0);
+}

@@ -11,6 +11,7 @@
 #include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
+#include "RefusedNumbers.h"
 #include "SlaveManager.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
@@ -602,3 +603,11 @@ TEST_F(MotionBasicGridTest, ClearLeavesTheHiddenAxes) {
 }
 
 } // namespace
+
+TEST_F(MotionBasicGridTest, NoNumberCellTakesATextThatIsNotAPlainNumberOfItsKind) {
+    Open(2);
+    const testsupport::DataBytes bytes = testsupport::DocumentBytes(module->param.get());
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->param.get(), testsupport::NonFiniteTexts());
+    testsupport::ExpectWholeNumberCell(
+        *grid, *user, 19, 2, bytes, [&] { return double(module->Axis(0)->GetExtTime2()); }, "1000", 1000.0);
+}

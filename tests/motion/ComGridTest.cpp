@@ -14,6 +14,7 @@
 #include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
+#include "RefusedNumbers.h"
 #include "foundation/ResourceText.h"
 #include "motion/data/MotionAxisCommonParam.h"
 #include "motion/grids/MotionComParamGridWnd.h"
@@ -534,3 +535,8 @@ TEST_F(MotionComGridTest, TheDocumentPrintsOnePageWithoutMarginsThroughAHiddenGr
 }
 
 } // namespace
+
+TEST_F(MotionComGridTest, NoNumberCellTakesATextThatIsNotFinite) {
+    Open();
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->common.get(), testsupport::NonFiniteTexts());
+}

@@ -13,6 +13,7 @@
 #include "HostServices.h"
 #include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
+#include "RefusedNumbers.h"
 #include "foundation/FormatCheck.h"
 #include "foundation/ResourceText.h"
 #include "grid/GXLongOperation.h"
@@ -262,6 +263,15 @@ TEST_F(PositionGridTest, AFillPastTheUpperBoundStepsBackFromIt) {
     EXPECT_NEAR(At(3), DBL_MAX - step, 1e294);
 }
 
+TEST_F(PositionGridTest, AFillWhoseStepIsNotFiniteStoresNothing) {
+    // From the lowest to the highest value the step overflows: the series has no next number.
+    Table()->SetPosition(0, -DBL_MAX);
+    Table()->SetPosition(1, DBL_MAX);
+    ASSERT_TRUE(user->AutoFill(CGXRange(1, 2, 2, 2), CGXRange(1, 2, 4, 2)));
+    EXPECT_EQ(At(3), 0.0);
+    EXPECT_EQ(At(4), 0.0);
+}
+
 TEST_F(PositionGridTest, AFillFromOneRowCopiesIt) {
     Table()->SetPosition(9, 2.5);
     ASSERT_TRUE(user->AutoFill(CGXRange(10, 2, 10, 2), CGXRange(10, 2, 13, 2)));
@@ -352,3 +362,8 @@ TEST_F(PositionGridTest, PrintingPagesTheWholeTableEndingAtTheLastAddress) {
 }
 
 } // namespace
+
+TEST_F(PositionGridTest, NoValueCellTakesATextThatIsNotFinite) {
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->positions.get(),
+                                           testsupport::NonFiniteTexts(), {1, 3200, 6400});
+}

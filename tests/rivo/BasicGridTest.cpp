@@ -6,6 +6,7 @@
 #include <set>
 
 #include "LoadedLibrary.h"
+#include "RefusedNumbers.h"
 #include "RivoModuleFixture.h"
 #include "foundation/ResourceText.h"
 #include "gridkit/ComboBoxWnd.h"
@@ -450,3 +451,11 @@ TEST_F(RivoBasicGridTest, ReleasedDataLeaveTheCellsEmpty) {
 }
 
 } // namespace
+
+TEST_F(RivoBasicGridTest, NoNumberCellTakesATextThatIsNotAPlainNumberOfItsKind) {
+    Open(6);
+    const testsupport::DataBytes bytes = testsupport::DocumentBytes(module->param.get());
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->param.get(), testsupport::NonFiniteTexts());
+    testsupport::ExpectWholeNumberCell(
+        *grid, *user, 2, 2, bytes, [&] { return double(module->Axis(0)->GetPulsePerRev()); }, "1000", 1000.0);
+}

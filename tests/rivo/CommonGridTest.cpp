@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "LoadedLibrary.h"
+#include "RefusedNumbers.h"
 #include "RivoModuleFixture.h"
 #include "gridkit/ComboBoxWnd.h"
 #include "rivo/RivoDuzozEvadModuleFactory.h"
@@ -380,3 +381,8 @@ TEST_F(RivoCommonGridTest, FocusFromAnotherWindowSkipsTheKitsFocusHandling) {
 }
 
 } // namespace
+
+TEST_F(RivoCommonGridTest, NoNumberCellTakesATextThatIsNotFinite) {
+    Open(3);
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->common.get(), testsupport::NonFiniteTexts());
+}

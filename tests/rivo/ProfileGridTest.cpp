@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LoadedLibrary.h"
+#include "RefusedNumbers.h"
 #include "RivoModuleFixture.h"
 #include "foundation/FormatCheck.h"
 #include "foundation/ResourceText.h"
@@ -482,3 +483,9 @@ TEST_F(RivoProfileGridTest, WheelRedraws) {
 }
 
 } // namespace
+
+TEST_F(RivoProfileGridTest, NoNumberCellTakesATextThatIsNotFinite) {
+    Open(50);
+    testsupport::ExpectRangedCellsTakeNone(*grid, *user, module->profiles[0].get(),
+                                           testsupport::NonFiniteTexts(), {1, 25, 50});
+}

@@ -711,3 +711,8 @@ BOOL CBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL bStyleOrVa
 void CBasicParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
     FocusShowingRange(pOldWnd, [this](ROWCOL r, ROWCOL c) { ShowRangeHint(r, c); });
 }
+
+BOOL CBasicParamGridWnd::HoldsIntegers(ROWCOL nRow, ROWCOL) {
+    const Row* row = FindRow(nRow);
+    return row != nullptr && row->kind == Kind::Number;
+}

@@ -55,6 +55,7 @@ class CBasicParamGridWnd : public CAxisColumnGridWnd {
     BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
     BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
+    BOOL HoldsIntegers(ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetChoiceRange(ROWCOL nRow, ROWCOL nCol, int& first, int& last) override;
 
     // ---- the kit

@@ -334,3 +334,8 @@ bool CComParamGridWnd::IsRangeCheckedRow(ROWCOL nRow) const {
 void CComParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
     FocusShowingRange(pOldWnd, [this](ROWCOL r, ROWCOL c) { ShowRangeHint(r, c); });
 }
+
+BOOL CComParamGridWnd::HoldsIntegers(ROWCOL nRow, ROWCOL) {
+    const Row* row = FindRow(nRow);
+    return row != nullptr && row->list == 0;
+}

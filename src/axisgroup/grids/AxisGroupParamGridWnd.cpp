@@ -750,8 +750,8 @@ BOOL CAxisGroupParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const CSt
     double min = 0.0, max = 0.0;
     BOOL reject = FALSE;
     if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
-        const double v = ValueOf(str);
-        if (v != 0 && (v < min || v > max))
+        double v = 0.0;
+        if (!ReadCellNumber(nRow, nCol, str, &v) || (v != 0 && (v < min || v > max)))
             return FALSE;
     }
     return CGXGridCore::PasteTextRowCol(nRow, nCol, str, nFlags, pOldStyle);

@@ -794,3 +794,8 @@ void CLumoBasicParamGridWnd::ShowRangeInDialog(double* pMin, double* pMax, DWORD
     if (auto* dialog = dynamic_cast<CLumoParamDetailDlg*>(m_pOwnerWnd))
         dialog->ShowRangeText(pMin, pMax, unitCode, kind);
 }
+
+BOOL CLumoBasicParamGridWnd::HoldsIntegers(ROWCOL nRow, ROWCOL) {
+    const Row* row = FindRow(nRow);
+    return row != nullptr && row->kind == Kind::Number;
+}

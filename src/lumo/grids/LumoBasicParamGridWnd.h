@@ -72,6 +72,7 @@ class CLumoBasicParamGridWnd : public CAxisColumnGridWnd {
     BOOL StoreCellText(ROWCOL nRow, ROWCOL nCol, const CString& text) override;
     BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
+    BOOL HoldsIntegers(ROWCOL nRow, ROWCOL nCol) override;
 
     DECLARE_MESSAGE_MAP()
 

@@ -254,3 +254,8 @@ void CLumoComParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
         ShowRangeHint(r, c);
     }
 }
+
+BOOL CLumoComParamGridWnd::HoldsIntegers(ROWCOL nRow, ROWCOL) {
+    Row row{};
+    return FindRow(nRow, row) && row.list == 0;
+}

@@ -504,7 +504,9 @@ BOOL CMotionBasicParamGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const C
     double min = 0.0, max = 0.0;
     BOOL reject = FALSE;
     if (GetCellRange(nRow, nCol, &min, &max, &reject)) {
-        double v = _wtof(str.GetString());
+        double v = 0.0;
+        if (!ReadCellNumber(nRow, nCol, str, &v))
+            return FALSE;
         // A pasted 0 of the acceleration row passes its range from DBL_MIN on.
         if (nRow == 6)
             v += kPasteEpsilon;
@@ -526,4 +528,10 @@ BOOL CMotionBasicParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL bSty
         Redraw(GX_UPDATENOW, TRUE);
     }
     return cleared;
+}
+
+// The whole-number fields keep what the check saw: a point or an exponent is refused there.
+BOOL CMotionBasicParamGridWnd::HoldsIntegers(ROWCOL nRow, ROWCOL) {
+    const Item* item = ItemOfRow(nRow);
+    return item != nullptr && (item->store == Store::Dword || item->store == Store::Word);
 }

@@ -58,6 +58,7 @@ class CMotionBasicParamGridWnd : public CAxisColumnGridWnd {
     CGXStyle GetCellStyle(ROWCOL nRow, ROWCOL nCol) override;
     BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
+    BOOL HoldsIntegers(ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetChoiceRange(ROWCOL nRow, ROWCOL nCol, int& first, int& last) override;
 
     // ---- the kit

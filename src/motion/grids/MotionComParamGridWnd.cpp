@@ -258,8 +258,7 @@ CString CMotionComParamGridWnd::RangeHintText(const double* pMin, const double* 
 }
 
 bool CMotionComParamGridWnd::PastedTextFits(ROWCOL nRow, ROWCOL nCol, const CString& text) {
-    // An undefined number fits no range.
-    return !std::isnan(_wtof(text.GetString())) && PastedNumberFits(nRow, nCol, text);
+    return PastedNumberFits(nRow, nCol, text);
 }
 
 bool CMotionComParamGridWnd::IsRangeCheckedRow(ROWCOL nRow) const {
@@ -313,4 +312,10 @@ BOOL CMotionComParamGridWnd::ClearCells(const CGXRangeList& selList, BOOL bStyle
 
 void CMotionComParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
     FocusShowingRange(pOldWnd, [this](ROWCOL r, ROWCOL c) { ShowRangeHint(r, c); });
+}
+
+// A pulse count is stored truncated to a whole number, so it takes whole numbers only.
+BOOL CMotionComParamGridWnd::HoldsIntegers(ROWCOL nRow, ROWCOL) {
+    const motioncommon::FieldSpec* spec = SpecOf(nRow);
+    return spec != nullptr && spec->list == 0 && IsPulseCount(spec->field);
 }

@@ -42,6 +42,7 @@ class CMotionComParamGridWnd : public CItemGridWnd {
     CGXStyle GetCellStyle(ROWCOL nRow, ROWCOL nCol) override;
     BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
+    BOOL HoldsIntegers(ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetChoiceRange(ROWCOL nRow, ROWCOL nCol, int& first, int& last) override;
 
     // The window

@@ -405,7 +405,10 @@ BOOL CMotionPositionDataGridWnd::PasteTextRowCol(ROWCOL nRow, ROWCOL nCol, const
         double lo = 0.0, hi = 0.0;
         BOOL reject = FALSE;
         GetCellRange(nRow, nCol, &lo, &hi, &reject);
-        const double value = _wtof(str.GetString()) + kPasteSlack;
+        double value = 0.0;
+        if (!ReadCellNumber(nRow, nCol, str, &value))
+            return FALSE;
+        value += kPasteSlack;
         if (!(value >= lo && value <= hi))
             return FALSE;
     }
@@ -424,7 +427,10 @@ void CMotionPositionDataGridWnd::DoAutoFill(CGXRange& rgFinal, CGXRange& rgStart
     operation.SetCanRollback(TRUE);
     CGXLongOperation::SetLockedState(TRUE);
     const ROWCOL bottom = rgFinal.bottom < kRowCount ? rgFinal.bottom : kRowCount;
+    // A filled number takes the check a typed one takes.
     auto fill = [this](ROWCOL row, ROWCOL col, const CString& text) {
+        if (col == kValueCol && !ReadCellNumber(row, col, text, nullptr))
+            return;
         SetValueRange(CGXRange(row, col), text, gxOverride, 0, GX_UPDATENOW);
         StoreCellText(row, col, text);
     };

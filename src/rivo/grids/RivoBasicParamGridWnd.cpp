@@ -722,3 +722,8 @@ void CRivoBasicParamGridWnd::ShowRangeInDialog(double* pMin, double* pMax, DWORD
     if (auto* dialog = dynamic_cast<CRivoParamDetailDlg*>(m_pOwnerWnd))
         dialog->ShowRangeText(pMin, pMax, unitCode, kind);
 }
+
+BOOL CRivoBasicParamGridWnd::HoldsIntegers(ROWCOL nRow, ROWCOL) {
+    const Row* row = FindRow(nRow);
+    return row != nullptr && row->kind == Kind::Integer;
+}

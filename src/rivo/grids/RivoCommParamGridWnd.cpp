@@ -460,3 +460,8 @@ void CRivoCommParamGridWnd::OnSetFocus(CWnd* pOldWnd) {
 void CRivoCommParamGridWnd::OnInitialUpdate() {
     CGridWndHandler::OnInitialUpdate();
 }
+
+BOOL CRivoCommParamGridWnd::HoldsIntegers(ROWCOL nRow, ROWCOL) {
+    const Item* item = FindItem(nRow);
+    return item != nullptr && item->kind == Kind::kNumber;
+}

@@ -39,6 +39,7 @@ class CRivoCommParamGridWnd : public CItemGridWnd {
     CGXStyle GetCellStyle(ROWCOL nRow, ROWCOL nCol) override;
     BOOL ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow, ROWCOL nCol) override;
     BOOL GetCellRange(ROWCOL nRow, ROWCOL nCol, double* pMin, double* pMax, BOOL* pReject) override;
+    BOOL HoldsIntegers(ROWCOL nRow, ROWCOL nCol) override;
 
     // The window
     using CGridWndHandler::PreTranslateMessage;
