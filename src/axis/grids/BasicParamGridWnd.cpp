@@ -260,7 +260,8 @@ void CBasicParamGridWnd::HideVariantRows() {
 }
 
 BOOL CBasicParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
-    CreateBasicGridWindow(pParent, bPrint, kGridId);
+    if (!CreateBasicGridWindow(pParent, bPrint, kGridId))
+        return FALSE;
     InitializeBasicGrid(0x48);
     m_nRowCount = kRowCount;
     LayOutAxisColumns(m_nRowCount, static_cast<ROWCOL>(m_nAxisCount + 1), bPrint);

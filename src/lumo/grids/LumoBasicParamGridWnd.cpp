@@ -284,7 +284,8 @@ void CLumoBasicParamGridWnd::HideRowsNotOf256() {
 }
 
 BOOL CLumoBasicParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
-    CreateBasicGridWindow(pParent, bPrint, kGridId);
+    if (!CreateBasicGridWindow(pParent, bPrint, kGridId))
+        return FALSE;
 
     InitializeBasicGrid(0x48);
     CGXGridParam* param = GetParam();

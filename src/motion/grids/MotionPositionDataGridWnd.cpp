@@ -81,9 +81,11 @@ void CMotionPositionDataGridWnd::SetParamData(CMotionPositionData* pData, CMotio
 BOOL CMotionPositionDataGridWnd::InitGrid(CWnd* pParent, BOOL bHidden) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     if (bHidden) {
-        Create(kGridStyle, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
+        if (!Create(kGridStyle, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId))
+            return FALSE;
     } else if (GetSafeHwnd() == nullptr) {
-        CreateBasicGridWindow(pParent, FALSE, kGridId);
+        if (!CreateBasicGridWindow(pParent, FALSE, kGridId))
+            return FALSE;
     } else if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CDialog))) {
         ShowWindow(SW_SHOWNORMAL);
     } else {

@@ -250,7 +250,8 @@ const CRivoBasicParamGridWnd::Row* CRivoBasicParamGridWnd::FindRow(ROWCOL nRow) 
 }
 
 BOOL CRivoBasicParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
-    CreateBasicGridWindow(pParent, bPrint, kControlId);
+    if (!CreateBasicGridWindow(pParent, bPrint, kControlId))
+        return FALSE;
 
     InitializeBasicGrid(0x4A);
     CGXGridParam* param = GetParam();
