@@ -151,6 +151,7 @@ bool IsPosition(Kind kind) {
 const CAxisColumnGridWnd::Behaviour kBehaviour = {
     /* returnStopRow */ kLastRow,
     /* returnMovesInLabelColumns */ true,
+    /* spaceActsAsReturn */ false,
     /* lastRowWithoutCellMenu */ 0,        kCellMenu, kLabelMenu, "CAxisBasicParamView",
     /* focusNeedsInitDone */ true,
     /* clearIncludedControlsOnly */ false,

@@ -199,6 +199,7 @@ namespace {
 const CAxisColumnGridWnd::Behaviour kBehaviour = {
     /* returnStopRow */ kEnterLimit + 1,
     /* returnMovesInLabelColumns */ true,
+    /* spaceActsAsReturn */ true,
     /* lastRowWithoutCellMenu */ 0,
     kCellMenu,
     kLabelMenu,

@@ -54,6 +54,7 @@ DWORD ToDword(double v) {
 const CAxisColumnGridWnd::Behaviour kBehaviour = {
     /* returnStopRow */ kLastRow,
     /* returnMovesInLabelColumns */ true,
+    /* spaceActsAsReturn */ false,
     /* lastRowWithoutCellMenu */ 0,        kCellMenu, kLabelMenu,
     "CMotionAxisBasicParamView",
     /* focusNeedsInitDone */ true,

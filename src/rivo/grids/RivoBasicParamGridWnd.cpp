@@ -165,6 +165,7 @@ namespace {
 const CAxisColumnGridWnd::Behaviour kBehaviour = {
     /* returnStopRow */ CRivoBasicParamGridWnd::kRowCount,
     /* returnMovesInLabelColumns */ false,
+    /* spaceActsAsReturn */ true,
     /* lastRowWithoutCellMenu */ 1,
     kCellMenu,
     kLabelMenu,
