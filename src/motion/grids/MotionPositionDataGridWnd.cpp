@@ -348,8 +348,12 @@ void CMotionPositionDataGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
     m_bEditing = FALSE;
 }
 
+// Unlike the parameter grids, the table shows the range and still lets the kit take the focus.
 void CMotionPositionDataGridWnd::OnSetFocus(CWnd* pOldWnd) {
-    FocusShowingRange(pOldWnd, [this](ROWCOL r, ROWCOL c) { ShowRangeText(r, c); });
+    ROWCOL r = 0, c = 0;
+    if (m_bInitDone && GetCurrentCell(r, c))
+        ShowRangeText(r, c);
+    CGXGridWnd::OnSetFocus(pOldWnd);
 }
 
 BOOL CMotionPositionDataGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
