@@ -70,6 +70,13 @@ BOOL CGXGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
     return DoMouseWheel(nFlags, zDelta, pt);
 }
 
+LRESULT CGXGridWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MOUSEWHEEL)
+        return DoMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                            CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+    return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
 void CGXGridWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     ProcessKeys(this, WM_KEYDOWN, nChar, nRepCnt, nFlags);
 }

@@ -38,6 +38,9 @@ class CGXGridWnd : public CWnd, public CGXGridCore {
 
     BOOL OpenClipboard() { return ::OpenClipboard(m_hWnd); }
 
+    // The grid window's class scrolls by the wheel while the wheel support is on.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     // Printing as a view hands it on.
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) { OnGridBeginPrinting(pDC, pInfo); }
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) { OnGridPrepareDC(pDC, pInfo); }

@@ -256,7 +256,7 @@ class CControlWnd : public CWnd {
   public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The class behaviour for a message, then the plain window's.
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   protected:
     // Answers a message of the control's class; FALSE leaves it to the plain window.

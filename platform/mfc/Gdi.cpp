@@ -3,12 +3,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "mfc/Wnd.h"
+
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CFont, CGdiObject)
 IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 IMPLEMENT_DYNAMIC(CDC, CObject)
+
+CPaintDC::CPaintDC(CWnd* wnd) {
+    if (wnd != nullptr)
+        wnd->ValidateRect(nullptr);
+}
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* lf) {
     if (lf == nullptr)

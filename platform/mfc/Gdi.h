@@ -237,9 +237,10 @@ class CClientDC : public CDC {
     explicit CClientDC(class CWnd*) {}
 };
 
+// Begins a paint: the window's update region is validated.
 class CPaintDC : public CDC {
   public:
-    explicit CPaintDC(class CWnd*) {}
+    explicit CPaintDC(class CWnd* wnd);
 };
 
 #pragma GCC visibility pop

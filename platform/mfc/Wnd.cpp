@@ -20,11 +20,20 @@ std::map<HWND, CWnd*>& Handles() {
     return *handles;
 }
 
+bool g_creationFails = false;
 CWnd* g_focus = nullptr;
 // The window losing the focus, while it hears so, and the window it asked to have the focus.
 CWnd* g_losingFocus = nullptr;
 CWnd* g_focusAskedWhileLosing = nullptr;
 std::vector<afxstandin::LoggedMessage> g_log;
+
+// The message being handled, for Default.
+struct HandledMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+HandledMessage g_handled{0, 0, 0};
 std::deque<afxstandin::LoggedMessage> g_posted;
 
 void LogIfMain(CWnd* target, UINT message, WPARAM w, LPARAM l, bool posted) {
@@ -35,6 +44,9 @@ void LogIfMain(CWnd* target, UINT message, WPARAM w, LPARAM l, bool posted) {
 } // namespace
 
 namespace afxstandin {
+void SetWindowCreationFails(bool fails) {
+    g_creationFails = fails;
+}
 const std::vector<LoggedMessage>& GetMessageLog() {
     return g_log;
 }
@@ -80,8 +92,12 @@ void CWnd::GetScrollRange(int bar, int* minPos, int* maxPos) const {
 
 CWnd* CWnd::GetDesktopWindow() {
     static CWnd* desktop = [] {
+        // The screen is there before any window of the program.
+        const bool fails = g_creationFails;
+        g_creationFails = false;
         auto* w = new CWnd();
         w->CreateEx(0, "#32769", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1920, 1080), nullptr, 0);
+        g_creationFails = fails;
         return w;
     }();
     return desktop;
@@ -125,7 +141,7 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
 
 BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style,
                     const RECT& rect, CWnd* parent, UINT id, void* param) {
-    if (m_hWnd)
+    if (m_hWnd || g_creationFails)
         return FALSE;
     CREATESTRUCT cs{param,
                     AfxGetInstanceHandle(),
@@ -452,6 +468,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    // A handler may send other messages before it asks for the default handling of its own.
+    struct Handling {
+        HandledMessage outer = g_handled;
+        Handling(UINT m, WPARAM w, LPARAM l) { g_handled = {m, w, l}; }
+        ~Handling() { g_handled = outer; }
+    } handling(message, wParam, lParam);
     if (message == WM_COMMAND && OnCommand(wParam, lParam)) {
         if (result)
             *result = 1;
@@ -494,7 +516,42 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM lParam) {
     if (message == WM_SETTEXT)
         m_text = reinterpret_cast<const char*>(lParam);
+    if (message == WM_PAINT)
+        ValidateRect(nullptr);
     return 0;
+}
+
+LRESULT CWnd::Default() {
+    return DefWindowProc(g_handled.message, g_handled.wParam, g_handled.lParam);
+}
+
+void CWnd::InvalidateRect(LPCRECT rect, BOOL) {
+    ++m_nInvalidated;
+    CRect client;
+    GetClientRect(&client);
+    CRect added;
+    if (!added.IntersectRect(rect != nullptr ? *rect : client, client))
+        return;
+    if (m_updateRect.IsRectEmpty()) {
+        m_updateRect = added;
+        return;
+    }
+    m_updateRect.SetRect(std::min(m_updateRect.left, added.left), std::min(m_updateRect.top, added.top),
+                         std::max(m_updateRect.right, added.right),
+                         std::max(m_updateRect.bottom, added.bottom));
+}
+
+void CWnd::ValidateRect(LPCRECT rect) {
+    // Only a rectangle that covers the whole region leaves nothing to paint.
+    if (rect == nullptr || (rect->left <= m_updateRect.left && rect->top <= m_updateRect.top &&
+                            rect->right >= m_updateRect.right && rect->bottom >= m_updateRect.bottom))
+        m_updateRect.SetRectEmpty();
+}
+
+BOOL CWnd::GetUpdateRect(LPRECT rect, BOOL) const {
+    if (rect != nullptr)
+        *rect = m_updateRect;
+    return !m_updateRect.IsRectEmpty();
 }
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {

@@ -129,11 +129,13 @@ class CWnd : public CCmdTarget {
     void ScreenToClient(LPRECT r) const;
     void ClientToScreen(LPPOINT p) const;
     void ClientToScreen(LPRECT r) const;
-    void Invalidate(BOOL erase = TRUE) {
-        (void)erase;
-        ++m_nInvalidated;
-    }
-    void InvalidateRect(LPCRECT, BOOL erase = TRUE) { Invalidate(erase); }
+    // The update region, kept as the rectangle around it: invalidating adds to it, and a paint
+    // (a paint device context, or WM_PAINT left to the default handling) validates it.
+    void Invalidate(BOOL erase = TRUE) { InvalidateRect(nullptr, erase); }
+    void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
+    void ValidateRect(LPCRECT rect);
+    // FALSE when nothing waits to be painted.
+    BOOL GetUpdateRect(LPRECT rect, BOOL erase = FALSE) const;
     void UpdateWindow() { ++m_nUpdated; }
     BOOL RedrawWindow(LPCRECT = nullptr, void* = nullptr, UINT = 0) {
         ++m_nInvalidated;
@@ -161,7 +163,11 @@ class CWnd : public CCmdTarget {
         return FALSE;
     }
     virtual BOOL PreCreateWindow(CREATESTRUCT&) { return TRUE; }
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // What the window's class does with a message no handler took: a paint validates the
+    // update region, a text is kept, anything else is ignored.
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The default handling of the message being handled.
+    LRESULT Default();
 
     // Handlers a derived class may override or map
     virtual int OnCreate(LPCREATESTRUCT) { return 0; }
@@ -193,6 +199,7 @@ class CWnd : public CCmdTarget {
     CRect m_rect; // in the parent's client coordinates
     CFont* m_pFont = nullptr;
     int m_nInvalidated = 0;
+    CRect m_updateRect;
     int m_nUpdated = 0;
     std::vector<UINT_PTR> m_timers;
     int m_scrollRange[2][2] = {{0, 100}, {0, 100}};
@@ -220,6 +227,10 @@ struct LoggedMessage {
     LPARAM lParam;
     bool posted;
 };
+
+// While set, no window can be created (Create and CreateEx fail before anything is made), as
+// when the system has no window left to give.
+void SetWindowCreationFails(bool fails);
 
 // Messages sent or posted to the application's main window, in order.
 const std::vector<LoggedMessage>& GetMessageLog();

@@ -76,6 +76,12 @@ CString ClipboardText() {
     return afxstandin::GetClipboardText();
 }
 
+BOOL UncoverWindow(CWnd& window) {
+    window.Invalidate(FALSE);
+    window.SendMessage(WM_PAINT);
+    return !window.GetUpdateRect(nullptr);
+}
+
 void Reset() {
     afxstandin::ClearMessageBoxes();
     hoststandin::ClearStatusBarLog();
@@ -87,6 +93,7 @@ void Reset() {
     afxstandin::ResetWaitCursorCount();
     afxstandin::ResetPrinting();
     afxstandin::ClearDialogs();
+    afxstandin::SetWindowCreationFails(false);
 }
 
 BOOL IsCommandEnabled(CCmdTarget& target, UINT command) {

@@ -63,8 +63,13 @@ inline void CancelNextPrintDialog() {
 SECTabWndBase* FindTabWindow(CWnd& window);
 void PickTab(SECTabWndBase& tabWindow, int index);
 
+// Painting: the window uncovered, its whole client area invalid, and the paint Windows sends
+// for it. FALSE when that paint left the area invalid, so that Windows would paint again and
+// again.
+BOOL UncoverWindow(CWnd& window);
+
 // Forgets what was seen and scripted: message boxes, status bar, main-window messages,
-// clipboard, long-operation aborts, menus, debug output, wait cursors.
+// clipboard, long-operation aborts, menus, debug output, wait cursors, failing window creation.
 void Reset();
 
 } // namespace simuser

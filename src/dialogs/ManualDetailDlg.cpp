@@ -169,6 +169,9 @@ void CManualDetailDlg::OnPaint() {
         if (m_viewer.GetSafeHwnd() != nullptr)
             m_viewer.MoveWindow(&rect, TRUE);
     }
+    // The dialog's own painting validates what waits to be painted; without it Windows would
+    // ask for this paint again and again.
+    Default();
 }
 
 BOOL CManualDetailDlg::OnHelpInfo(HELPINFO* pHelpInfo) {

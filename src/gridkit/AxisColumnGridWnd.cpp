@@ -355,8 +355,11 @@ BOOL CAxisColumnGridWnd::PreTranslateMessage(MSG* pMsg) {
         ROWCOL r = 0, c = 0;
         GetCurrentCell(r, c);
         switch (pMsg->wParam) {
-        case VK_RETURN:
-        case VK_SPACE: {
+        case VK_SPACE:
+            if (!m_behaviour.spaceActsAsReturn)
+                break;
+            [[fallthrough]];
+        case VK_RETURN: {
             bool taken = true;
             const BOOL result = PreTranslateReturnKey(pMsg, r, c, taken);
             if (taken)

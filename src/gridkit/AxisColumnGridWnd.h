@@ -13,11 +13,13 @@ class CAxisColumnGridWnd : public CGridWndHandler {
   public:
     // The details in which the families' basic grids differ.
     struct Behaviour {
-        // Return (or Space, or Return while editing) moves down from the rows above this one
-        // and keeps the current cell on this row and below.
+        // Return (or Space where it acts as Return, or Return while editing) moves down from
+        // the rows above this one and keeps the current cell on this row and below.
         ROWCOL returnStopRow;
         // Return in the label columns moves down too; otherwise it goes the kit's way.
         bool returnMovesInLabelColumns;
+        // Space does what Return does (it ticks the all-axes boxes); otherwise it goes to the kit.
+        bool spaceActsAsReturn;
         // A right click on an axis column in rows 0 to this one opens no menu.
         ROWCOL lastRowWithoutCellMenu;
         UINT cellMenu;
@@ -104,9 +106,9 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     virtual ROWCOL HomeKeyRow() const { return 1; }
     // The row Return moves to from row nRow while a cell is edited (nRow where it stays).
     virtual ROWCOL ReturnTargetRow(ROWCOL nRow) const;
-    // A key-down of Return or Space before the kit sees it; `taken` FALSE leaves it to the
-    // kit. Return or Space in the label columns toggles an all-axes box, then moves down
-    // through the kit until the return stop row.
+    // A key-down of Return (or of Space where it acts as Return) before the kit sees it;
+    // `taken` FALSE leaves it to the kit. In the label columns it toggles an all-axes box, then
+    // moves down through the kit until the return stop row.
     virtual BOOL PreTranslateReturnKey(MSG* pMsg, ROWCOL nRow, ROWCOL nCol, bool& taken);
     // Stores a cleared cell's default text into its axis record.
     virtual void StoreDefaultText(ROWCOL nRow, ROWCOL nCol, const CString& text) = 0;

@@ -80,7 +80,8 @@ class CAxisFormParamView : public CFormGridParamView<Grid, Doc, gridviews::Param
         grid.SetOwner(this);
         grid.SetFontResourceId(FormView::kScreenFont);
         grid.SetParamData(m_pData, &doc);
-        grid.InitGrid(this, FALSE);
+        if (!this->KeepGrid(grid.InitGrid(this, FALSE)))
+            return;
         for (const auto& group : groups)
             grid.SetCoveredCellsRowCol(group[0], 0, group[1], 0, GX_UPDATENOW);
         this->FixScrollSizes();
@@ -143,7 +144,8 @@ class CAxisFormParamView : public CFormGridParamView<Grid, Doc, gridviews::Param
             grid.SetOwner(nullptr);
             grid.SetFontResourceId(FormView::kPrintFont);
             grid.SetParamData(Data(), doc);
-            grid.InitGrid(nullptr, TRUE);
+            if (!grid.InitGrid(nullptr, TRUE))
+                return;
             grid.SetShowAll(doc->GetParamView());
             const ROWCOL last = grid.GetColCount();
             const ROWCOL first = static_cast<ROWCOL>(doc->GetTotalAxisNum()) + 2;

@@ -106,7 +106,8 @@ class CRecordFormParamView : public CFormGridParamView<Grid, Doc, gridviews::NoR
         grid.SetOwner(this);
         grid.SetFontResourceId(FormView::kScreenFont);
         grid.SetParamData(m_pData, doc);
-        grid.InitGrid(this, FALSE);
+        if (!this->KeepGrid(grid.InitGrid(this, FALSE)))
+            return;
         this->FixScrollSizes();
         gridviews::RegisterComboBox(grid);
         this->m_bInitialized = 1;

@@ -212,6 +212,16 @@ class CGridParamView : public Base {
         return *m_pGrid;
     }
 
+    // Whether the view keeps its grid after the grid's set-up; a grid whose window could not
+    // be made is dropped, and the view works on without one.
+    bool KeepGrid(BOOL initialised) {
+        if (initialised)
+            return true;
+        delete m_pGrid;
+        m_pGrid = nullptr;
+        return false;
+    }
+
     // The view itself never scrolls; the grid scrolls itself.
     void LockScrollBars() {
         this->SetScrollRange(SB_HORZ, 0, 0, TRUE);

@@ -25,6 +25,7 @@
 #include "mfc/ModuleState.h"
 #include "mfc/TChar.h"
 #include "mfc/WaitCursor.h"
+#include "mfc/WindowPos.h"
 #include "win/WinApi.h"
 
 namespace {
@@ -719,22 +720,27 @@ BOOL CGridWndHandler::PasteFittingBlock(LPCTSTR psz, DWORD size, const CGXRange&
     return CGXGridCore::PasteTextFromBuffer(psz, size, range);
 }
 
-void CGridWndHandler::CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id) {
-    const DWORD style = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
-    if (bPrint) {
-        Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), id);
-        return;
-    }
-    CRect rect;
-    if (pParent) {
+BOOL CGridWndHandler::PlaceGridWindow(CGXGridWnd& grid, DWORD style, CWnd* pParent, BOOL bPrint, UINT id) {
+    if (bPrint)
+        return grid.Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), id);
+    CRect rect(0, 0, 0, 0);
+    if (pParent != nullptr) {
         pParent->GetWindowRect(&rect);
         pParent->ScreenToClient(&rect);
     }
     // A dialog's control is already this grid (attached); it is only shown.
-    if (pParent && pParent->IsKindOf(RUNTIME_CLASS(CDialog)))
-        ShowWindow(SW_SHOWNORMAL);
-    else
-        Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, id);
+    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CDialog))) {
+        grid.ShowWindow(SW_SHOWNORMAL);
+        return TRUE;
+    }
+    // A form's control that the grid took over keeps the template's size until moved here.
+    if (grid.GetSafeHwnd() != nullptr)
+        return grid.SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
+    return grid.Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, id);
+}
+
+BOOL CGridWndHandler::CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id) {
+    return PlaceGridWindow(*this, WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL, pParent, bPrint, id);
 }
 
 void CGridWndHandler::FocusShowingRange(CWnd* pOldWnd, const std::function<void(ROWCOL, ROWCOL)>& showRange) {

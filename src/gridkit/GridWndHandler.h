@@ -104,6 +104,12 @@ class CGridWndHandler : public CGXGridWnd {
     static constexpr COLORREF kHighlightInterior = 0xC56A31;
     static constexpr WORD kHeaderControl = 6239;
 
+    // On screen the grid covers pParent: a dialog's control is only shown, a grid already on
+    // its host's control is moved to (0, 0) with pParent's size and shown, and a grid without
+    // a window is created there as pParent's child. For printing it is created as a
+    // hidden-to-be child of the desktop, 500 by 500. FALSE when the window could not be made.
+    static BOOL PlaceGridWindow(CGXGridWnd& grid, DWORD style, CWnd* pParent, BOOL bPrint, UINT id);
+
   protected:
     CGridWndHandler();
 
@@ -144,9 +150,8 @@ class CGridWndHandler : public CGXGridWnd {
     // when the clipboard cannot be had.
     BOOL CopyNarrowingColumnSelection();
     // ---- set-up shared by the basic-parameter grids
-    // On screen a child of pParent of its size (a dialog's control is only shown); for
-    // printing a hidden-to-be child of the desktop, 500 by 500.
-    void CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id);
+    // PlaceGridWindow with the basic-parameter grids' style.
+    BOOL CreateBasicGridWindow(CWnd* pParent, BOOL bPrint, UINT id);
     // Once the grid is set up, the focus shows the current cell's range through `showRange`
     // (row, column) instead of the kit's focus handling; before, the kit handles it.
     void FocusShowingRange(CWnd* pOldWnd, const std::function<void(ROWCOL, ROWCOL)>& showRange);

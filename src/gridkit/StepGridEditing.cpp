@@ -12,18 +12,11 @@
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
 
-void CStepGridEditing::CreateGridWindow(CGXGridWnd& grid, DWORD style, CWnd* pParent, BOOL bPrint, UINT id) {
-    if (bPrint) {
-        grid.Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), id);
-    } else {
-        CRect rect(0, 0, 0, 0);
-        if (pParent != nullptr) {
-            pParent->GetWindowRect(&rect);
-            pParent->ScreenToClient(&rect);
-        }
-        grid.Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, id);
-    }
+BOOL CStepGridEditing::CreateGridWindow(CGXGridWnd& grid, DWORD style, CWnd* pParent, BOOL bPrint, UINT id) {
+    if (!CGridWndHandler::PlaceGridWindow(grid, style, pParent, bPrint, id))
+        return FALSE;
     grid.Initialize();
+    return TRUE;
 }
 
 void CStepGridEditing::ApplyKitSettings(CGXGridWnd& grid) {

@@ -13,9 +13,9 @@
 class CStepGridEditing {
   public:
     // ---- set-up
-    // Creates the grid window and lets the kit initialise it: in print mode hidden-to-be on the
-    // desktop at 500 x 500, otherwise as a child covering the parent's window size.
-    static void CreateGridWindow(CGXGridWnd& grid, DWORD style, CWnd* pParent, BOOL bPrint, UINT id);
+    // Places the grid window as CGridWndHandler::PlaceGridWindow does and lets the kit
+    // initialise it; FALSE, with nothing initialised, when the window could not be made.
+    static BOOL CreateGridWindow(CGXGridWnd& grid, DWORD style, CWnd* pParent, BOOL bPrint, UINT id);
     // The kit settings of a step grid: undo off with empty lists, no header marking, no moving
     // or tracking of rows and columns, cell selection, Excel-like fill and current cell.
     static void ApplyKitSettings(CGXGridWnd& grid);

@@ -440,8 +440,7 @@ BOOL CStepGridWnd::OnRButtonClickedRowCol(ROWCOL nRow, ROWCOL, UINT, CPoint pt) 
 }
 
 BOOL CStepGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    Redraw(GX_UPDATENOW, TRUE);
-    return CGXGridWnd::OnMouseWheel(nFlags, zDelta, pt);
+    return RedrawAndWheel(nFlags, zDelta, pt);
 }
 
 void CStepGridWnd::OnLButtonDown(UINT nFlags, CPoint point) {

@@ -119,7 +119,8 @@ template <class Grid> void DeletePrintGrid(Grid*& grid) {
     grid = nullptr;
 }
 
-// A print job's grid, made anew by `setUp` once the view holds data to print; NULL otherwise.
+// A print job's grid, made anew by `setUp` once the view holds data to print; NULL otherwise,
+// and when the grid's window could not be made.
 template <class Grid, class SetUp>
 Grid* NewPrintGrid(Grid*& grid, bool hasData, CPrintInfo* info, SetUp setUp) {
     DeletePrintGrid(grid);
@@ -128,6 +129,8 @@ Grid* NewPrintGrid(Grid*& grid, bool hasData, CPrintInfo* info, SetUp setUp) {
     PreparePrintDialog(info);
     grid = new Grid();
     setUp(*grid);
+    if (!HasWindow(grid))
+        DeletePrintGrid(grid);
     return grid;
 }
 

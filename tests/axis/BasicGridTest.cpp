@@ -599,6 +599,29 @@ TEST_F(BasicGridTest, EnterHomeAndEndOfABoskModule) {
     EXPECT_EQ(CurrentRow(), 54u);
 }
 
+// Space is the kit's: the current cell stays, and an open editor stays open with its text.
+TEST_F(BasicGridTest, SpaceLeavesTheCurrentCellAndAnOpenEditorAlone) {
+    Open();
+    ASSERT_TRUE(user->Click(8, 3));
+    user->PressKey(VK_SPACE);
+    EXPECT_EQ(CurrentRow(), 8u);
+    user->TypeText("700");
+    ASSERT_TRUE(user->IsEditing());
+    user->PressKey(VK_SPACE);
+    EXPECT_EQ(CurrentRow(), 8u);
+    EXPECT_TRUE(user->IsEditing());
+    EXPECT_EQ(user->EditText(), "700");
+    EXPECT_FALSE(Doc()->IsModified()) << "nothing was stored";
+}
+
+TEST_F(BasicGridTest, TwoWheelNotchesDownScrollThreeRowsEach) {
+    Open();
+    const ROWCOL top = grid->GetTopRow();
+    user->TurnWheel(-120);
+    user->TurnWheel(-120);
+    EXPECT_EQ(grid->GetTopRow(), top + 6);
+}
+
 TEST_F(BasicGridTest, AKeyStrokeShowsTheRangeOfTheCellReached) {
     Open();
     ASSERT_TRUE(user->Click(7, 2));

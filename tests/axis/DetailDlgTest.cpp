@@ -288,6 +288,7 @@ TEST_F(AxisDetailDlgTest, PaintingAndHelp) {
         d.GetViewer().GetWindowRect(&viewer);
         d.ScreenToClient(&viewer);
         EXPECT_EQ(viewer, CRect(frame.left + 10, frame.top + 20, frame.right - 10, frame.bottom - 10));
+        EXPECT_TRUE(simuser::UncoverWindow(d)) << "a paint leaves nothing to paint";
 
         HELPINFO help{};
         help.iCtrlId = 6009;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "AbstractParamInterface.h"
 #include "AxisModuleFixture.h"
@@ -99,6 +100,27 @@ TEST_F(AxisViewsTest, EachViewTakesOverTheFormsGridControlInViewMode) {
     profile = OpenView<CAxisProfileView>(module->profiles[0].get());
     EXPECT_EQ(profile->GetDlgItem(19150), profile->GetGrid());
     EXPECT_EQ(profile->GetGrid()->GetOwnerWnd(), profile.get());
+}
+
+// The form's placeholder has the template's size; each grid covers a view of another size
+// as soon as the view is set up, shown.
+TEST_F(AxisViewsTest, EachGridCoversAViewOfAnotherSizeFromTheStart) {
+    OpenModule();
+    const CRect size(0, 0, 1200, 800);
+    basic = testsupport::OpenViewOn<CAxisBasicParamView>(module->param.get(), size);
+    common = testsupport::OpenViewOn<CAxisComParamView>(module->common.get(), size);
+    profile = testsupport::OpenViewOn<CAxisProfileView>(module->profiles[0].get(), size);
+    ASSERT_TRUE(basic && common && profile);
+    const std::pair<CWnd*, CWnd*> grids[] = {{basic.get(), basic->GetGrid()},
+                                             {common.get(), common->GetGrid()},
+                                             {profile.get(), profile->GetGrid()}};
+    for (const auto& [view, grid] : grids) {
+        CRect rect;
+        grid->GetWindowRect(&rect);
+        view->ScreenToClient(&rect);
+        EXPECT_EQ(rect, size) << view->GetRuntimeClass()->m_lpszClassName;
+        EXPECT_TRUE(grid->IsWindowVisible()) << view->GetRuntimeClass()->m_lpszClassName;
+    }
 }
 
 // Row 1 on a Bosk standard module, row 2 on any other, in the active axis's column, highlighted.

@@ -1,6 +1,6 @@
 // The switches of the axis-column grid base, on a small grid of six item rows and two axes,
 // under both settings of each: where Return stops, whether the grid or the kit handles Return
-// in the label column, and which header rows open no value-cell menu.
+// in the label column and Space, and which header rows open no value-cell menu.
 #include <map>
 #include <utility>
 
@@ -70,12 +70,12 @@ std::ostream& operator<<(std::ostream& os, const SwitchCase& c) {
 }
 
 const SwitchCase kCases[] = {
-    {"stop at 4, the grid handles the label column, header row 0 quiet",
-     {4, true, 0, 6000, 6008, "CView", false, true},
+    {"stop at 4, the grid handles the label column and Space, header row 0 quiet",
+     {4, true, true, 0, 6000, 6008, "CView", false, true},
      4,
      5},
-    {"stop at 5, the kit handles the label column, rows 0 and 1 quiet",
-     {5, false, 1, 6000, 6008, "CView", true, false},
+    {"stop at 5, the kit handles the label column and Space, rows 0 and 1 quiet",
+     {5, false, false, 1, 6000, 6008, "CView", true, false},
      5,
      6},
 };
@@ -120,6 +120,26 @@ TEST_P(AxisColumnGridTest, ReturnOnTheAllAxesBoxTogglesItAndMovesByWhoHandlesIt)
     user.PressKey(VK_RETURN);
     EXPECT_EQ(grid.flags[kAllAxisRow], 1);
     EXPECT_EQ(CurrentRow(), GetParam().rowAfterLabelReturn);
+}
+
+// Where Space acts as Return it ticks the box and moves as Return does; elsewhere the kit has
+// it, and the box, the current cell and an open editor stay as they were.
+TEST_P(AxisColumnGridTest, SpaceActsAsReturnOnlyWhereTheSwitchSaysSo) {
+    const bool asReturn = GetParam().behaviour.spaceActsAsReturn;
+    ASSERT_TRUE(user.Click(kAllAxisRow, 2));
+    user.PressKey(VK_LEFT);
+    user.PressKey(VK_SPACE);
+    EXPECT_EQ(grid.flags[kAllAxisRow], asReturn ? 1 : 0);
+    EXPECT_EQ(CurrentRow(), asReturn ? GetParam().rowAfterLabelReturn : kAllAxisRow);
+    if (asReturn)
+        return;
+    ASSERT_TRUE(user.Click(2, 3));
+    user.TypeText("12");
+    ASSERT_TRUE(user.IsEditing());
+    user.PressKey(VK_SPACE);
+    EXPECT_EQ(CurrentRow(), 2u);
+    EXPECT_TRUE(user.IsEditing());
+    EXPECT_EQ(user.EditText(), "12");
 }
 
 TEST_P(AxisColumnGridTest, HeaderRowsUpToTheQuietRowOpenNoValueMenu) {

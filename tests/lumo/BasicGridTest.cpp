@@ -585,6 +585,14 @@ TEST_F(BasicGridTest, AllAxisSetBoxesStoreAnInputIntoEveryAxis) {
     EXPECT_EQ(CurrentRow(), 62u);
 }
 
+TEST_F(BasicGridTest, TwoWheelNotchesDownScrollThreeRowsEach) {
+    Open(kType13);
+    const ROWCOL top = grid->GetTopRow();
+    user->TurnWheel(-120);
+    user->TurnWheel(-120);
+    EXPECT_EQ(grid->GetTopRow(), top + 6);
+}
+
 TEST_F(BasicGridTest, ContextMenus) {
     Open(kType13);
     ASSERT_TRUE(user->RightClick(0, 2));

@@ -299,6 +299,7 @@ TEST_F(DetailDlgTest, PaintingHelpAndTheViewersPlace) {
         d.ScreenToClient(&viewer);
         EXPECT_EQ(viewer, CRect(frame.left + 10, frame.top + 20, frame.right - 10, frame.bottom - 10));
         EXPECT_TRUE(afxstandin::GetDrawnIcons().empty());
+        EXPECT_TRUE(simuser::UncoverWindow(d)) << "a paint leaves nothing to paint";
 
         d.SetIconic(TRUE);
         d.SendMessage(WM_PAINT);
@@ -309,6 +310,7 @@ TEST_F(DetailDlgTest, PaintingHelpAndTheViewersPlace) {
         EXPECT_EQ(afxstandin::GetDrawnIcons()[0].x, (client.Width() - 32 + 1) / 2);
         EXPECT_EQ(afxstandin::GetDrawnIcons()[0].y, (client.Height() - 32 + 1) / 2);
         EXPECT_EQ(afxstandin::GetDrawnIcons()[0].icon, d.GetIcon(TRUE));
+        EXPECT_TRUE(simuser::UncoverWindow(d)) << "also minimised";
         d.SetIconic(FALSE);
 
         HELPINFO help{};

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "AbstractParamInterface.h"
@@ -482,6 +483,40 @@ TEST_F(ViewsTest, ProfileViewPrintsItsRowSet) {
         ASSERT_NE(grid->GetColHeaderText(c), grid->GetColHeaderText(8)) << c;
         EXPECT_FALSE(Printed(grid->GetColHeaderText(c))) << c;
     }
+}
+
+// ------------------------------------------------------------------ windows that cannot be made
+
+// A view whose grid's window the system cannot make keeps no grid and works on without one;
+// a print job whose grid's window cannot be made does not start.
+TEST_F(ViewsTest, AGridWithoutItsWindowIsNotKept) {
+    OpenBasic();
+    afxstandin::SetWindowCreationFails(true);
+    simuser::RunCommand(*basic, ID_FILE_PRINT);
+    afxstandin::SetWindowCreationFails(false);
+    EXPECT_FALSE(afxstandin::LastPrintJob().started);
+    EXPECT_EQ(basic->GetPrintGrid(), nullptr);
+
+    module->profiles[0]->SetAxisStepNum(30);
+    CLumoAxisBasicParamView basicView;
+    CLumoAxisComParamView commonView;
+    CLumoAxisProfileView profileView;
+    const std::pair<CView*, CDocument*> views[] = {{&basicView, module->param.get()},
+                                                   {&commonView, module->common.get()},
+                                                   {&profileView, module->profiles[0].get()}};
+    for (const auto& [view, doc] : views) {
+        ASSERT_TRUE(view->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1));
+        doc->AddView(view);
+        afxstandin::SetWindowCreationFails(true);
+        view->OnInitialUpdate();
+        afxstandin::SetWindowCreationFails(false);
+        doc->UpdateAllViews(nullptr, 1, nullptr);
+        EXPECT_FALSE(simuser::IsCommandEnabled(*view, ID_PARAM_EDIT_COPY));
+        simuser::RunCommand(*view, ID_PARAM_EDIT_DEL);
+    }
+    EXPECT_EQ(basicView.GetGrid(), nullptr);
+    EXPECT_EQ(commonView.GetGrid(), nullptr);
+    EXPECT_EQ(profileView.GetGrid(), nullptr);
 }
 
 // ------------------------------------------------------------------ a document without data

@@ -495,6 +495,29 @@ TEST_F(MotionBasicGridTest, EnterStopsAtTheLastShownItemRow) {
     EXPECT_EQ(CurrentRow(), 23u);
 }
 
+// Space is the kit's: the current cell stays, and an open editor stays open with its text.
+TEST_F(MotionBasicGridTest, SpaceLeavesTheCurrentCellAndAnOpenEditorAlone) {
+    Open();
+    ASSERT_TRUE(user->Click(5, 2));
+    user->PressKey(VK_SPACE);
+    EXPECT_EQ(CurrentRow(), 5u);
+    user->TypeText("1500");
+    ASSERT_TRUE(user->IsEditing());
+    user->PressKey(VK_SPACE);
+    EXPECT_EQ(CurrentRow(), 5u);
+    EXPECT_TRUE(user->IsEditing());
+    EXPECT_EQ(user->EditText(), "1500");
+    EXPECT_FALSE(Doc()->IsModified()) << "nothing was stored";
+}
+
+TEST_F(MotionBasicGridTest, TwoWheelNotchesDownScrollThreeRowsEach) {
+    Open();
+    const ROWCOL top = grid->GetTopRow();
+    user->TurnWheel(-120);
+    user->TurnWheel(-120);
+    EXPECT_EQ(grid->GetTopRow(), top + 6);
+}
+
 TEST_F(MotionBasicGridTest, ContextMenus) {
     Open();
     ASSERT_TRUE(user->RightClick(0, 2));

@@ -229,6 +229,16 @@ TEST_F(PositionGridTest, RangeTextForTheValueColumnsAndNoSelectionInTheFirstTwo)
     EXPECT_EQ(simuser::StatusBarText(), kRangeText);
 }
 
+// The focus shows the current cell's range and then goes the kit's way too.
+TEST_F(PositionGridTest, TheFocusShowsTheRangeAndRunsTheKitsFocusHandling) {
+    ASSERT_TRUE(user->Click(3, 2));
+    SetStatusBarText(0, "elsewhere");
+    const int handled = grid->GetFocusHandledCount();
+    grid->SendMessage(WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(simuser::StatusBarText(), kRangeText);
+    EXPECT_EQ(grid->GetFocusHandledCount(), handled + 1);
+}
+
 TEST_F(PositionGridTest, TheCellMenuOpensOnDataCellsFromTheValueColumn) {
     user->RightClick(2, 1);
     user->RightClick(0, 2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "AbstractParamInterface.h"
 #include "LoadedLibrary.h"
@@ -108,6 +109,25 @@ TEST_F(MotionViewsTest, EachViewTakesOverTheFormsGridControl) {
         ASSERT_TRUE(grid->GetCurrentCell(r, c));
         EXPECT_EQ(r, 1u);
         EXPECT_EQ(c, 2u);
+    }
+}
+
+// The form's placeholder has the template's size; the basic and the common grid cover a view
+// of another size as soon as the view is set up, shown.
+TEST_F(MotionViewsTest, TheParameterGridsCoverAViewOfAnotherSizeFromTheStart) {
+    OpenModule();
+    const CRect size(0, 0, 1200, 800);
+    basic = testsupport::OpenViewOn<CMotionAxisBasicParamView>(module->param.get(), size);
+    common = testsupport::OpenViewOn<CMotionAxisComParamView>(module->common.get(), size);
+    ASSERT_TRUE(basic && common);
+    const std::pair<CWnd*, CWnd*> grids[] = {{basic.get(), basic->GetGrid()},
+                                             {common.get(), common->GetGrid()}};
+    for (const auto& [view, grid] : grids) {
+        CRect rect;
+        grid->GetWindowRect(&rect);
+        view->ScreenToClient(&rect);
+        EXPECT_EQ(rect, size) << view->GetRuntimeClass()->m_lpszClassName;
+        EXPECT_TRUE(grid->IsWindowVisible()) << view->GetRuntimeClass()->m_lpszClassName;
     }
 }
 

@@ -4,8 +4,10 @@
 #include "mfc/ClipRegion.h"
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
+#include "mfc/Gdi.h"
 #include "mfc/ResourceTable.h"
 #include "mfc/WindowPos.h"
+#include "testing/SimulatedUser.h"
 
 namespace {
 
@@ -426,6 +428,61 @@ TEST(WindowPlacement, ExcludedClipRectanglesAreKeptPerDeviceContext) {
     EXPECT_TRUE(afxstandin::GetExcludedClipRects(&other).empty());
     afxstandin::ResetClipRegion(&dc);
     EXPECT_TRUE(afxstandin::GetExcludedClipRects(&dc).empty());
+}
+
+// ------------------------------------------------------------------ painting
+
+// A window's paint handler paints through a paint device context, hands the paint to the
+// default handling, or does neither.
+class CPaintingWnd : public CWnd {
+  public:
+    enum class Way { Nothing, PaintDC, Default };
+    Way way = Way::Nothing;
+    void OnPaint() {
+        if (way == Way::PaintDC)
+            CPaintDC dc(this);
+        else if (way == Way::Default)
+            Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CPaintingWnd, CWnd)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST(WindowPainting, OnlyAPaintDCOrTheDefaultHandlingValidates) {
+    CPaintingWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, "w", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
+    EXPECT_FALSE(wnd.GetUpdateRect(nullptr)) << "nothing waits before anything is invalidated";
+    EXPECT_FALSE(simuser::UncoverWindow(wnd)) << "a handler that paints nothing leaves it all";
+    CRect pending;
+    EXPECT_TRUE(wnd.GetUpdateRect(&pending));
+    EXPECT_EQ(pending, CRect(0, 0, 300, 200));
+    wnd.way = CPaintingWnd::Way::PaintDC;
+    EXPECT_TRUE(simuser::UncoverWindow(wnd));
+    wnd.way = CPaintingWnd::Way::Default;
+    EXPECT_TRUE(simuser::UncoverWindow(wnd));
+
+    CWnd plain;
+    ASSERT_TRUE(plain.Create(nullptr, "p", WS_OVERLAPPED, CRect(0, 0, 100, 100), nullptr, 0));
+    EXPECT_TRUE(simuser::UncoverWindow(plain)) << "a window without a handler paints by default";
+}
+
+TEST(WindowPainting, TheUpdateRegionGrowsWithinTheClientArea) {
+    CWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, "w", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
+    const CRect outside(400, 0, 500, 50), left(10, 10, 50, 50), below(100, 150, 400, 250);
+    wnd.InvalidateRect(&outside);
+    EXPECT_FALSE(wnd.GetUpdateRect(nullptr));
+    wnd.InvalidateRect(&left);
+    wnd.InvalidateRect(&below);
+    CRect pending;
+    ASSERT_TRUE(wnd.GetUpdateRect(&pending));
+    EXPECT_EQ(pending, CRect(10, 10, 300, 200));
+    wnd.ValidateRect(&left);
+    EXPECT_TRUE(wnd.GetUpdateRect(nullptr)) << "a part validated leaves the rest";
+    wnd.ValidateRect(nullptr);
+    EXPECT_FALSE(wnd.GetUpdateRect(nullptr));
 }
 
 } // namespace

@@ -318,6 +318,36 @@ TEST_F(GridKitTest, FrozenColumnsStayWhileTheOthersScroll) {
     EXPECT_EQ(grid.CalcClientColFromPt(CPoint(grid.GetColWidth(0) + grid.GetColWidth(1) + 1, 5)), 4u);
 }
 
+// ---------------------------------------------------------------- the wheel
+
+// A grid that hands the wheel to the window's default handling, as the family grids do.
+class CDefaultWheelGrid : public CGXGridWnd {
+  public:
+    BOOL OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CDefaultWheelGrid, CGXGridWnd)
+ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+// The grid window's default handling scrolls three rows a notch while the wheel support is on.
+TEST(GridWheel, TheDefaultHandlingScrollsOnlyWithTheWheelSupportOn) {
+    simuser::Reset();
+    CDefaultWheelGrid grid;
+    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 1));
+    grid.Initialize();
+    grid.SetRowCount(100);
+    simuser::CGridDriver user(grid);
+    user.TurnWheel(-120);
+    EXPECT_EQ(grid.GetTopRow(), 1u);
+    grid.EnableWheelMouse(TRUE);
+    user.TurnWheel(-120);
+    user.TurnWheel(-120);
+    EXPECT_EQ(grid.GetTopRow(), 7u);
+    user.TurnWheel(120);
+    EXPECT_EQ(grid.GetTopRow(), 4u);
+}
+
 // ---------------------------------------------------------------- painting and printing
 
 TEST_F(GridKitTest, PaintingRecordsEachVisibleCellWithItsStyle) {

@@ -374,6 +374,14 @@ TEST_F(RivoBasicGridTest, KeysMoveWithinTheAxisColumn) {
     EXPECT_EQ(CurrentRow(), 52u) << "the last row keeps the current cell";
 }
 
+TEST_F(RivoBasicGridTest, TwoWheelNotchesDownScrollThreeRowsEach) {
+    Open(kType7);
+    const ROWCOL top = grid->GetTopRow();
+    user->TurnWheel(-120);
+    user->TurnWheel(-120);
+    EXPECT_EQ(grid->GetTopRow(), top + 6);
+}
+
 TEST_F(RivoBasicGridTest, DeleteResetsTheSelectedCells) {
     Open(kType7);
     Axis(0)->SetPulsePerRev(4000);

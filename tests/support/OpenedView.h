@@ -8,9 +8,10 @@
 
 namespace testsupport {
 
-template <class View> std::unique_ptr<View> OpenViewOn(CDocument* doc) {
+template <class View>
+std::unique_ptr<View> OpenViewOn(CDocument* doc, const CRect& rect = CRect(0, 0, 900, 700)) {
     std::unique_ptr<View> view(static_cast<View*>(RUNTIME_CLASS(View)->CreateObject()));
-    if (!view->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1))
+    if (!view->Create(nullptr, "view", WS_CHILD | WS_VISIBLE, rect, nullptr, 1))
         return nullptr;
     doc->AddView(view.get());
     view->OnInitialUpdate();

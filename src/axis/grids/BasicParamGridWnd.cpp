@@ -153,6 +153,7 @@ bool IsPosition(Kind kind) {
 const CAxisColumnGridWnd::Behaviour kBehaviour = {
     /* returnStopRow */ kLastRow,
     /* returnMovesInLabelColumns */ true,
+    /* spaceActsAsReturn */ false,
     /* lastRowWithoutCellMenu */ 0,        kCellMenu, kLabelMenu, "CAxisBasicParamView",
     /* focusNeedsInitDone */ true,
     /* clearIncludedControlsOnly */ false,
@@ -262,7 +263,8 @@ void CBasicParamGridWnd::HideVariantRows() {
 }
 
 BOOL CBasicParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
-    CreateBasicGridWindow(pParent, bPrint, kGridId);
+    if (!CreateBasicGridWindow(pParent, bPrint, kGridId))
+        return FALSE;
     InitializeBasicGrid(0x48);
     m_nRowCount = kRowCount;
     LayOutAxisColumns(m_nRowCount, static_cast<ROWCOL>(m_nAxisCount + 1), bPrint);

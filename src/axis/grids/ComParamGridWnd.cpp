@@ -157,7 +157,8 @@ CAxisCommonParam* CComParamGridWnd::Data() const {
 }
 
 BOOL CComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
-    CreateBasicGridWindow(pParent, bPrint, kGridId);
+    if (!CreateBasicGridWindow(pParent, bPrint, kGridId))
+        return FALSE;
 
     static constexpr int kWidths[3] = {80, 200, 160};
     SetUpItemGrid(kRowCount, kWidths, true, m_nFontResourceId);

@@ -120,7 +120,8 @@ void CProfileGridWnd::SetParamData(CAxisProfileData* pData, CAxisProfileDataDoc*
 }
 
 BOOL CProfileGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
-    CStepGridEditing::CreateGridWindow(*this, kGridStyle, pParent, bPrint, kGridId);
+    if (!CStepGridEditing::CreateGridWindow(*this, kGridStyle, pParent, bPrint, kGridId))
+        return FALSE;
 
     if (m_pDoc != nullptr)
         m_nUnitCode = m_pDoc->GetAxisUnit();

@@ -47,7 +47,8 @@ void CAxisProfileView::OnInitialUpdate() {
     CProfileGridWnd& grid = NewFormGrid();
     grid.SetOwner(this);
     grid.SetParamData(m_pData, doc);
-    grid.InitGrid(this, FALSE);
+    if (!KeepGrid(grid.InitGrid(this, FALSE)))
+        return;
 
     FixScrollSizes();
     gridviews::RegisterComboBox(grid);
@@ -80,7 +81,7 @@ BOOL CAxisProfileView::OnPreparePrinting(CPrintInfo* pInfo) {
         grid.SetOwner(nullptr);
         grid.SetFontResourceId(kPrintFont);
         grid.SetParamData(Data(), doc);
-        grid.InitGrid(nullptr, TRUE);
-        grid.SetShowAll(doc->GetProfileView());
+        if (grid.InitGrid(nullptr, TRUE))
+            grid.SetShowAll(doc->GetProfileView());
     });
 }

@@ -199,6 +199,7 @@ namespace {
 const CAxisColumnGridWnd::Behaviour kBehaviour = {
     /* returnStopRow */ kEnterLimit + 1,
     /* returnMovesInLabelColumns */ true,
+    /* spaceActsAsReturn */ true,
     /* lastRowWithoutCellMenu */ 0,
     kCellMenu,
     kLabelMenu,
@@ -284,7 +285,8 @@ void CLumoBasicParamGridWnd::HideRowsNotOf256() {
 }
 
 BOOL CLumoBasicParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
-    CreateBasicGridWindow(pParent, bPrint, kGridId);
+    if (!CreateBasicGridWindow(pParent, bPrint, kGridId))
+        return FALSE;
 
     InitializeBasicGrid(0x48);
     CGXGridParam* param = GetParam();

@@ -100,14 +100,17 @@ BOOL CLumoComParamGridWnd::FindRow(ROWCOL nRow, Row& row) const {
 
 BOOL CLumoComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
     const DWORD style = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
+    BOOL created = FALSE;
     if (bPrint) {
-        Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
+        created = Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
     } else {
         CRect rect;
         if (pParent)
             pParent->GetWindowRect(&rect);
-        Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
+        created = Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
     }
+    if (!created)
+        return FALSE;
 
     const BOOL wasLocked = LockUpdate(TRUE);
     const ROWCOL rows = IsType256() ? kRowCount256 : kRowCount;

@@ -126,7 +126,8 @@ void CLumoProfileGridWnd::SetGridData(CLumoAxisProfileData* pData, CLumoAxisProf
 }
 
 BOOL CLumoProfileGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
-    CStepGridEditing::CreateGridWindow(*this, kGridStyle, pParent, bPrint, kGridId);
+    if (!CStepGridEditing::CreateGridWindow(*this, kGridStyle, pParent, bPrint, kGridId))
+        return FALSE;
 
     if (m_pDoc != nullptr)
         m_nUnitCode = m_pDoc->GetAxisUnit();

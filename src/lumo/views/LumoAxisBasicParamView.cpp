@@ -65,7 +65,8 @@ void CLumoAxisBasicParamView::OnInitialUpdate() {
     m_pGrid->SetOwnerWnd(this);
     m_pGrid->SetFontResourceId(kScreenFont);
     m_pGrid->SetGridData(m_pData, doc);
-    m_pGrid->InitGrid(this, FALSE);
+    if (!KeepGrid(m_pGrid->InitGrid(this, FALSE)))
+        return;
 
     for (const auto& group : kGroups)
         m_pGrid->SetCoveredCellsRowCol(group[0], 0, group[1], 0, kCoverFlags);
@@ -147,7 +148,7 @@ BOOL CLumoAxisBasicParamView::OnPreparePrinting(CPrintInfo* pInfo) {
         grid.SetOwnerWnd(nullptr);
         grid.SetFontResourceId(kPrintFont);
         grid.SetGridData(Data(), doc);
-        grid.InitGrid(nullptr, TRUE);
-        grid.SetShowAll(doc->GetParamView());
+        if (grid.InitGrid(nullptr, TRUE))
+            grid.SetShowAll(doc->GetParamView());
     });
 }

@@ -50,7 +50,8 @@ void CLumoAxisComParamView::OnInitialUpdate() {
     m_pGrid->SetOwnerWnd(this);
     m_pGrid->SetFontResourceId(kScreenFont);
     m_pGrid->SetGridData(m_pData, doc);
-    m_pGrid->InitGrid(this, FALSE);
+    if (!KeepGrid(m_pGrid->InitGrid(this, FALSE)))
+        return;
 
     LockScrollBars();
 

@@ -50,7 +50,8 @@ void CLumoAxisProfileView::OnInitialUpdate() {
     NewGrid();
     m_pGrid->SetOwnerWnd(this);
     m_pGrid->SetGridData(m_pData, doc);
-    m_pGrid->InitGrid(this, FALSE);
+    if (!KeepGrid(m_pGrid->InitGrid(this, FALSE)))
+        return;
 
     LockScrollBars();
 
@@ -90,7 +91,7 @@ BOOL CLumoAxisProfileView::OnPreparePrinting(CPrintInfo* pInfo) {
         grid.SetOwnerWnd(nullptr);
         grid.SetFontResourceId(kPrintFont);
         grid.SetGridData(Data(), doc);
-        grid.InitGrid(nullptr, TRUE);
-        grid.SetShowAll(doc->GetProfileView());
+        if (grid.InitGrid(nullptr, TRUE))
+            grid.SetShowAll(doc->GetProfileView());
     });
 }

@@ -54,6 +54,7 @@ DWORD ToDword(double v) {
 const CAxisColumnGridWnd::Behaviour kBehaviour = {
     /* returnStopRow */ kLastRow,
     /* returnMovesInLabelColumns */ true,
+    /* spaceActsAsReturn */ false,
     /* lastRowWithoutCellMenu */ 0,        kCellMenu, kLabelMenu,
     "CMotionAxisBasicParamView",
     /* focusNeedsInitDone */ true,
@@ -90,7 +91,8 @@ void CMotionBasicParamGridWnd::SetParamData(CMultiMotionAxisBasicParam* pData,
 }
 
 BOOL CMotionBasicParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
-    CreateBasicGridWindow(pParent, bPrint, kGridId);
+    if (!CreateBasicGridWindow(pParent, bPrint, kGridId))
+        return FALSE;
     InitializeBasicGrid(0x48);
     m_nRowCount = static_cast<int>(kRowCount);
     LayOutAxisColumns(kRowCount, static_cast<ROWCOL>(m_nAxisCount + 1), bPrint);

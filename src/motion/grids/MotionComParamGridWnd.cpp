@@ -94,7 +94,8 @@ CMotionAxisCommonParam* CMotionComParamGridWnd::Data() const {
 }
 
 BOOL CMotionComParamGridWnd::InitGrid(CWnd* pParent, BOOL bPrint) {
-    CreateBasicGridWindow(pParent, bPrint, kGridId);
+    if (!CreateBasicGridWindow(pParent, bPrint, kGridId))
+        return FALSE;
     static constexpr int kWidths[3] = {80, 155, 160};
     SetUpItemGrid(kRowCount, kWidths, true, m_nFontResourceId, 10);
     for (ROWCOL row : kHiddenRows)

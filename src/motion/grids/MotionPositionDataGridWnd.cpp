@@ -81,9 +81,11 @@ void CMotionPositionDataGridWnd::SetParamData(CMotionPositionData* pData, CMotio
 BOOL CMotionPositionDataGridWnd::InitGrid(CWnd* pParent, BOOL bHidden) {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     if (bHidden) {
-        Create(kGridStyle, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
+        if (!Create(kGridStyle, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId))
+            return FALSE;
     } else if (GetSafeHwnd() == nullptr) {
-        CreateBasicGridWindow(pParent, FALSE, kGridId);
+        if (!CreateBasicGridWindow(pParent, FALSE, kGridId))
+            return FALSE;
     } else if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CDialog))) {
         ShowWindow(SW_SHOWNORMAL);
     } else {
@@ -346,8 +348,12 @@ void CMotionPositionDataGridWnd::OnCanceledEditing(ROWCOL, ROWCOL) {
     m_bEditing = FALSE;
 }
 
+// Unlike the parameter grids, the table shows the range and still lets the kit take the focus.
 void CMotionPositionDataGridWnd::OnSetFocus(CWnd* pOldWnd) {
-    FocusShowingRange(pOldWnd, [this](ROWCOL r, ROWCOL c) { ShowRangeText(r, c); });
+    ROWCOL r = 0, c = 0;
+    if (m_bInitDone && GetCurrentCell(r, c))
+        ShowRangeText(r, c);
+    CGXGridWnd::OnSetFocus(pOldWnd);
 }
 
 BOOL CMotionPositionDataGridWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {

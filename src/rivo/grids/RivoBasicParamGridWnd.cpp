@@ -165,6 +165,7 @@ namespace {
 const CAxisColumnGridWnd::Behaviour kBehaviour = {
     /* returnStopRow */ CRivoBasicParamGridWnd::kRowCount,
     /* returnMovesInLabelColumns */ false,
+    /* spaceActsAsReturn */ true,
     /* lastRowWithoutCellMenu */ 1,
     kCellMenu,
     kLabelMenu,
@@ -250,7 +251,8 @@ const CRivoBasicParamGridWnd::Row* CRivoBasicParamGridWnd::FindRow(ROWCOL nRow) 
 }
 
 BOOL CRivoBasicParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
-    CreateBasicGridWindow(pParent, bPrint, kControlId);
+    if (!CreateBasicGridWindow(pParent, bPrint, kControlId))
+        return FALSE;
 
     InitializeBasicGrid(0x4A);
     CGXGridParam* param = GetParam();

@@ -181,16 +181,19 @@ UINT CRivoCommParamGridWnd::SlotUnit(CRivoCommonParam* data, ROWCOL nRow) const 
 
 BOOL CRivoCommParamGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrinting) {
     const DWORD style = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_HSCROLL;
+    BOOL created = FALSE;
     if (bPrinting) {
-        Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
+        created = Create(style, CRect(0, 0, 500, 500), CWnd::GetDesktopWindow(), kGridId);
     } else {
         CRect rect;
         if (pParent) {
             pParent->GetWindowRect(&rect);
             pParent->ScreenToClient(&rect);
         }
-        Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
+        created = Create(style, CRect(0, 0, rect.Width(), rect.Height()), pParent, kGridId);
     }
+    if (!created)
+        return FALSE;
 
     static constexpr int kWidths[3] = {80, 155, 160};
     SetUpItemGrid(kRowCount, kWidths, false, m_nFontResID);

@@ -120,7 +120,8 @@ void CRivoProfileDataGridWnd::SetParamData(CRivoAxisProfileData* pProfile, CRivo
 }
 
 BOOL CRivoProfileDataGridWnd::InitializeGrid(CWnd* pParent, BOOL bPrint) {
-    CStepGridEditing::CreateGridWindow(*this, kGridStyle, pParent, bPrint, kGridId);
+    if (!CStepGridEditing::CreateGridWindow(*this, kGridStyle, pParent, bPrint, kGridId))
+        return FALSE;
 
     if (m_pDoc != nullptr)
         m_nAxisUnit = m_pDoc->GetAxisUnit();

@@ -69,7 +69,8 @@ void CRivoBasicParamView::OnInitialUpdate() {
     NewGrid();
     m_pGrid->SetOwner(this, 0);
     m_pGrid->SetParamData(doc->GetAxisParameterData(), doc);
-    m_pGrid->InitializeGrid(this, FALSE);
+    if (!KeepGrid(m_pGrid->InitializeGrid(this, FALSE)))
+        return;
 
     for (const auto& page : kPages)
         m_pGrid->SetCoveredCellsRowCol(page[0], 0, page[1], 0, kCoverFlags);
@@ -190,7 +191,7 @@ BOOL CRivoBasicParamView::OnPreparePrinting(CPrintInfo* pInfo) {
     return PreparePrintGrid(pInfo, hasData, [&](auto& grid) {
         grid.SetOwner(nullptr, 0);
         grid.SetParamData(GetAxisBasicParam(), doc);
-        grid.InitializeGrid(nullptr, TRUE);
-        grid.SetShowAll(doc->GetParamView());
+        if (grid.InitializeGrid(nullptr, TRUE))
+            grid.SetShowAll(doc->GetParamView());
     });
 }

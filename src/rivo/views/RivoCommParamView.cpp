@@ -48,7 +48,8 @@ void CRivoCommParamView::OnInitialUpdate() {
     m_pGrid->SetOwner(this, 0);
     m_pGrid->SetFontResID(kScreenFont);
     m_pGrid->SetParamData(doc->GetAxisCommParameter(), doc);
-    m_pGrid->InitializeGrid(this, FALSE);
+    if (!KeepGrid(m_pGrid->InitializeGrid(this, FALSE)))
+        return;
 
     LockScrollBars();
 

@@ -45,7 +45,8 @@ void CRivoProfileDataView::OnInitialUpdate() {
     NewGrid();
     m_pGrid->SetOwner(this);
     m_pGrid->SetParamData(doc->GetAxisProfileData(), doc);
-    m_pGrid->InitializeGrid(this, FALSE);
+    if (!KeepGrid(m_pGrid->InitializeGrid(this, FALSE)))
+        return;
 
     LockScrollBars();
 
@@ -86,7 +87,7 @@ BOOL CRivoProfileDataView::OnPreparePrinting(CPrintInfo* pInfo) {
     return PreparePrintGrid(pInfo, hasData, [&](auto& grid) {
         grid.SetOwner(nullptr);
         grid.SetParamData(Data(), doc);
-        grid.InitializeGrid(nullptr, TRUE);
-        grid.SetShowAll(doc->GetProfileView());
+        if (grid.InitializeGrid(nullptr, TRUE))
+            grid.SetShowAll(doc->GetProfileView());
     });
 }
