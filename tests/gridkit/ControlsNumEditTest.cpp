@@ -84,7 +84,7 @@ TEST_F(NumEditTest, TenThousandTypedCharactersTakeUnderASecond) {
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(user.EditText().GetLength(), 10000);
 #if defined(__SANITIZE_ADDRESS__)
-    constexpr long kLimitMs = 10000; // the sanitizers slow every byte
+    constexpr long kLimitMs = 60000; // the sanitizers slow every byte
 #else
     constexpr long kLimitMs = 1000;
 #endif
