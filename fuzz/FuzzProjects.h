@@ -17,6 +17,7 @@
 #include "MotionModuleFixture.h"
 #include "RivoModuleFixture.h"
 #include "TovanDuzozEvad.h"
+#include "testing/SimulatedUser.h"
 
 namespace fuzzproject {
 
@@ -132,7 +133,12 @@ template <class F> struct Project {
 
     explicit Project(const fuzzinput::Input& in)
         : firstModule(FirstSpec<F>(in), factory), secondModule(F::kSecond, factory) {}
-    ~Project() { tool.ClearModuleConfig(nullptr, 1); }
+    // What the run showed and sent (message boxes, messages to the main window, the status bar)
+    // goes with the project, so that no record grows from one input to the next.
+    ~Project() {
+        tool.ClearModuleConfig(nullptr, 1);
+        simuser::Reset();
+    }
     Project(const Project&) = delete;
     Project& operator=(const Project&) = delete;
 };

@@ -169,7 +169,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzzinput::Take(data, size, in))
         return 0;
     fuzzproject::StartLibrary();
-    simuser::Reset();
     const unsigned rest = in.selector / 4u;
     switch (in.selector % 4) {
     case 0:
@@ -185,6 +184,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         EditFamily<fuzzproject::Motion>(in, rest);
         break;
     }
-    simuser::Reset();
     return 0;
 }
