@@ -92,74 +92,58 @@ template <class View> void Edit(CDocument* doc, Input in, Action action) {
     }
 }
 
-// Runs `edit` on grid `pick` of a project of family F; the count of its grids.
-template <class F> struct Grids;
+// The views of a family's three grids: basic parameters, common parameters, one axis's profile.
+template <class F> struct Views;
+template <> struct Views<fuzzproject::Lumo> {
+    using Basic = CLumoAxisBasicParamView;
+    using Common = CLumoAxisComParamView;
+    using Profile = CLumoAxisProfileView;
+};
+template <> struct Views<fuzzproject::Rivo> {
+    using Basic = CRivoBasicParamView;
+    using Common = CRivoCommParamView;
+    using Profile = CRivoProfileDataView;
+};
+template <> struct Views<fuzzproject::Axis> {
+    using Basic = CAxisBasicParamView;
+    using Common = CAxisComParamView;
+    using Profile = CAxisProfileView;
+};
 
-template <> struct Grids<fuzzproject::Lumo> {
-    static constexpr int kCount = 3;
-    static void Edit(fuzzproject::Project<fuzzproject::Lumo>& p, int pick, int axis, const Input& in,
-                     Action a) {
-        auto& m = p.first;
-        if (pick == 0)
-            ::Edit<CLumoAxisBasicParamView>(m.param.get(), in, a);
-        else if (pick == 1)
-            ::Edit<CLumoAxisComParamView>(m.common.get(), in, a);
-        else
-            ::Edit<CLumoAxisProfileView>(m.profiles[static_cast<size_t>(axis) % m.profiles.size()].get(), in,
+template <class F> constexpr int kGridCount = 3;
+template <> constexpr int kGridCount<fuzzproject::Motion> = 4;
+
+template <class F> void EditGrid(fuzzproject::Project<F>& p, int pick, int axis, const Input& in, Action a) {
+    auto& m = p.first;
+    if (pick == 0)
+        Edit<typename Views<F>::Basic>(m.param.get(), in, a);
+    else if (pick == 1)
+        Edit<typename Views<F>::Common>(m.common.get(), in, a);
+    else
+        Edit<typename Views<F>::Profile>(m.profiles[static_cast<size_t>(axis) % m.profiles.size()].get(), in,
                                          a);
+}
+void EditGrid(fuzzproject::Project<fuzzproject::Motion>& p, int pick, int, const Input& in, Action a) {
+    auto& m = p.first;
+    if (pick == 0) {
+        Edit<CMotionAxisBasicParamView>(m.param.get(), in, a);
+    } else if (pick == 1) {
+        Edit<CMotionAxisComParamView>(m.common.get(), in, a);
+    } else if (pick == 2) {
+        Edit<CMotionPositionDataView>(m.positions.get(), in, a);
+    } else {
+        // Two groups added as the tool's group dialog adds them, so that the grid has groups.
+        for (int g = 0; g < 2; ++g)
+            p.tool.ShowDialog(m.Name(), 0, PARAM_KIND_AXIS_GROUP);
+        Edit<CAxisGroupParamView>(m.groups.get(), in, a);
     }
-};
-template <> struct Grids<fuzzproject::Rivo> {
-    static constexpr int kCount = 3;
-    static void Edit(fuzzproject::Project<fuzzproject::Rivo>& p, int pick, int axis, const Input& in,
-                     Action a) {
-        auto& m = p.first;
-        if (pick == 0)
-            ::Edit<CRivoBasicParamView>(m.param.get(), in, a);
-        else if (pick == 1)
-            ::Edit<CRivoCommParamView>(m.common.get(), in, a);
-        else
-            ::Edit<CRivoProfileDataView>(m.profiles[static_cast<size_t>(axis) % m.profiles.size()].get(), in,
-                                         a);
-    }
-};
-template <> struct Grids<fuzzproject::Axis> {
-    static constexpr int kCount = 3;
-    static void Edit(fuzzproject::Project<fuzzproject::Axis>& p, int pick, int axis, const Input& in,
-                     Action a) {
-        auto& m = p.first;
-        if (pick == 0)
-            ::Edit<CAxisBasicParamView>(m.param.get(), in, a);
-        else if (pick == 1)
-            ::Edit<CAxisComParamView>(m.common.get(), in, a);
-        else
-            ::Edit<CAxisProfileView>(m.profiles[static_cast<size_t>(axis) % m.profiles.size()].get(), in, a);
-    }
-};
-template <> struct Grids<fuzzproject::Motion> {
-    static constexpr int kCount = 4;
-    static void Edit(fuzzproject::Project<fuzzproject::Motion>& p, int pick, int, const Input& in, Action a) {
-        auto& m = p.first;
-        if (pick == 0) {
-            ::Edit<CMotionAxisBasicParamView>(m.param.get(), in, a);
-        } else if (pick == 1) {
-            ::Edit<CMotionAxisComParamView>(m.common.get(), in, a);
-        } else if (pick == 2) {
-            ::Edit<CMotionPositionDataView>(m.positions.get(), in, a);
-        } else {
-            // Two groups added as the tool's group dialog adds them, so the grid has rows.
-            for (int g = 0; g < 2; ++g)
-                p.tool.ShowDialog(m.Name(), 0, PARAM_KIND_AXIS_GROUP);
-            ::Edit<CAxisGroupParamView>(m.groups.get(), in, a);
-        }
-    }
-};
+}
 
 template <class F> void EditFamily(const Input& in, unsigned rest) {
     fuzzproject::Project<F> p(in);
-    const int pick = static_cast<int>(rest % Grids<F>::kCount);
-    const auto action = static_cast<Action>((rest / Grids<F>::kCount) % 3);
-    Grids<F>::Edit(p, pick, (in.flags >> 6) & 3, in, action);
+    const int pick = static_cast<int>(rest % kGridCount<F>);
+    const auto action = static_cast<Action>((rest / kGridCount<F>) % 3);
+    EditGrid(p, pick, (in.flags >> 6) & 3, in, action);
 }
 
 } // namespace
