@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes to every Lumo record reader, to the axis-group and container readers
-// and to CString's archive reader: a load either succeeds or throws CArchiveException; it
-// never reads outside the data.
+// Feeds arbitrary bytes to every record reader of every family (Lumo, Rivo, Axis, the axis
+// groups and Motion, with their legacy export records) and to CString's archive reader: a load either
+// succeeds or throws CArchiveException; it never reads outside the data.
 //
 // Flags byte (after the header bits of FuzzInput.h): bits 1..2 pick the profile's legacy
 // form, bits 3..4 the module class a profile or legacy record is read for. A CString input
@@ -11,6 +11,16 @@
 
 #include "FuzzInput.h"
 #include "TovanDuzozEvad.h"
+#include "axis/data/AxisBasicLegacy.h"
+#include "axis/data/AxisBasicParam.h"
+#include "axis/data/AxisCommonParam.h"
+#include "axis/data/AxisProfileData.h"
+#include "axis/data/AxisProfileStepData.h"
+#include "axis/data/CommonRecords.h"
+#include "axis/data/MultiAxisBasicParam.h"
+#include "axis/data/MultiAxisData.h"
+#include "axis/data/StepRecords.h"
+#include "axisgroup/data/AxisGroupCoordiParam.h"
 #include "axisgroup/data/AxisGroupManager.h"
 #include "axisgroup/data/AxisGroupParam.h"
 #include "lumo/data/LegacyBasicRecord0.h"
@@ -25,6 +35,11 @@
 #include "motion/data/MotionAxisCommonParam.h"
 #include "motion/data/MotionPositionData.h"
 #include "motion/data/MultiMotionAxisBasicParam.h"
+#include "rivo/data/RivoAxisBasicParam.h"
+#include "rivo/data/RivoAxisProfileData.h"
+#include "rivo/data/RivoAxisProfileStepData.h"
+#include "rivo/data/RivoCommonParam.h"
+#include "rivo/data/RivoMultiAxisBasicParam.h"
 
 namespace {
 
@@ -43,7 +58,6 @@ void ReadTexts(const Input&, CArchive& ar) {
     }
 }
 
-// Later families append their record readers here.
 const Reader kReaders[] = {
     {"multi-axis basic", [](const Input&, CArchive& ar) { CLumoMultiAxisBasicParam().Serialize(ar); }},
     {"multi-axis basic versioned",
@@ -100,6 +114,67 @@ const Reader kReaders[] = {
          const int version = (in.flags & 0x02) != 0 ? 0x411 : static_cast<int>(in.version);
          CMotionPositionData().Serialize(ar, version);
      }},
+    {"motion axis", [](const Input&, CArchive& ar) { CMotionAxisBasicParam().Serialize(ar); }},
+    {"motion axis list", [](const Input&, CArchive& ar) { CMultiMotionAxisBasicParam().Serialize(ar); }},
+    {"motion common unversioned", [](const Input&, CArchive& ar) { CMotionAxisCommonParam().Serialize(ar); }},
+    {"motion position table unversioned",
+     [](const Input&, CArchive& ar) { CMotionPositionData().Serialize(ar); }},
+    {"axis group coordinates versioned",
+     [](const Input& in, CArchive& ar) {
+         CAxisGroupCoordiParam().Serialize(ar, static_cast<int>(in.version));
+     }},
+    {"axis group coordinates import",
+     [](const Input& in, CArchive& ar) { CAxisGroupCoordiParam().Import(ar, static_cast<int>(in.version)); }},
+    {"rivo basic", [](const Input&, CArchive& ar) { CRivoAxisBasicParam().Serialize(ar); }},
+    {"rivo multi-axis basic", [](const Input&, CArchive& ar) { CRivoMultiAxisBasicParam().Serialize(ar); }},
+    {"rivo common", [](const Input&, CArchive& ar) { CRivoCommonParam().Serialize(ar); }},
+    {"rivo step", [](const Input&, CArchive& ar) { CRivoAxisProfileStepData().Serialize(ar); }},
+    {"rivo profile",
+     [](const Input& in, CArchive& ar) {
+         CRivoAxisProfileData().Serialize(ar, (in.flags >> 1) & 3, static_cast<WORD>((in.flags >> 3) & 3));
+     }},
+    {"axis basic", [](const Input&, CArchive& ar) { CAxisBasicParam().Serialize(ar); }},
+    {"axis basic versioned",
+     [](const Input& in, CArchive& ar) { CAxisBasicParam().Serialize(ar, static_cast<int>(in.version)); }},
+    {"axis multi-axis basic", [](const Input&, CArchive& ar) { CMultiAxisBasicParam().Serialize(ar); }},
+    {"axis multi-axis basic versioned",
+     [](const Input& in, CArchive& ar) {
+         CMultiAxisBasicParam().Serialize(ar, static_cast<int>(in.version));
+     }},
+    {"axis common", [](const Input&, CArchive& ar) { CAxisCommonParam().Serialize(ar); }},
+    {"axis common versioned",
+     [](const Input& in, CArchive& ar) { CAxisCommonParam().Serialize(ar, static_cast<int>(in.version)); }},
+    {"axis step", [](const Input&, CArchive& ar) { CAxisProfileStepData().Serialize(ar); }},
+    {"axis step versioned",
+     [](const Input& in, CArchive& ar) {
+         CAxisProfileStepData().Serialize(ar, static_cast<int>(in.version));
+     }},
+    {"axis profile",
+     [](const Input& in, CArchive& ar) {
+         CAxisProfileData().Serialize(ar, (in.flags >> 1) & 1, static_cast<WORD>((in.flags >> 3) & 3));
+     }},
+    {"axis profile versioned",
+     [](const Input& in, CArchive& ar) {
+         CAxisProfileData().Serialize(ar, (in.flags >> 1) & 1, static_cast<WORD>((in.flags >> 3) & 3),
+                                      static_cast<int>(in.version));
+     }},
+    {"axis whole module", [](const Input&, CArchive& ar) { CMultiAxisData(8).Serialize(ar); }},
+    {"axis legacy basic 0",
+     [](const Input&, CArchive& ar) {
+         StructBasicParamClass0 record;
+         axisbasiclegacy::LoadClass0(ar, record);
+     }},
+    {"axis legacy basic 2",
+     [](const Input& in, CArchive& ar) {
+         StructBasicParamClass2 record;
+         axisbasiclegacy::LoadClass2(ar, record, static_cast<int>(in.version));
+     }},
+    {"axis legacy common 0",
+     [](const Input&, CArchive& ar) { axiscommon::StructCommonParamClass0().Load(ar); }},
+    {"axis legacy common 2",
+     [](const Input&, CArchive& ar) { axiscommon::StructCommonParamClass2().Load(ar); }},
+    {"axis legacy step 0", [](const Input&, CArchive& ar) { axisstep::StructProfileStepClass0().Load(ar); }},
+    {"axis legacy step 2", [](const Input&, CArchive& ar) { axisstep::StructProfileStepClass2().Load(ar); }},
 };
 
 // A text whose length field the input names outright, so that the 16- and 32-bit forms and

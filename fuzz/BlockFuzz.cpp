@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to every reader of a PLC block: the records' block and legacy-record
-// constructors, the multi-axis images with any axis count, and the factory's SetPLCParam and
-// Verify of every kind. Each block lies in a buffer of exactly the size its reader is given,
-// so a read past it is caught; a block is then packed again as the next download would.
+// constructors, the multi-axis images with any axis count, the Motion frame, and every
+// family factory's SetPLCParam and Verify of every kind on a registered module. Each block
+// lies in a buffer of exactly the size its reader is given, so a read past it is caught; a
+// block taken is then packed again as the next download would.
 //
-// Flags byte (after the header bits of FuzzInput.h): bits 1..3 pick the first module's type,
-// bits 4..5 its axis count less one, bits 6..7 the axis a block is transferred for.
+// Flags byte (after the header bits of FuzzInput.h): bits 1..5 set up the first module
+// (FuzzProjects.h), bits 6..7 the axis or group a block is transferred for.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "FuzzLumoProject.h"
+#include "FuzzProjects.h"
 #include "lumo/data/LegacyBasicRecord0.h"
 #include "lumo/data/LegacyBasicRecord1.h"
 #include "lumo/data/LumoAxisBasicParam.h"
@@ -47,35 +48,39 @@ template <class Record> void FromLegacy(const Input& in) {
     Record(&r1).GetPLCImage();
 }
 
-// The documents of the first module by kind, and the block size the factory gives each kind.
-CDocument* Document(fuzzproject::Project& p, UINT kind) {
-    switch (kind) {
-    case PARAM_KIND_BASIC:
-        return p.first.param.get();
-    case PARAM_KIND_COMMON:
-        return p.first.common.get();
-    case PARAM_KIND_PROFILE:
-        return p.first.profiles[0].get();
-    default:
-        return p.first.param.get();
+// A block of a kind moved into the first module of a registered project of family F and
+// packed again, or verified against it. `Kind` 0 takes the kind off the front of the payload,
+// then the axis or group index too (any value, the negative and out-of-range ones included);
+// otherwise the index is the flags' bits 6..7.
+template <class F, UINT Kind> void Transfer(Input in, bool verify) {
+    UINT kind = Kind;
+    int axis = (in.flags >> 6) & 3;
+    if (Kind == 0) {
+        kind = fuzzinput::TakeBytes(in, 4);
+        axis = static_cast<int>(static_cast<int8_t>(fuzzinput::TakeBytes(in, 1)));
     }
-}
-
-void Transfer(const Input& in, UINT kind, bool verify) {
     fuzzproject::StartLibrary();
-    fuzzproject::Project p(fuzzproject::ModuleType(in.flags >> 1), ((in.flags >> 4) & 3) + 1,
-                           static_cast<int>(in.version));
-    const int size = p.factory.GetParamSize(kind, Document(p, kind));
+    fuzzproject::Project<F> p(in);
+    CDocument* doc = p.first.param.get();
+    for (const fuzzproject::KindDocument& d : fuzzproject::BlockDocuments(p.first, axis < 0 ? 0 : axis))
+        if (d.kind == kind)
+            doc = d.doc;
+    const int size = p.tool.GetParamSize(kind, doc);
     // A kind the factory has no block for reads nothing: it gets the payload at its own size.
     const auto block = Block(in, size > 0 ? static_cast<size_t>(size) : in.size);
-    const int axis = (in.flags >> 6) & 3;
     if (verify) {
         std::vector<CString> lines;
-        p.factory.Verify(kind, Document(p, kind), block.get(), axis, 0, lines, "PLC");
-    } else if (p.factory.SetPLCParam(kind, Document(p, kind), block.get(), axis, 0) && size > 0) {
+        p.tool.Verify(kind, doc, block.get(), axis, 0, lines, "PLC");
+    } else if (p.tool.SetPLCParam(kind, doc, block.get(), axis, 0) && size > 0) {
         std::vector<BYTE> back(static_cast<size_t>(size));
-        p.factory.GetPLCParam(kind, Document(p, kind), back.data(), axis, 0);
+        p.tool.GetPLCParam(kind, doc, back.data(), axis, 0);
     }
+}
+template <class F, UINT Kind> void Upload(Input in) {
+    Transfer<F, Kind>(in, false);
+}
+template <class F, UINT Kind> void VerifyBlock(Input in) {
+    Transfer<F, Kind>(in, true);
 }
 
 struct Reader {
@@ -83,7 +88,6 @@ struct Reader {
     void (*read)(Input in);
 };
 
-// Later families append their block readers here.
 const Reader kReaders[] = {
     {"basic block",
      [](Input in) { CLumoAxisBasicParam(Block(in, CLumoAxisBasicParam::kBlockSize).get()).GetPLCImage(); }},
@@ -120,14 +124,14 @@ const Reader kReaders[] = {
      }},
     {"legacy common records", [](Input in) { FromLegacy<CLumoAxisCommonParam>(in); }},
     {"legacy step records", [](Input in) { FromLegacy<CLumoAxisProfileStepData>(in); }},
-    {"upload basic", [](Input in) { Transfer(in, PARAM_KIND_BASIC, false); }},
-    {"upload common", [](Input in) { Transfer(in, PARAM_KIND_COMMON, false); }},
-    {"upload profile", [](Input in) { Transfer(in, PARAM_KIND_PROFILE, false); }},
-    {"upload any kind", [](Input in) { Transfer(in, fuzzinput::TakeBytes(in, 4), false); }},
-    {"verify basic", [](Input in) { Transfer(in, PARAM_KIND_BASIC, true); }},
-    {"verify common", [](Input in) { Transfer(in, PARAM_KIND_COMMON, true); }},
-    {"verify profile", [](Input in) { Transfer(in, PARAM_KIND_PROFILE, true); }},
-    {"verify any kind", [](Input in) { Transfer(in, fuzzinput::TakeBytes(in, 4), true); }},
+    {"lumo upload basic", Upload<fuzzproject::Lumo, PARAM_KIND_BASIC>},
+    {"lumo upload common", Upload<fuzzproject::Lumo, PARAM_KIND_COMMON>},
+    {"lumo upload profile", Upload<fuzzproject::Lumo, PARAM_KIND_PROFILE>},
+    {"lumo upload any kind", Upload<fuzzproject::Lumo, 0>},
+    {"lumo verify basic", VerifyBlock<fuzzproject::Lumo, PARAM_KIND_BASIC>},
+    {"lumo verify common", VerifyBlock<fuzzproject::Lumo, PARAM_KIND_COMMON>},
+    {"lumo verify profile", VerifyBlock<fuzzproject::Lumo, PARAM_KIND_PROFILE>},
+    {"lumo verify any kind", VerifyBlock<fuzzproject::Lumo, 0>},
     {"motion frames",
      [](Input in) {
          // Each framed kind's payload size (an axis group's 48 and its coordinates' 272 bytes too);
@@ -156,6 +160,34 @@ const Reader kReaders[] = {
          const StructMotionPositionData* packed = CMotionPositionData(block.get());
          (void)packed;
      }},
+    {"rivo upload basic", Upload<fuzzproject::Rivo, PARAM_KIND_BASIC>},
+    {"rivo upload common", Upload<fuzzproject::Rivo, PARAM_KIND_COMMON>},
+    {"rivo upload profile", Upload<fuzzproject::Rivo, PARAM_KIND_PROFILE>},
+    {"rivo upload any kind", Upload<fuzzproject::Rivo, 0>},
+    {"rivo verify basic", VerifyBlock<fuzzproject::Rivo, PARAM_KIND_BASIC>},
+    {"rivo verify common", VerifyBlock<fuzzproject::Rivo, PARAM_KIND_COMMON>},
+    {"rivo verify profile", VerifyBlock<fuzzproject::Rivo, PARAM_KIND_PROFILE>},
+    {"rivo verify any kind", VerifyBlock<fuzzproject::Rivo, 0>},
+    {"axis upload basic", Upload<fuzzproject::Axis, PARAM_KIND_BASIC>},
+    {"axis upload common", Upload<fuzzproject::Axis, PARAM_KIND_COMMON>},
+    {"axis upload profile", Upload<fuzzproject::Axis, PARAM_KIND_PROFILE>},
+    {"axis upload any kind", Upload<fuzzproject::Axis, 0>},
+    {"axis verify basic", VerifyBlock<fuzzproject::Axis, PARAM_KIND_BASIC>},
+    {"axis verify common", VerifyBlock<fuzzproject::Axis, PARAM_KIND_COMMON>},
+    {"axis verify profile", VerifyBlock<fuzzproject::Axis, PARAM_KIND_PROFILE>},
+    {"axis verify any kind", VerifyBlock<fuzzproject::Axis, 0>},
+    {"motion upload basic", Upload<fuzzproject::Motion, PARAM_KIND_BASIC>},
+    {"motion upload common", Upload<fuzzproject::Motion, PARAM_KIND_COMMON>},
+    {"motion upload group", Upload<fuzzproject::Motion, PARAM_KIND_AXIS_GROUP>},
+    {"motion upload group coordinates", Upload<fuzzproject::Motion, PARAM_KIND_AXIS_GROUP_COORDI>},
+    {"motion upload positions", Upload<fuzzproject::Motion, PARAM_KIND_POSITION_DATA>},
+    {"motion upload any kind", Upload<fuzzproject::Motion, 0>},
+    {"motion verify basic", VerifyBlock<fuzzproject::Motion, PARAM_KIND_BASIC>},
+    {"motion verify common", VerifyBlock<fuzzproject::Motion, PARAM_KIND_COMMON>},
+    {"motion verify group", VerifyBlock<fuzzproject::Motion, PARAM_KIND_AXIS_GROUP>},
+    {"motion verify group coordinates", VerifyBlock<fuzzproject::Motion, PARAM_KIND_AXIS_GROUP_COORDI>},
+    {"motion verify positions", VerifyBlock<fuzzproject::Motion, PARAM_KIND_POSITION_DATA>},
+    {"motion verify any kind", VerifyBlock<fuzzproject::Motion, 0>},
 };
 
 } // namespace

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "FuzzInput.h"
-#include "FuzzLumoProject.h"
+#include "FuzzProjects.h"
 #include "grid/GridKit.h"
 #include "gridkit/GridWndHandler.h"
 #include "gridkit/NumEditControl.h"
