@@ -40,8 +40,8 @@ CString Text(const Input& in) {
     return CString(std::string(reinterpret_cast<const char*>(in.data), in.size).c_str());
 }
 
-// What a person types into one cell: the stand-in's edit control takes time in the square of
-// its text's length, so longer texts only slow the run down.
+// What a person types into one cell: every key checks the whole text, so typing takes time in
+// the square of the text's length, and longer texts only slow the run down.
 CString Typed(const Input& in) {
     constexpr size_t kMaxTyped = 256;
     return CString(std::string(reinterpret_cast<const char*>(in.data), std::min(in.size, kMaxTyped)).c_str());
