@@ -19,6 +19,7 @@
 #include "MotionModuleFixture.h"
 #include "RivoModuleFixture.h"
 #include "TovanDuzozEvad.h"
+#include "TovanDuzozEvadVersion.h"
 #include "activex/XYPlotControl.h"
 #include "axis/data/AxisCommonParam.h"
 #include "axis/data/AxisProfileData.h"

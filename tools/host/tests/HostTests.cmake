@@ -2,6 +2,7 @@
 set(host_expect ${CMAKE_CURRENT_SOURCE_DIR}/tests/expect.sh)
 function(host_test name status stream pattern)
   add_test(NAME host.${name} COMMAND bash ${host_expect} $<TARGET_FILE:tovan-host> ${status} ${stream} ${pattern} ${ARGN})
+  set_tests_properties(host.${name} PROPERTIES LABELS host)
 endfunction()
 
 host_test(Help 0 stdout "^usage: tovan-host .*FOLDER" -- --help)
@@ -13,6 +14,7 @@ host_test(TwoFolders 2 stderr "one output FOLDER only" -- a b)
 # Spelt out: a function's ARGN loses an empty argument.
 add_test(NAME host.EmptyFolderName
          COMMAND bash ${host_expect} $<TARGET_FILE:tovan-host> 3 stderr "output folder is an empty name" -- "")
+set_tests_properties(host.EmptyFolderName PROPERTIES LABELS host)
 host_test(FolderUnderProc 3 stderr "cannot create the output folder '/proc/x'" -- /proc/x)
 host_test(UnwritableFolder 3 stderr "cannot write into the output folder '/proc'" -- /proc)
 host_test(FolderIsAFile 3 stderr "output folder 'plain' is not a folder" file=plain -- plain)
