@@ -69,4 +69,7 @@ class MotionScreen : public CScreenCells {
 void RegisterMotionGridBenchmarks(CRatioReporter& ratios) {
     RegisterComposeScreen<MotionScreen>(ratios, "MotionComposeScreen/26x42",
                                         [] { return std::make_unique<MotionScreen>(); });
+    // A screen of the Motion grid against the plain table grid of about as many cells on the
+    // same kit: what the family's texts and styles cost over the kit's own composing.
+    ratios.AddTimeRatio("MotionComposeScreen/26x42", "ComposeScreen/26x40", 3.0);
 }

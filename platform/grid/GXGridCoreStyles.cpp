@@ -1,6 +1,8 @@
 // CGXGridCore: cell styles, registered controls, transactions and undo.
 #include "grid/GXGridCore.h"
 
+#include <utility>
+
 #include "grid/GXControl.h"
 #include "grid/GXLongOperation.h"
 
@@ -42,8 +44,8 @@ void CGXGridCore::ComposeStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle* pStyle,
     }
     CGXStyle cell;
     if (GetStyleRowCol(nRow, nCol, cell, gxCopy, GX_CELLSTYLE))
-        result.ChangeStyle(cell, gxOverride);
-    *pStyle = result;
+        result.ChangeStyle(std::move(cell), gxOverride);
+    *pStyle = std::move(result);
 }
 
 const CGXStyle& CGXGridCore::LookupStyleRowCol(ROWCOL nRow, ROWCOL nCol) {
@@ -82,7 +84,7 @@ BOOL CGXGridCore::GetStyleRowCol(ROWCOL nRow, ROWCOL nCol, CGXStyle& style, GXMo
         // Headers number their rows and columns unless given a text.
         CGXStyle header;
         header.SetValue(nRow == 0 ? nCol : nRow);
-        style.ChangeStyle(header, mt);
+        style.ChangeStyle(std::move(header), mt);
         has = TRUE;
     }
     auto it = m_cells.find({nRow, nCol});
@@ -156,9 +158,9 @@ BOOL CGXGridCore::StoreWithUndo(ROWCOL nRow, ROWCOL nCol, const CGXStyle& style,
         if (!change.bValue)
             GetStyleRowCol(nRow, nCol, change.after, gxCopy, GX_CELLSTYLE);
         if (IsInTrans())
-            m_trans.back().changes.push_back(change);
+            m_trans.back().changes.push_back(std::move(change));
         else if (!m_pendingEntry.empty())
-            m_pendingEntry.back().changes.push_back(change);
+            m_pendingEntry.back().changes.push_back(std::move(change));
     }
     return ok;
 }

@@ -1,6 +1,8 @@
 #include "grid/GXStyle.h"
 
 #include <cstdio>
+#include <type_traits>
+#include <utility>
 
 #include "mfc/TChar.h"
 
@@ -126,6 +128,15 @@ CGXStyle& CGXStyle::SetValue(double value) {
     return SetValue(Printed("%.15g", value));
 }
 
+// A text is kept up to its first NUL, as a C string hands it over; one without a NUL is taken whole.
+CGXStyle& CGXStyle::SetValue(CString&& value) {
+    if (value.str().find('\0') != std::string::npos)
+        return SetValue(value.GetString());
+    m_value = std::move(value);
+    m_include |= fValue;
+    return *this;
+}
+
 CGXStyle& CGXStyle::SetIncludeValue(BOOL include) {
     if (include)
         m_include |= fValue;
@@ -145,6 +156,14 @@ double CGXStyle::GetDoubleValue() const {
 
 CGXStyle& CGXStyle::SetChoiceList(LPCTSTR list) {
     m_choiceList = list ? list : "";
+    m_include |= fChoiceList;
+    return *this;
+}
+
+CGXStyle& CGXStyle::SetChoiceList(CString&& list) {
+    if (list.str().find('\0') != std::string::npos)
+        return SetChoiceList(list.GetString());
+    m_choiceList = std::move(list);
     m_include |= fChoiceList;
     return *this;
 }
@@ -223,22 +242,42 @@ BOOL CGXStyle::IsEmpty() const {
 }
 
 void CGXStyle::ChangeStyle(const CGXStyle& s, GXModifyType mt) {
+    Combine(s, mt);
+}
+
+void CGXStyle::ChangeStyle(CGXStyle&& s, GXModifyType mt) {
+    Combine(std::move(s), mt);
+}
+
+// One walk for a style lent and a style handed over: `Style` is a const reference for the
+// first, so each attribute is copied, and a plain reference for the second, so it is moved.
+template <class Style> void CGXStyle::Combine(Style&& s, GXModifyType mt) {
+    constexpr bool handedOver = !std::is_const_v<std::remove_reference_t<Style>>;
     if (mt == gxCopy) {
-        *this = s;
+        if constexpr (handedOver)
+            *this = std::move(s);
+        else
+            *this = s;
         return;
     }
     if (mt == gxRemove) {
         Free();
         return;
     }
-    // Copies one attribute (its field and include bit) by the modify type.
-    auto take = [&](unsigned flag, auto& dst, const auto& src) {
+    auto assign = [](auto& dst, auto& src) {
+        if constexpr (handedOver)
+            dst = std::move(src);
+        else
+            dst = src;
+    };
+    // Takes one attribute, its field and include bit, by the modify type.
+    auto take = [&](unsigned flag, auto& dst, auto& src) {
         if (!(s.m_include & flag))
             return;
         if (mt == gxExclude) {
             m_include &= ~flag;
         } else if (mt == gxOverride || !(m_include & flag)) {
-            dst = src;
+            assign(dst, src);
             m_include |= flag;
         }
     };
@@ -264,11 +303,16 @@ void CGXStyle::ChangeStyle(const CGXStyle& s, GXModifyType mt) {
     for (int side = 0; side < 4; ++side)
         take(fBorderLeft << side, m_borders[side], s.m_borders[side]);
     m_font.ChangeFont(s.m_font, mt);
-    for (const auto& [id, value] : s.m_userAttributes) {
-        if (mt == gxExclude)
-            m_userAttributes.erase(id);
-        else if (mt == gxOverride || !m_userAttributes.count(id))
-            m_userAttributes[id] = value;
+    if (mt == gxExclude) {
+        for (const auto& entry : s.m_userAttributes)
+            m_userAttributes.erase(entry.first);
+    } else if (handedOver && m_userAttributes.empty()) {
+        // Every attribute is taken: the whole map changes hands.
+        assign(m_userAttributes, s.m_userAttributes);
+    } else {
+        for (auto& [id, value] : s.m_userAttributes)
+            if (mt == gxOverride || !m_userAttributes.count(id))
+                assign(m_userAttributes[id], value);
     }
     if (mt == gxExclude && !(m_include & fValue))
         m_value.Empty();

@@ -117,11 +117,15 @@ class CGXStyle {
   public:
     CGXStyle() = default;
     CGXStyle(const CGXStyle&) = default;
+    CGXStyle(CGXStyle&&) noexcept = default;
     CGXStyle& operator=(const CGXStyle&) = default;
+    CGXStyle& operator=(CGXStyle&&) noexcept = default;
     virtual ~CGXStyle() = default;
 
-    // Combines `style` into this one by `mt` (see GXModifyType).
+    // Combines `style` into this one by `mt` (see GXModifyType); a style handed over gives up
+    // its texts and user attributes instead of having them copied.
     void ChangeStyle(const CGXStyle& style, GXModifyType mt);
+    void ChangeStyle(CGXStyle&& style, GXModifyType mt);
     // Removes every attribute.
     void Free() { *this = CGXStyle(); }
     BOOL IsEmpty() const;
@@ -130,6 +134,7 @@ class CGXStyle {
     // Value
     CGXStyle& SetValue(LPCTSTR value);
     CGXStyle& SetValue(const CString& value) { return SetValue(value.GetString()); }
+    CGXStyle& SetValue(CString&& value);
     CGXStyle& SetValue(int value);
     CGXStyle& SetValue(unsigned int value);
     CGXStyle& SetValue(long value);
@@ -162,6 +167,7 @@ class CGXStyle {
     BOOL GetIncludeControl() const { return Has(fControl); }
     CGXStyle& SetChoiceList(LPCTSTR list);
     CGXStyle& SetChoiceList(const CString& list) { return SetChoiceList(list.GetString()); }
+    CGXStyle& SetChoiceList(CString&& list);
     const CString& GetChoiceList() const { return m_choiceList; }
     BOOL GetIncludeChoiceList() const { return Has(fChoiceList); }
 
@@ -256,6 +262,7 @@ class CGXStyle {
         fBorderLeft = 1u << 19, // four consecutive bits, one per GXBorderType side
     };
     BOOL Has(unsigned flag) const { return (m_include & flag) != 0; }
+    template <class Style> void Combine(Style&& style, GXModifyType mt);
     CGXStyle& SetWord(unsigned flag, WORD& field, WORD value) {
         field = value;
         m_include |= flag;

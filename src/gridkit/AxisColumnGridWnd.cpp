@@ -1,7 +1,10 @@
 #include "gridkit/AxisColumnGridWnd.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
@@ -10,7 +13,6 @@
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/ParamUnitText.h"
-#include "gridkit/StringTokenizer.h"
 #include "mfc/Dialog.h"
 #include "mfc/Document.h"
 #include "mfc/TChar.h"
@@ -47,6 +49,17 @@ COLORREF CAxisColumnGridWnd::LockedInterior() {
 }
 
 CString CAxisColumnGridWnd::FormatRowText(const char* format, int value) {
+    // The usual form, the number first and then plain text, is written without printf.
+    if (format[0] == '%' && (format[1] == 'u' || format[1] == 'd') &&
+        std::strchr(format + 2, '%') == nullptr) {
+        char number[12];
+        const std::to_chars_result r =
+            format[1] == 'u' ? std::to_chars(number, number + sizeof number, static_cast<unsigned>(value))
+                             : std::to_chars(number, number + sizeof number, value);
+        std::string text(number, r.ptr);
+        text += format + 2;
+        return CString(std::move(text));
+    }
     CString text;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -117,9 +130,12 @@ BOOL CAxisColumnGridWnd::StoredValueOfText(ROWCOL nRow, ROWCOL nCol, const CStri
     return TRUE;
 }
 
-CString CAxisColumnGridWnd::ChoiceText(UINT list, int index) {
-    const CStringTokenizer entries(LoadText(list), "\n", "");
-    return index >= 0 && index < entries.GetCount() ? entries.GetAt(index) : CString();
+const CString& CAxisColumnGridWnd::ChoiceText(UINT list, int index) {
+    return m_resourceTexts.EntryAt(list, '\n', index);
+}
+
+const CString& CAxisColumnGridWnd::ChoiceListText(UINT list) {
+    return m_resourceTexts.Text(list);
 }
 
 CString CAxisColumnGridWnd::BasicHeaderText(ROWCOL nCol, bool hasDocument, BOOL detailed, UINT axisWordId) {
@@ -144,9 +160,11 @@ void CAxisColumnGridWnd::LockCell(CGXStyle& style, bool locked) {
 
 CString CAxisColumnGridWnd::GetCellText(ROWCOL nRow, ROWCOL nCol) {
     if (nCol < 2) {
+        const UINT label = RowLabelTextId(nRow);
+        if (label == 0)
+            return CString();
         CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        const CStringTokenizer label(RowLabelText(nRow), ",", "");
-        return label.GetAt(static_cast<int>(nCol));
+        return m_resourceTexts.EntryAt(label, ',', static_cast<int>(nCol));
     }
     return GetAxisCellText(nRow, nCol);
 }
@@ -175,7 +193,7 @@ CGXStyle CAxisColumnGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
     switch (RowValueControl(nRow, list)) {
     case kChoiceControl: {
         CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        style.SetControl(kDropDown).SetChoiceList(LoadText(list));
+        style.SetControl(kDropDown).SetChoiceList(ChoiceListText(list));
         break;
     }
     case kNumberControl:

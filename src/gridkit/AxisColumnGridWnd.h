@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gridkit/GridWndHandler.h"
+#include "gridkit/ResourceTextCache.h"
 
 #pragma GCC visibility push(default)
 
@@ -120,8 +121,8 @@ class CAxisColumnGridWnd : public CGridWndHandler {
 
     // The text of an axis cell.
     virtual CString GetAxisCellText(ROWCOL nRow, ROWCOL nCol) = 0;
-    // The row's "group,label" text.
-    virtual CString RowLabelText(ROWCOL nRow) const = 0;
+    // The resource text of the row's "group,label"; 0 for a row without one.
+    virtual UINT RowLabelTextId(ROWCOL nRow) const = 0;
     // Rows drawn with a line below them.
     virtual bool IsGroupEndRow(ROWCOL nRow) const = 0;
     // The control of a row's axis cells; a choice names its list.
@@ -162,7 +163,9 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     BOOL StoredValueOfText(ROWCOL nRow, ROWCOL nCol, const CString& text, int scaleClass, bool word,
                            DWORD code, int& stored);
     // The entry of a "\n"-separated choice list at an index; empty past its end.
-    static CString ChoiceText(UINT list, int index);
+    const CString& ChoiceText(UINT list, int index);
+    // A choice list of the resource library, whole, as a cell's drop-down takes it.
+    const CString& ChoiceListText(UINT list);
     // The header texts of the basic grids: none over the group labels, the label header (see
     // LabelHeaderText) over the labels, and over an axis column its number counted from 1, a
     // blank and the axis word.
@@ -224,6 +227,8 @@ class CAxisColumnGridWnd : public CGridWndHandler {
     LONG m_nPrevHighlightCol = 0;
     BOOL m_bEditing = FALSE;
     DWORD m_dwUnitCodes[kMaxUnitColumns] = {};
+    // The labels and choice lists of the resource library, loaded once for its handle.
+    CResourceTextCache m_resourceTexts;
 
   private:
     void ToggleAllAxisFlag(ROWCOL nRow);

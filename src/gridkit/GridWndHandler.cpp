@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/ResourceText.h"
 #include "foundation/StoredUnits.h"
+#include "gridkit/NumberText.h"
 #include "gridkit/ScaleClasses.h"
 #include "gridkit/StringTokenizer.h"
 #include "mfc/Dialog.h"
@@ -90,33 +93,67 @@ BOOL CGridWndHandler::GetCellRange(ROWCOL, ROWCOL, double*, double*, BOOL*) {
 // ---------------------------------------------------------------- formatting
 
 int CGridWndHandler::FindChoiceIndex(const CString& choiceList, const CString& text) {
-    CStringTokenizer tokens(choiceList, "\n", "");
-    for (int i = 0; i < tokens.GetCount(); ++i) {
-        CString token = tokens.GetAt(i);
-        token.Trim();
-        if (token == text)
-            return i;
-    }
-    return -1;
+    int index = 0, found = -1;
+    CStringTokenizer::ForEachToken(choiceList, '\n', [&](std::string_view token) {
+        if (token == text.str()) {
+            found = index;
+            return false;
+        }
+        ++index;
+        return true;
+    });
+    return found;
 }
 
 BOOL CGridWndHandler::GetChoiceRange(ROWCOL, ROWCOL, int&, int&) {
     return FALSE;
 }
 
+namespace {
+
+// Whether a list is its own entries 0 to `last`, one to a line with nothing to trim or drop,
+// so that offering them gives the list back unchanged.
+bool OffersItself(const CString& list, int last) {
+    const std::string_view text = list.str();
+    if (text.find('\0') != std::string_view::npos)
+        return false;
+    const auto blank = CStringTokenizer::IsBlank;
+    int index = 0;
+    for (size_t from = 0; from < text.size();) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        if (end == from || blank(text[from]) || blank(text[end - 1]) || index++ > last)
+            return false;
+        if (end == text.size())
+            return true;
+        from = end + 1;
+        if (from == text.size())
+            return false; // a closing line break is dropped
+    }
+    return true;
+}
+
+} // namespace
+
 void CGridWndHandler::OfferChoicesInRange(ROWCOL nRow, ROWCOL nCol, CGXStyle& style) {
     int first = 0, last = 0;
     if (!style.GetIncludeChoiceList() || !GetChoiceRange(nRow, nCol, first, last))
         return;
+    if (first <= 0 && OffersItself(style.GetChoiceList(), last))
+        return;
     // The entries keep their texts, so a chosen one stores the index it has in the whole list.
-    const CStringTokenizer entries(style.GetChoiceList(), "\n", "");
-    CString offered;
-    for (int i = std::max(first, 0); i <= last && i < entries.GetCount(); ++i) {
-        if (!offered.IsEmpty())
-            offered += "\n";
-        offered += entries.GetAt(i);
-    }
-    style.SetChoiceList(offered);
+    std::string offered;
+    int index = 0;
+    CStringTokenizer::ForEachToken(style.GetChoiceList(), '\n', [&](std::string_view entry) {
+        if (index > last)
+            return false;
+        if (index++ >= first) {
+            if (!offered.empty())
+                offered += '\n';
+            offered += entry;
+        }
+        return true;
+    });
+    style.SetChoiceList(CString(std::move(offered)));
 }
 
 CString CGridWndHandler::FormatRangeText(const double* pMin, const double* pMax, DWORD unitCode,
@@ -232,8 +269,6 @@ CString CGridWndHandler::GetUnitText(int quantity, int axisUnit, int speedUnit) 
 }
 
 CString CGridWndHandler::FormatDoubleValue(double value, int quantity, int axisUnit, int speedUnit) {
-    // The general format: 15 significant digits, fixed or exponent notation, whichever is shorter.
-    const CString general = Printed("%%.%dlg", 15);
     bool whole = false;
     switch (quantity) {
     case 1:
@@ -247,14 +282,8 @@ CString CGridWndHandler::FormatDoubleValue(double value, int quantity, int axisU
     default:
         return CString();
     }
-    if (whole)
-        return Printed("%.0f", value);
-    CString text;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    text.Format(general.GetString(), value);
-#pragma GCC diagnostic pop
-    return text;
+    // "%.0f", else "%.15lg": 15 significant digits, fixed or exponent notation, whichever is shorter.
+    return whole ? numbertext::Whole(value) : numbertext::General(value);
 }
 
 // ---------------------------------------------------------------- parsing and scaling

@@ -47,7 +47,7 @@ class CFakeAxisGrid : public CAxisColumnGridWnd {
     int RangeTextKind(ROWCOL) const override { return 2; }
     void ShowRangeInDialog(double*, double*, DWORD, int) override {}
     CString GetAxisCellText(ROWCOL, ROWCOL) override { return "0"; }
-    CString RowLabelText(ROWCOL) const override { return "Group,Label"; }
+    UINT RowLabelTextId(ROWCOL) const override { return 0; }
     bool IsGroupEndRow(ROWCOL) const override { return false; }
     ValueControl RowValueControl(ROWCOL, UINT&) const override { return kNumberControl; }
     int AllAxisFlag(ROWCOL nRow) const override {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,13 @@ TEST_F(GridFormattingTest, ChoiceTextsAreFoundAmongTheNonEmptyLines) {
     EXPECT_EQ(grid.FindChoiceIndex("A\n\nB", "B"), 1);
     EXPECT_EQ(grid.FindChoiceIndex("A\n  B  ", "B"), 1);
     EXPECT_EQ(grid.FindChoiceIndex("", ""), -1);
+    // A line of blanks is an entry, empty once trimmed; a list ends at its first NUL.
+    EXPECT_EQ(grid.FindChoiceIndex("A\n \t\nB", "B"), 2);
+    EXPECT_EQ(grid.FindChoiceIndex("A\n \t\nB", ""), 1);
+    EXPECT_EQ(grid.FindChoiceIndex("A\r\nB\r\n", "B"), 1);
+    EXPECT_EQ(grid.FindChoiceIndex(CString(std::string("A\nB\0\nC", 7)), "C"), -1);
+    EXPECT_EQ(grid.FindChoiceIndex("A\nB", CString(std::string("B\0", 2))), -1);
+    EXPECT_EQ(grid.FindChoiceIndex("Größe\n Ändern ", "Ändern"), 1);
 }
 
 TEST_F(GridFormattingTest, RangeTextsHaveTheDecimalsOfTheirClass) {

@@ -178,6 +178,44 @@ TEST_F(TableGridTest, EveryCellsValueAndLookComeFromTheContract) {
     EXPECT_EQ(user.ShownText(0, 2), "H2");
 }
 
+// A choice cell whose item takes only some values offers the entries of those values alone.
+TEST(ChoiceGrid, ADropDownOffersTheEntriesOfTheValuesTheItemTakes) {
+    struct Case {
+        const char* list;
+        int first, last;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"A\nB\nC\nD", 0, 3, "A\nB\nC\nD"}, {"A\nB\nC\nD", 0, 2, "A\nB\nC"}, {"A\nB\nC\nD", 1, 2, "B\nC"},
+        {"A\nB\n", 0, 5, "A\nB"},           {"A\nB\nC\nD", -3, 0, "A"},      {"A\nB\nC\nD", 2, 1, ""},
+        {" A \n\nB\r\nC", 0, 9, "A\nB\nC"}, // trimmed, the empty line is no entry
+        {"A\n   \nB", 0, 2, "A\n\nB"},      // a line of blanks is an empty entry
+        {"   \nA\nB", 0, 2, "A\nB"},        // which leads without a separator
+    };
+    struct CChoiceGrid : CTableGrid {
+        CString list;
+        int first = 0, last = 0;
+        CGXStyle GetCellStyle(ROWCOL, ROWCOL) override {
+            CGXStyle style;
+            style.SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST).SetChoiceList(list);
+            return style;
+        }
+        BOOL GetChoiceRange(ROWCOL, ROWCOL, int& from, int& to) override {
+            from = first;
+            to = last;
+            return TRUE;
+        }
+    } grid;
+    for (const Case& c : cases) {
+        grid.list = c.list;
+        grid.first = c.first;
+        grid.last = c.last;
+        CGXStyle style;
+        ASSERT_TRUE(grid.GetStyleRowCol(1, 1, style, gxCopy, 0));
+        EXPECT_EQ(style.GetChoiceList(), c.offered) << c.list << " " << c.first << ".." << c.last;
+    }
+}
+
 TEST_F(TableGridTest, TheBaseClearsAndPastesNothing) {
     grid.table[{2, 2}] = "keep";
     ASSERT_TRUE(user.Click(2, 2));

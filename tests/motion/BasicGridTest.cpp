@@ -19,6 +19,7 @@
 #include "gridkit/AxisGridOwner.h"
 #include "mfc/Dialog.h"
 #include "mfc/ResourceTable.h"
+#include "motion/grids/MotionBasicGridItems.h"
 #include "motion/grids/MotionBasicParamGridWnd.h"
 #include "testing/GridDriver.h"
 #include "testing/SimulatedUser.h"
@@ -460,6 +461,41 @@ TEST_F(MotionBasicGridTest, SpeedsOutOfTheDocumentsRangeAreRedAndFlagged) {
     EXPECT_EQ(user->Interior(22, 4), kWhite);
     EXPECT_EQ(Doc()->ItemFlag(1, 22), 0);
     EXPECT_EQ(Doc()->ItemFlag(2, 22), 1);
+}
+
+// Blue marks a value whose cell shows another value than the default: digits past the fifteenth,
+// or a pulse axis's fraction, are not shown and do not count.
+TEST_F(MotionBasicGridTest, AValueIsBlueWhenItsCellShowsAnotherValueThanTheDefault) {
+    Open();
+    MakeMmAxis(3);
+    const struct {
+        ROWCOL row, col;
+        double value;
+        const char* shown;
+        bool blue;
+    } cases[] = {
+        {3, 3, 10.000000000000002, "10 mm", false},
+        {3, 3, 10.0000000000001, "10.0000000000001 mm", true},
+        {5, 2, 20000000.4, "20000000 pls/s", false},
+        {5, 2, 20000000.6, "20000001 pls/s", true},
+        {12, 2, -2147483648.4, "-2147483648 pls", false},
+        {16, 2, -0.0, "-0", false},
+        {16, 2, 1e-320, "9.99988867182683e-321", true},
+        {2, 2, 524288, "524288 pls", false},
+        {2, 2, 524289, "524289 pls", true},
+        {19, 2, 100, "100 ms", false},
+        {19, 2, 101, "101 ms", true},
+        {1, 2, 0, nullptr, false},
+        {1, 3, 1, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        motiongrid::kItems[c.row - 1].set(*Axis(static_cast<int>(c.col - 2)), c.value);
+        Repaint();
+        if (c.shown != nullptr) {
+            EXPECT_EQ(user->ShownText(c.row, c.col), c.shown);
+        }
+        EXPECT_EQ(user->TextColor(c.row, c.col) == kBlue, c.blue) << c.row << " " << c.value;
+    }
 }
 
 TEST_F(MotionBasicGridTest, PulseAxesLockRows3_8And9) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -132,6 +133,21 @@ TEST_F(PositionGridTest, OnlyTheValueColumnIsEnabledAndANonZeroValueIsBlue) {
     EXPECT_TRUE(user->Style(1, 2).GetEnabled());
     EXPECT_EQ(user->TextColor(1, 2), kBlue);
     EXPECT_NE(user->TextColor(2, 2), kBlue);
+
+    // Blue goes by what the cell shows: only 0 shows as 0; the smallest values show their digits.
+    const struct {
+        double value;
+        const char* shown;
+        bool blue;
+    } cases[] = {{-0.0, "-0", false},
+                 {5e-324, "4.94065645841247e-324", true},
+                 {-1e-300, "-1e-300", true},
+                 {std::nan(""), "nan", true}};
+    for (const auto& c : cases) {
+        Table()->SetPosition(2, c.value);
+        EXPECT_EQ(user->Value(3, 2), c.shown);
+        EXPECT_EQ(user->TextColor(3, 2) == kBlue, c.blue) << c.shown;
+    }
 }
 
 // ---------------------------------------------------------------- storing

@@ -1,6 +1,7 @@
 // The grid-kit stand-in as the family grids rely on it: the editing flow, clipboard text,
 // transactions and undo, covered and hidden cells, selections and the kit's own controls.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -446,6 +447,53 @@ TEST(GridStyle, StylesCombineAttributeByAttribute) {
 
     EXPECT_FALSE(CGXStyle().GetIncludeValue());
     EXPECT_TRUE(CGXStyle().SetValue("").GetIncludeValue());
+}
+
+// A style handed on gives up its texts rather than having them copied, and combines into the
+// same style as one that is lent.
+TEST(GridStyle, AStyleHandedOnGivesUpItsTextsAndCombinesAsALentOne) {
+    const CString text = "a text too long to be kept inside the string object itself";
+    CGXStyle source;
+    source.SetValue(text).SetChoiceList(text + "\nsecond").SetUserAttribute(7, text);
+    const char* value = source.GetValue().GetString();
+    const char* list = source.GetChoiceList().GetString();
+    CGXStyle moved(std::move(source));
+    EXPECT_EQ(moved.GetValue().GetString(), value);
+    CGXStyle assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.GetChoiceList().GetString(), list);
+    CGXStyle combined;
+    combined.SetTextColor(1);
+    combined.ChangeStyle(std::move(assigned), gxOverride);
+    EXPECT_EQ(combined.GetValue().GetString(), value);
+    EXPECT_EQ(combined.GetUserAttribute(7).GetValue(), text);
+    EXPECT_EQ(combined.GetTextColor(), 1u);
+
+    CGXStyle value2;
+    value2.SetValue(CString(std::string("up to\0the NUL", 13)));
+    EXPECT_EQ(value2.GetValue(), "up to") << "a text is kept as the C string it holds";
+    value2.SetChoiceList(CString(std::string("one\0two", 7)));
+    EXPECT_EQ(value2.GetChoiceList(), "one");
+
+    CGXStyle before;
+    before.SetValue("old").SetControl(5).SetInterior(7).SetUserAttribute(1, "kept").SetUserAttribute(2,
+                                                                                                     "old");
+    CGXStyle top;
+    top.SetValue(text)
+        .SetChoiceList("a\nb")
+        .SetInterior(9)
+        .SetFont(CGXFont().SetBold(TRUE))
+        .SetUserAttribute(2, text);
+    for (GXModifyType mt : {gxOverride, gxApplyNew, gxCopy, gxExclude, gxRemove}) {
+        CGXStyle lent = before;
+        lent.ChangeStyle(top, mt);
+        CGXStyle handed = before;
+        CGXStyle handedTop = top;
+        handed.ChangeStyle(std::move(handedTop), mt);
+        EXPECT_TRUE(handed == lent) << mt;
+        EXPECT_EQ(handed.GetUserAttributes().size(), lent.GetUserAttributes().size()) << mt;
+        EXPECT_EQ(handed.GetUserAttribute(2).GetValue(), lent.GetUserAttribute(2).GetValue()) << mt;
+    }
 }
 
 // ---------------------------------------------------------------- the kit's controls

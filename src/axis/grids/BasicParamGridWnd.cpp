@@ -326,7 +326,7 @@ CString CBasicParamGridWnd::GetParamUnitText(int quantity, DWORD unitCode) const
     return gridunits::ParamUnitText(quantity, unitCode);
 }
 
-CString CBasicParamGridWnd::RowLabelText(ROWCOL nRow) const {
+UINT CBasicParamGridWnd::RowLabelTextId(ROWCOL nRow) const {
     UINT id = 0;
     if (nRow >= 1 && nRow <= 18)
         id = static_cast<UINT>(13029 + nRow);
@@ -340,7 +340,7 @@ CString CBasicParamGridWnd::RowLabelText(ROWCOL nRow) const {
         id = static_cast<UINT>(13026 + nRow);
     else if (nRow >= 48 && nRow <= 54)
         id = static_cast<UINT>(13043 + nRow);
-    return id ? LoadText(id) : CString();
+    return id;
 }
 
 bool CBasicParamGridWnd::IsGroupEndRow(ROWCOL nRow) const {

@@ -96,7 +96,7 @@ class CBasicParamGridWnd : public CAxisColumnGridWnd {
     int RangeTextKind(ROWCOL nRow) const override { return GetRangeKind(nRow); }
     void ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) override;
     CString GetAxisCellText(ROWCOL nRow, ROWCOL nCol) override;
-    CString RowLabelText(ROWCOL nRow) const override;
+    UINT RowLabelTextId(ROWCOL nRow) const override;
     bool IsGroupEndRow(ROWCOL nRow) const override;
     ValueControl RowValueControl(ROWCOL nRow, UINT& choiceList) const override;
     int AllAxisFlag(ROWCOL) const override { return 0; }

@@ -368,7 +368,7 @@ BOOL CLumoBasicParamGridWnd::SetAllAxisSet(UINT row, int flag) {
     return TRUE;
 }
 
-CString CLumoBasicParamGridWnd::LabelText(ROWCOL nRow) const {
+UINT CLumoBasicParamGridWnd::LabelTextId(ROWCOL nRow) const {
     UINT id = 0;
     if (IsType256() && nRow >= 42) {
         if (nRow == 42)
@@ -396,7 +396,7 @@ CString CLumoBasicParamGridWnd::LabelText(ROWCOL nRow) const {
     } else if (nRow == 68) {
         id = 19098;
     }
-    return id ? LoadText(id) : CString();
+    return id;
 }
 
 BOOL CLumoBasicParamGridWnd::IsGroupEnd(ROWCOL nRow) const {

@@ -85,8 +85,8 @@ class CLumoBasicParamGridWnd : public CAxisColumnGridWnd {
     // The data the cells show; NULL while the document holds no data.
     CLumoMultiAxisBasicParam* Data() const;
     CLumoAxisBasicParam* AxisOfColumn(ROWCOL nCol) const;
-    // The row's "group,label" text.
-    CString LabelText(ROWCOL nRow) const;
+    // The resource text of the row's "group,label"; 0 for none.
+    UINT LabelTextId(ROWCOL nRow) const;
     BOOL IsGroupEnd(ROWCOL nRow) const;
     void ApplySpeedRule(CGXStyle& style, const CString& text, const Row& row, ROWCOL nRow, ROWCOL nCol);
     BOOL SpeedRange(const CLumoAxisBasicParam& axis, const Row& row, ROWCOL nCol, double& lo, double& hi);
@@ -101,7 +101,7 @@ class CLumoBasicParamGridWnd : public CAxisColumnGridWnd {
     int RangeTextKind(ROWCOL nRow) const override { return GetRangeScaleKind(nRow); }
     void ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) override;
     CString GetAxisCellText(ROWCOL nRow, ROWCOL nCol) override;
-    CString RowLabelText(ROWCOL nRow) const override { return LabelText(nRow); }
+    UINT RowLabelTextId(ROWCOL nRow) const override { return LabelTextId(nRow); }
     bool IsGroupEndRow(ROWCOL nRow) const override;
     ValueControl RowValueControl(ROWCOL nRow, UINT& choiceList) const override;
     int AllAxisFlag(ROWCOL nRow) const override;

@@ -114,7 +114,7 @@ inline UINT ChoiceListOf(const Item& item) {
     return item.text == Text::Choice ? motionbasic::kFields[item.field].gridList : 0;
 }
 
-inline double DefaultOf(const Item& item) {
+constexpr double DefaultOf(const Item& item) {
     return motionbasic::kFields[item.field].def;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/ResourceHandleGuard.h"
 #include "grid/GXLongOperation.h"
 #include "gridkit/AxisGridOwner.h"
+#include "gridkit/NumberText.h"
 #include "mfc/Dialog.h"
 #include "mfc/TChar.h"
 #include "motion/data/MultiMotionAxisBasicParam.h"
@@ -50,6 +51,18 @@ DWORD ToDword(double v) {
         return 0;
     return v >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<DWORD>(v);
 }
+
+// Every default is a whole number of fewer than 15 digits, so that its text, with or without
+// decimals, reads back as the default itself.
+constexpr bool DefaultsReadBack() {
+    for (const motiongrid::Item& item : motiongrid::kItems) {
+        const double def = motiongrid::DefaultOf(item);
+        if (!(def > -1e15 && def < 1e15) || static_cast<double>(static_cast<long long>(def)) != def)
+            return false;
+    }
+    return true;
+}
+static_assert(DefaultsReadBack(), "a default shows as a text that reads back as the default");
 
 const CAxisColumnGridWnd::Behaviour kBehaviour = {
     /* returnStopRow */ kLastRow,
@@ -139,10 +152,8 @@ CString CMotionBasicParamGridWnd::GetColHeaderText(ROWCOL nCol) {
                            kAxisHeaderText);
 }
 
-CString CMotionBasicParamGridWnd::RowLabelText(ROWCOL nRow) const {
-    if (ItemOfRow(nRow) == nullptr)
-        return CString();
-    return LoadText(motionbasic::kLabelBase + static_cast<UINT>(nRow));
+UINT CMotionBasicParamGridWnd::RowLabelTextId(ROWCOL nRow) const {
+    return ItemOfRow(nRow) != nullptr ? motionbasic::kLabelBase + static_cast<UINT>(nRow) : 0;
 }
 
 bool CMotionBasicParamGridWnd::IsGroupEndRow(ROWCOL nRow) const {
@@ -203,13 +214,13 @@ CString CMotionBasicParamGridWnd::GetItemText(CMotionAxisBasicParam* pAxis, int 
     const Item* item = ItemOfRow(nItem);
     if (pAxis == nullptr || item == nullptr)
         return CString();
-    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     const double v = item->get(*pAxis);
     const int unit = static_cast<int>(pAxis->GetUnit());
     const int speedUnit = static_cast<int>(pAxis->GetSpeedUnit());
-    CString text;
+    // Only the choices come from the resource library; units and number forms are literals.
     switch (item->text) {
     case Text::Choice: {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
         const DWORD index = ToDword(v);
         return index <= 0x7FFFFFFFu ? ChoiceText(motiongrid::ChoiceListOf(*item), static_cast<int>(index))
                                     : CString();
@@ -217,15 +228,16 @@ CString CMotionBasicParamGridWnd::GetItemText(CMotionAxisBasicParam* pAxis, int 
     case Text::Word:
         return FormatRowText(motiongrid::WordFormatOf(*item), static_cast<int>(ToDword(v)));
     case Text::Quantity: {
-        const CString unitText = item->quantity <= 2 ? GetParamUnitText(item->quantity, unit, speedUnit)
-                                                     : GetUnitText(item->quantity, unit, speedUnit);
-        return FormatDoubleValue(v, item->quantity, unit, speedUnit) + " " + unitText;
-    }
-    case Text::Plain:
-        text.Format("%.15lg", v);
+        CString text = FormatDoubleValue(v, item->quantity, unit, speedUnit);
+        text += ' ';
+        text += item->quantity <= 2 ? GetParamUnitText(item->quantity, unit, speedUnit)
+                                    : GetUnitText(item->quantity, unit, speedUnit);
         return text;
     }
-    return text;
+    case Text::Plain:
+        return numbertext::General(v);
+    }
+    return CString();
 }
 
 BOOL CMotionBasicParamGridWnd::StoreItemText(CMotionAxisBasicParam* pAxis, int nItem, ROWCOL nCol,
@@ -239,7 +251,7 @@ BOOL CMotionBasicParamGridWnd::StoreItemText(CMotionAxisBasicParam* pAxis, int n
     // Nothing is stored that the field cannot hold: a low-bits store would turn 65536 into 0.
     switch (item->store) {
     case Store::Choice: {
-        const int index = FindChoiceIndex(LoadText(motiongrid::ChoiceListOf(*item)), text);
+        const int index = FindChoiceIndex(ChoiceListText(motiongrid::ChoiceListOf(*item)), text);
         if (index < 0)
             return FALSE;
         item->set(*pAxis, index);
@@ -318,6 +330,39 @@ CGXStyle CMotionBasicParamGridWnd::GetCellStyle(ROWCOL nRow, ROWCOL nCol) {
     return CAxisColumnGridWnd::GetCellStyle(nRow, nCol);
 }
 
+// A value that equals its default shows the default's text, which reads back as the default
+// wherever the choice list has an entry for it; a value that differs is judged by its text,
+// since its shown digits (15 of them, or none after the point for pulses) may still be the
+// default's.
+bool CMotionBasicParamGridWnd::IsDefaultShown(const motiongrid::Item& item,
+                                              const CMotionAxisBasicParam& axis) {
+    const double def = motiongrid::DefaultOf(item);
+    if (!(item.get(axis) == def))
+        return false;
+    if (item.store != Store::Choice)
+        return true;
+    CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+    // The default index, 0, is the first entry: found first, whatever follows.
+    return def == 0.0 && !m_resourceTexts.Entries(motiongrid::ChoiceListOf(item), '\n').empty();
+}
+
+bool CMotionBasicParamGridWnd::ShownDiffers(const motiongrid::Item& item, const CString& text) {
+    const double def = motiongrid::DefaultOf(item);
+    switch (item.store) {
+    case Store::Choice: {
+        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
+        return FindChoiceIndex(ChoiceListText(motiongrid::ChoiceListOf(item)), text) != static_cast<int>(def);
+    }
+    case Store::Dword:
+        return std::trunc(_wtof(text.GetString())) != def;
+    case Store::Word:
+        return static_cast<WORD>(_wtoi(text.GetString())) != static_cast<WORD>(def);
+    case Store::Double:
+        return !(_wtof(text.GetString()) == def);
+    }
+    return false;
+}
+
 BOOL CMotionBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow,
                                                ROWCOL nCol) {
     if (nCol >= 2 && Data() == nullptr && !IsBeyondAxisColumns(nCol))
@@ -336,28 +381,11 @@ BOOL CMotionBasicParamGridWnd::ModifyCellStyle(CGXStyle& style, const CString& t
     const Item* item = ItemOfRow(nRow);
     if (item == nullptr)
         return TRUE;
-    const double def = motiongrid::DefaultOf(*item);
-    bool differs = false;
-    switch (item->store) {
-    case Store::Choice: {
-        CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
-        differs = FindChoiceIndex(LoadText(motiongrid::ChoiceListOf(*item)), text) != static_cast<int>(def);
-        break;
-    }
-    case Store::Dword:
-        differs = std::trunc(_wtof(text.GetString())) != def;
-        break;
-    case Store::Word:
-        differs = static_cast<WORD>(_wtoi(text.GetString())) != static_cast<WORD>(def);
-        break;
-    case Store::Double:
-        differs = !(_wtof(text.GetString()) == def);
-        break;
-    }
+    CMotionAxisBasicParam* axis = AxisOfColumn(nCol);
+    const bool differs = (axis == nullptr || !IsDefaultShown(*item, *axis)) && ShownDiffers(*item, text);
     if (differs)
         style.SetTextColor(kBlue);
 
-    CMotionAxisBasicParam* axis = AxisOfColumn(nCol);
     if (axis == nullptr)
         return TRUE;
     if (nRow == 3 || nRow == 8 || nRow == 9)

@@ -13,6 +13,9 @@ class CMotionAxisBasicParam;
 class CMotionAxisParameterDoc;
 class CMultiMotionAxisBasicParam;
 class CECATSlaveData;
+namespace motiongrid {
+struct Item;
+}
 
 class CMotionBasicParamGridWnd : public CAxisColumnGridWnd {
     DECLARE_DYNCREATE(CMotionBasicParamGridWnd)
@@ -84,6 +87,10 @@ class CMotionBasicParamGridWnd : public CAxisColumnGridWnd {
     CECATSlaveData* SlaveOf(ROWCOL nCol) const;
     int TotalAxes() const;
     void ShowRangeHint(ROWCOL nRow, ROWCOL nCol) override;
+    // Whether the axis's value of the item is its default, so that the cell shows the default's
+    // text; and whether a shown text reads as another value than the default.
+    bool IsDefaultShown(const motiongrid::Item& item, const CMotionAxisBasicParam& axis);
+    bool ShownDiffers(const motiongrid::Item& item, const CString& text);
 
     int AxisColumnCount() const override { return TotalAxes(); }
     bool IsAllAxisRow(ROWCOL) const override { return false; }
@@ -97,7 +104,7 @@ class CMotionBasicParamGridWnd : public CAxisColumnGridWnd {
     int RangeTextKind(ROWCOL) const override { return 2; }
     void ShowRangeInDialog(double*, double*, DWORD, int) override {}
     CString GetAxisCellText(ROWCOL nRow, ROWCOL nCol) override;
-    CString RowLabelText(ROWCOL nRow) const override;
+    UINT RowLabelTextId(ROWCOL nRow) const override;
     bool IsGroupEndRow(ROWCOL nRow) const override;
     ValueControl RowValueControl(ROWCOL nRow, UINT& choiceList) const override;
     int AllAxisFlag(ROWCOL) const override { return 0; }

@@ -10,6 +10,7 @@
 #include "foundation/ResourceText.h"
 #include "grid/GXLongOperation.h"
 #include "gridkit/NumEditControl.h"
+#include "gridkit/NumberText.h"
 #include "gridkit/StepGridEditing.h"
 #include "gridkit/StringTokenizer.h"
 #include "mfc/Dialog.h"
@@ -53,9 +54,7 @@ const char kRangeText[] = "-1.7976931348623158e+308 ~ -2.2250738585072014e-308"
                           " 2.2250738585072014e-308 ~  1.7976931348623158e+308";
 
 CString ValueText(double value) {
-    CString text;
-    text.Format("%.15lg", value);
-    return text;
+    return numbertext::General(value);
 }
 
 } // namespace
@@ -245,12 +244,22 @@ CGXStyle CMotionPositionDataGridWnd::GetCellStyle(ROWCOL, ROWCOL nCol) {
     return style;
 }
 
-BOOL CMotionPositionDataGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL, ROWCOL nCol) {
+// The value's own text reads back as 0 only for a value of 0 ("0", "-0"): "%.15lg" writes any
+// other value with its digits, however small, and "nan" reads as a number that is not 0.
+bool CMotionPositionDataGridWnd::ValueDiffersFromZero(ROWCOL nRow, const CString& text) const {
+    const CMotionPositionData* table = Table();
+    if (table == nullptr || nRow < 1 || nRow > kRowCount)
+        return _wtof(text.GetString()) != 0.0;
+    return table->GetPosition(static_cast<int>(nRow - 1)) != 0.0;
+}
+
+BOOL CMotionPositionDataGridWnd::ModifyCellStyle(CGXStyle& style, const CString& text, ROWCOL nRow,
+                                                 ROWCOL nCol) {
     if (nCol != kValueCol) {
         style.SetEnabled(FALSE).SetInterior(GetSysColor(COLOR_BTNFACE)).SetHorizontalAlignment(DT_LEFT);
         if (nCol == 0)
             style.SetTextColor(kBlue);
-    } else if (_wtof(text.GetString()) != 0.0) {
+    } else if (ValueDiffersFromZero(nRow, text)) {
         style.SetTextColor(kBlue);
     }
     return TRUE;

@@ -87,6 +87,8 @@ class CMotionPositionDataGridWnd : public CGridWndHandler {
   private:
     // The bound table while the document still holds it as its working copy; else NULL.
     CMotionPositionData* Table() const;
+    // Whether the value of row nRow, shown as `text`, is marked as not 0.
+    bool ValueDiffersFromZero(ROWCOL nRow, const CString& text) const;
     // The symbol service through the document's module; NULL where any link is missing.
     CDeviceInterface* SymbolService() const;
     // The value column's range, or an empty text, in the status bar.

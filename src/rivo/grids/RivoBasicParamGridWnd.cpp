@@ -336,10 +336,10 @@ int CRivoBasicParamGridWnd::AllAxisFlag(ROWCOL nRow) const {
     return m_pDocument ? m_pDocument->GetAllAxisSet(static_cast<UINT>(nRow)) : GetAllAxisItem(nRow);
 }
 
-CString CRivoBasicParamGridWnd::LabelText(ROWCOL nRow) const {
+UINT CRivoBasicParamGridWnd::LabelTextId(ROWCOL nRow) const {
     if (nRow < 1 || nRow > kRowCount)
-        return CString();
-    return LoadText(static_cast<UINT>(kLabelBase + nRow));
+        return 0;
+    return static_cast<UINT>(kLabelBase + nRow);
 }
 
 BOOL CRivoBasicParamGridWnd::IsPageEnd(ROWCOL nRow) const {

@@ -75,7 +75,7 @@ class CRivoBasicParamGridWnd : public CAxisColumnGridWnd {
     BOOL IsBeyondAxes(ROWCOL nCol) const;
     CRivoAxisBasicParam* AxisOfColumn(ROWCOL nCol) const;
     DWORD& UnitOfColumn(ROWCOL nCol);
-    CString LabelText(ROWCOL nRow) const;
+    UINT LabelTextId(ROWCOL nRow) const;
     BOOL IsPageEnd(ROWCOL nRow) const;
     int AllAxisFlag(ROWCOL nRow) const override;
     int AxisColumnCount() const override { return TotalAxes(); }
@@ -87,7 +87,7 @@ class CRivoBasicParamGridWnd : public CAxisColumnGridWnd {
     int RangeTextKind(ROWCOL nRow) const override { return GetRangeFormatKind(nRow); }
     void ShowRangeInDialog(double* pMin, double* pMax, DWORD unitCode, int kind) override;
     CString GetAxisCellText(ROWCOL nRow, ROWCOL nCol) override;
-    CString RowLabelText(ROWCOL nRow) const override { return LabelText(nRow); }
+    UINT RowLabelTextId(ROWCOL nRow) const override { return LabelTextId(nRow); }
     bool IsGroupEndRow(ROWCOL nRow) const override;
     ValueControl RowValueControl(ROWCOL nRow, UINT& choiceList) const override;
     void SetValidItemFlag(int axis, UINT item, int flag) override;
