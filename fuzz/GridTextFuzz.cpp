@@ -41,8 +41,8 @@ using fuzzinput::Input;
 enum class Action { Typed, TypedThenKey, Pasted };
 
 // What a person types into one cell: every key checks the whole text, so typing takes time in
-// the square of the text's length, and longer texts only slow the run down. A paste of many lines spreads over the grid,
-// so it is held to a few kilobytes.
+// the square of the text's length, and longer texts only slow the run down. A paste of many lines spreads
+// over the grid, so it is held to a few kilobytes.
 constexpr size_t kMaxTyped = 256;
 constexpr size_t kMaxPasted = 4096;
 

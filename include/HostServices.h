@@ -48,12 +48,16 @@ class CResourceUtil {
     CString GetLanguageDirectory(const CString& key) const;
     // The file the loaded data came from (empty when nothing is loaded).
     CString GetLoadedPath() const { return m_path; }
+    // Why the file found was not taken, naming it (and the line it could not read); empty when
+    // it was taken or none was found.
+    CString GetLoadProblem() const { return m_problem; }
 
   private:
     int LoadFirstFound(const CString& fileName);
 
     HINSTANCE m_handle = nullptr;
     CString m_path;
+    CString m_problem;
 };
 
 #pragma GCC visibility pop

@@ -1,5 +1,6 @@
 #include "activex/XYPlotControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -341,6 +342,21 @@ std::string Colour(OLE_COLOR c) {
     return buffer;
 }
 
+// The picture's layout: the size a control without one is drawn at, the margins around the
+// frame (the left one at least, more for long numbers), and the width of a character in ems,
+// on the wide side of a sans-serif font, for keeping texts inside.
+constexpr double kDefaultWidth = 960.0, kDefaultHeight = 560.0;
+constexpr double kMinLeft = 64.0, kMarginRight = 16.0, kMarginTop = 16.0, kMarginBottom = 36.0;
+constexpr double kNumberGap = 12.0, kAxisFont = 14.0, kCharWidth = 0.62;
+
+// The characters of a UTF-8 text.
+size_t Characters(const std::string& text) {
+    size_t n = 0;
+    for (const char c : text)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
 // An axis that cannot be drawn over its own range is drawn over 0 to 1 from its minimum.
 void Drawable(XYPlotAxis& axis) {
     if (!std::isfinite(axis.min))
@@ -454,22 +470,30 @@ int XYPlotControl::GetClearCount() const {
     return m_state->clears;
 }
 
-BOOL XYPlotControl::WriteSvg(const char* path) const {
+BOOL XYPlotControl::WriteSvg(const char* path, SIZE size) const {
     static const char* const kChannelColours[] = {"#FFD700", "#00E5FF", "#FF4FD8", "#7CFC00"};
-    constexpr double kWidth = 960.0, kHeight = 560.0;
-    constexpr double kLeft = 100.0, kRight = 90.0, kTop = 30.0, kBottom = 60.0;
-    constexpr double kPlotW = kWidth - kLeft - kRight, kPlotH = kHeight - kTop - kBottom;
     XYPlotAxis xa = m_state->xAxes[0];
     XYPlotAxis ya = m_state->yAxes[0];
     Drawable(xa);
     Drawable(ya);
+    const double width = size.cx > 0 && size.cy > 0 ? size.cx : kDefaultWidth;
+    const double height = size.cx > 0 && size.cy > 0 ? size.cy : kDefaultHeight;
+    // Room at the left for the longer of the vertical axis' two numbers, at the foot for the
+    // horizontal axis' numbers.
+    const std::string yLow = Num(ya.min), yHigh = Num(ya.min + ya.span);
+    const double kLeft = std::fmax(
+        kMinLeft, kNumberGap + kCharWidth * kAxisFont *
+                                   static_cast<double>(std::max(Characters(yLow), Characters(yHigh))));
+    const double kRight = kMarginRight, kTop = kMarginTop, kBottom = kMarginBottom;
+    const double kPlotW = std::fmax(width - kLeft - kRight, 1.0),
+                 kPlotH = std::fmax(height - kTop - kBottom, 1.0);
     auto px = [&](double x) { return kLeft + (x - xa.min) / xa.span * kPlotW; };
     auto py = [&](double y) { return kTop + kPlotH - (y - ya.min) / ya.span * kPlotH; };
 
     std::string svg;
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Px(kWidth) + "\" height=\"" + Px(kHeight) +
-           "\" viewBox=\"0 0 " + Px(kWidth) + " " + Px(kHeight) + "\" font-family=\"sans-serif\">\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Px(width) + "\" height=\"" + Px(height) +
+           "\" viewBox=\"0 0 " + Px(width) + " " + Px(height) + "\" font-family=\"sans-serif\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"#202020\"/>\n";
     svg += "<defs><clipPath id=\"plot\"><rect x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop) + "\" width=\"" +
            Px(kPlotW) + "\" height=\"" + Px(kPlotH) + "\"/></clipPath></defs>\n";
@@ -483,14 +507,15 @@ BOOL XYPlotControl::WriteSvg(const char* path) const {
         svg += "<line x1=\"" + Px(kLeft) + "\" y1=\"" + Px(py(0.0)) + "\" x2=\"" + Px(kLeft + kPlotW) +
                "\" y2=\"" + Px(py(0.0)) + "\" stroke=\"#505050\"/>\n";
     // The axes with both ends written.
-    svg += "<g class=\"x-axis\" font-size=\"14\" fill=\"#E0E0E0\">\n";
-    svg += "<text x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop + kPlotH + 22) + "\" text-anchor=\"start\">" +
+    const std::string font = Px(kAxisFont);
+    svg += "<g class=\"x-axis\" font-size=\"" + font + "\" fill=\"#E0E0E0\">\n";
+    svg += "<text x=\"" + Px(kLeft) + "\" y=\"" + Px(kTop + kPlotH + 20) + "\" text-anchor=\"start\">" +
            Num(xa.min) + "</text>\n";
-    svg += "<text x=\"" + Px(kLeft + kPlotW) + "\" y=\"" + Px(kTop + kPlotH + 22) +
+    svg += "<text x=\"" + Px(kLeft + kPlotW) + "\" y=\"" + Px(kTop + kPlotH + 20) +
            "\" text-anchor=\"end\">" + Num(xa.min + xa.span) + "</text>\n</g>\n";
-    svg += "<g class=\"y-axis\" font-size=\"14\" fill=\"#E0E0E0\" text-anchor=\"end\">\n";
-    svg += "<text x=\"" + Px(kLeft - 8) + "\" y=\"" + Px(kTop + kPlotH) + "\">" + Num(ya.min) + "</text>\n";
-    svg += "<text x=\"" + Px(kLeft - 8) + "\" y=\"" + Px(kTop + 12) + "\">" + Num(ya.min + ya.span) +
+    svg += "<g class=\"y-axis\" font-size=\"" + font + "\" fill=\"#E0E0E0\" text-anchor=\"end\">\n";
+    svg += "<text x=\"" + Px(kLeft - 6) + "\" y=\"" + Px(kTop + kPlotH) + "\">" + yLow + "</text>\n";
+    svg += "<text x=\"" + Px(kLeft - 6) + "\" y=\"" + Px(kTop + kAxisFont * 0.8) + "\">" + yHigh +
            "</text>\n</g>\n";
     // Each channel as one polyline; a point that is no finite number is left out.
     svg += "<g clip-path=\"url(#plot)\">\n";
@@ -513,15 +538,20 @@ BOOL XYPlotControl::WriteSvg(const char* path) const {
         svg += "\"/>\n";
     }
     svg += "</g>\n";
-    // Labels are not clipped: the control writes a label placed beyond the axes' range too.
+    // A label placed beyond the frame, or too near its edge for its text, is moved in so that
+    // the whole text stays in the frame, as far as it is wider than the frame.
     for (const XYPlotLabel& l : GetLabels()) {
         if (!std::isfinite(l.x) || !std::isfinite(l.y))
             continue;
         const double points = static_cast<double>(l.size) / 10000.0;
         const double fontSize = points > 0.0 && points < 72.0 ? std::fmax(points * 1.5, 12.0) : 12.0;
-        svg += "<text class=\"label\" x=\"" + Px(px(l.x)) + "\" y=\"" + Px(py(l.y)) + "\" fill=\"" +
-               Colour(l.color) + "\" font-size=\"" + Px(fontSize) + "\"" +
-               (l.bold ? " font-weight=\"bold\"" : "") + ">" + Escape(l.text) + "</text>\n";
+        const double textWidth = kCharWidth * fontSize * static_cast<double>(Characters(l.text.str()));
+        const double x = std::fmax(kLeft + 2.0, std::fmin(px(l.x), kLeft + kPlotW - 2.0 - textWidth));
+        const double y =
+            std::fmin(kTop + kPlotH - 0.25 * fontSize - 2.0, std::fmax(py(l.y), kTop + fontSize + 2.0));
+        svg += "<text class=\"label\" x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" fill=\"" + Colour(l.color) +
+               "\" font-size=\"" + Px(fontSize) + "\"" + (l.bold ? " font-weight=\"bold\"" : "") + ">" +
+               Escape(l.text) + "</text>\n";
     }
     svg += "</svg>\n";
 

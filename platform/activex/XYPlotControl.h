@@ -77,10 +77,13 @@ class XYPlotControl {
     // Times method 79 was called.
     int GetClearCount() const;
 
-    // Draws the first horizontal and vertical axis over their minimum and span, with both
-    // ends written as numbers, each channel that holds points as one polyline and each label
-    // as its text at its place. FALSE when the file cannot be written.
-    BOOL WriteSvg(const char* path) const;
+    // Draws, in a picture of the control's `size` (its proportions, so that equal spans on
+    // the two axes draw equal lengths when the frame is square), the first horizontal and
+    // vertical axis over their minimum and span with both ends written as numbers, each channel
+    // that holds points as one polyline and each label as its text at its place, kept inside
+    // the frame. A control of no size is drawn at 960 by 560. FALSE when the file cannot be
+    // written.
+    BOOL WriteSvg(const char* path, SIZE size) const;
 
     struct State;
 

@@ -80,5 +80,9 @@ LONG CiXYPlotX::CallMethod(DISPID method) {
 }
 
 BOOL CiXYPlotX::WriteSvg(const char* path) const {
-    return m_plot ? m_plot->WriteSvg(path) : FALSE;
+    if (!m_plot)
+        return FALSE;
+    CRect client;
+    GetClientRect(&client);
+    return m_plot->WriteSvg(path, client.Size());
 }

@@ -38,7 +38,8 @@ class CiXYPlotX : public COleControlWnd {
 
     // The control behind the wrapper, for tests; nullptr before it is made.
     XYPlotControl* GetPlot() const { return m_plot.get(); }
-    // The control's picture (XYPlotControl::WriteSvg); FALSE without a control.
+    // The control's picture at the control's size (XYPlotControl::WriteSvg); FALSE without a
+    // control.
     BOOL WriteSvg(const char* path) const;
 
   private:

@@ -118,9 +118,11 @@ int CResourceUtil::LoadFirstFound(const CString& fileName) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error))
             continue;
-        m_handle = resources::LoadModuleFile(path);
+        std::string problem;
+        m_handle = resources::LoadModuleFile(path, &problem);
         if (m_handle)
             m_path = path.c_str();
+        m_problem = problem.c_str();
         return m_handle ? 1 : 0;
     }
     return 0;
@@ -132,6 +134,7 @@ void CResourceUtil::UnloadResource() {
         resources::FreeModule(m_handle);
     m_handle = nullptr;
     m_path.Empty();
+    m_problem.Empty();
 }
 
 CString CResourceUtil::GetLanguageDirectory(const CString& key) const {

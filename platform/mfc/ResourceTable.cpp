@@ -172,6 +172,22 @@ bool ParseDialogLine(const std::string& line, resources::DialogResource& dialog)
     return true;
 }
 
+// Line `number` (from 1) of `content`, short enough for a message, its tabs written as \t.
+std::string LineForMessage(const std::string& content, int number) {
+    std::istringstream lines(content);
+    std::string line;
+    for (int i = 0; i < number && std::getline(lines, line); ++i) {
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    std::string shown;
+    for (const char c : line.substr(0, 60))
+        shown += c == '\t' ? std::string("\\t") : std::string(1, c);
+    return line.size() > 60 ? shown + "..." : shown;
+}
+
+int ParseLines(HINSTANCE module, const std::string& content, int& number);
+
 } // namespace
 
 namespace resources {
@@ -184,17 +200,32 @@ HINSTANCE CreateModule(const std::string& name) {
     return h;
 }
 
-HINSTANCE LoadModuleFile(const std::string& path) {
+HINSTANCE LoadModuleFile(const std::string& path, std::string* problem) {
+    std::string why;
+    HINSTANCE h = nullptr;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return nullptr;
     std::stringstream content;
-    content << in.rdbuf();
-    HINSTANCE h = CreateModule(path);
-    if (ParseInto(h, content.str()) < 0) {
-        FreeModule(h);
-        return nullptr;
+    if (in)
+        content << in.rdbuf();
+    if (!in || in.bad()) {
+        why = "'" + path + "' cannot be read";
+    } else {
+        h = CreateModule(path);
+        int line = 0;
+        const int entries = ParseInto(h, content.str(), &line);
+        // A file without a single entry would leave every text blank, which shows nowhere as an error.
+        if (entries < 0)
+            why = path + ":" + std::to_string(line) + ": not a resource entry: '" +
+                  LineForMessage(content.str(), line) + "'";
+        else if (entries == 0)
+            why = "'" + path + "' holds no resource entries";
+        if (!why.empty()) {
+            FreeModule(h);
+            h = nullptr;
+        }
     }
+    if (problem)
+        *problem = why;
     return h;
 }
 
@@ -253,7 +284,22 @@ const std::string* FindIcon(HINSTANCE module, UINT id) {
     return it == m->icons.end() ? nullptr : &it->second;
 }
 
-int ParseInto(HINSTANCE module, const std::string& content) {
+int ParseInto(HINSTANCE module, const std::string& content, int* badLine) {
+    int number = 0;
+    const int count = ParseLines(module, content, number);
+    if (count < 0 && badLine)
+        *badLine = number;
+    return count;
+}
+
+} // namespace resources
+
+namespace {
+
+// The entries of `content` into `module`; -1 at the first malformed line, with `number` the
+// number of the last line read.
+int ParseLines(HINSTANCE module, const std::string& content, int& number) {
+    using namespace resources;
     ResourceModule* m = Find(module);
     if (m == nullptr)
         return -1;
@@ -264,6 +310,7 @@ int ParseInto(HINSTANCE module, const std::string& content) {
     DialogResource* dialog = nullptr;
     std::vector<std::pair<size_t, MenuItem*>> open;
     while (std::getline(lines, line)) {
+        ++number;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty() || line[0] == '#')
@@ -320,4 +367,4 @@ int ParseInto(HINSTANCE module, const std::string& content) {
     return count;
 }
 
-} // namespace resources
+} // namespace

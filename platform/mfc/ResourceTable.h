@@ -55,8 +55,9 @@ struct DialogResource {
     std::vector<DialogItem> items;
 };
 
-// Loads a resource data file; nullptr when it is missing or unreadable.
-HINSTANCE LoadModuleFile(const std::string& path);
+// Loads a resource data file; nullptr when it is missing, unreadable, holds no entry or holds a
+// line that is none. Then `problem`, when given, says which, naming the file and the line.
+HINSTANCE LoadModuleFile(const std::string& path, std::string* problem = nullptr);
 // A module that holds no file (the library's own instance, a test's module).
 HINSTANCE CreateModule(const std::string& name);
 void FreeModule(HINSTANCE module);
@@ -72,8 +73,9 @@ const MenuItem* FindMenu(HINSTANCE module, UINT id);
 const DialogResource* FindDialog(HINSTANCE module, UINT id);
 // The name of icon `id` of `module`, nullptr when either is unknown.
 const std::string* FindIcon(HINSTANCE module, UINT id);
-// Parses the resource text format into `module`; returns the number of entries, -1 on a malformed line.
-int ParseInto(HINSTANCE module, const std::string& content);
+// Parses the resource text format into `module`; returns the number of entries, -1 on a malformed
+// line, whose number (from 1) goes to `badLine` when given.
+int ParseInto(HINSTANCE module, const std::string& content, int* badLine = nullptr);
 
 } // namespace resources
 

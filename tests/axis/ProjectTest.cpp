@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "ArchiveBytes.h"
@@ -100,7 +102,13 @@ TEST_P(AxisProject, TenTitledRecordsInRegistrationOrderThatLoadBackUnmodified) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, AxisProject,
-                         testing::Values(Layout{0x315, 4 + 8 * 220}, Layout{0x303, 4 + 8 * 200}));
+                         testing::Values(Layout{0x315, 4 + 8 * 220}, Layout{0x303, 4 + 8 * 200}),
+                         [](const testing::TestParamInfo<Layout>& info) {
+                             char name[32];
+                             std::snprintf(name, sizeof name, "DataVersion0x%X",
+                                           static_cast<unsigned>(info.param.version));
+                             return std::string(name);
+                         });
 
 TEST(AxisProjectModule, SelectedModuleWritesOneKindOfOneConfiguration) {
     testsupport::EnsureLibraryLoaded();

@@ -1,5 +1,6 @@
 // Loads the installed library as the tool does, creates a Lumo module and packs its basic
 // block. Usage: tovan-consumer DATA_FOLDER, the folder the resource data must come from.
+// Built with TOVAN_PACKAGE_VERSION, the version the package was found as.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "TovanDuzozEvad.h"
+#include "TovanDuzozEvadVersion.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 
 namespace {
@@ -32,6 +34,12 @@ int Check(const std::string& dataFolder) {
         return 1;
     }
     int failures = 0;
+    std::printf("headers of version %d.%d.%d (%s), package %s\n", TOVAN_VERSION_MAJOR, TOVAN_VERSION_MINOR,
+                TOVAN_VERSION_PATCH, TOVAN_VERSION, TOVAN_PACKAGE_VERSION);
+    if (std::string(TOVAN_VERSION) != TOVAN_PACKAGE_VERSION) {
+        std::printf("the headers' version is not the package's\n");
+        ++failures;
+    }
     CResourceUtil* res = GetResourceUtil();
     const std::string loaded = res->GetLoadedPath().str();
     const std::string* name = resources::FindString(res->GetResourceHandle(), 1);

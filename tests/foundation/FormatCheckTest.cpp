@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "CaseNames.h"
 #include "foundation/FormatCheck.h"
 
 namespace {
@@ -68,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"%ls", {S}, false}, MatchCase{"%hs", {S}, false}, MatchCase{"%1$d", {I}, false},
         MatchCase{"%m", {}, false}, MatchCase{"axis %", {}, false}, MatchCase{"axis %d %", {I}, false},
         MatchCase{"%9999d", {I}, false}, MatchCase{"%.9999f", {D}, false}, MatchCase{"%999d", {I}, true},
-        MatchCase{"%hhhd", {I}, false}, MatchCase{"%hf", {D}, false}));
+        MatchCase{"%hhhd", {I}, false}, MatchCase{"%hf", {D}, false}),
+    [](const testing::TestParamInfo<MatchCase>& info) {
+        return testsupport::CaseName(info.index, info.param.format);
+    });
 
 } // namespace
 

@@ -2,11 +2,14 @@
 // every width beside it, worked out from the rules in StoredUnits.h.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "foundation/StoredUnits.h"
 
 namespace {
@@ -107,7 +110,14 @@ TEST_P(StoredUnitsTest, RoundingGoesToTheNearestUnitAndSaturates) {
     EXPECT_EQ(storedunits::RoundToU64(c.x), c.round.u64);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, StoredUnitsTest, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Edges, StoredUnitsTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             char value[40];
+                             std::snprintf(value, sizeof value, "%s%.10g",
+                                           std::signbit(info.param.x) ? "minus " : "",
+                                           std::fabs(info.param.x));
+                             return testsupport::CaseName(info.index, value);
+                         });
 
 TEST(StoredUnits, PowerOfTenInSinglePrecision) {
     EXPECT_EQ(storedunits::PowerOfTen(0), 1.0f);

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "CaseNames.h"
 #include "gridkit/StringTokenizer.h"
 
 namespace {
@@ -89,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TokenizerInt,
                          testing::Values(IntCase{"Arial, 9", 1, 9}, IntCase{"Arial, 9", 2, 0},
                                          IntCase{"x12", 0, 0}, IntCase{"12x", 0, 12},
                                          IntCase{"-3", 0, 0xFFFFFFFDu}, IntCase{"", 0, 0},
-                                         IntCase{"5", -1, 0}));
+                                         IntCase{"5", -1, 0}),
+                         [](const testing::TestParamInfo<IntCase>& info) {
+                             return testsupport::CaseName(info.index, std::string(info.param.text) + " at " +
+                                                                          std::to_string(info.param.index));
+                         });
 } // namespace
 
 TEST(Tokenizer, NegativeIndexGivesEmptyText) {

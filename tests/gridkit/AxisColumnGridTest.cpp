@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "LoadedLibrary.h"
 #include "gridkit/AxisColumnGridWnd.h"
 #include "testing/GridDriver.h"
@@ -153,6 +154,9 @@ TEST_P(AxisColumnGridTest, HeaderRowsUpToTheQuietRowOpenNoValueMenu) {
     EXPECT_EQ(simuser::MenusTracked()[1].menuId, b.labelMenu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, AxisColumnGridTest, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Switches, AxisColumnGridTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<SwitchCase>& info) {
+                             return testsupport::CaseName(info.index, info.param.name);
+                         });
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "grid/GridKit.h"
 #include "gridkit/NumEditControl.h"
 #include "testing/GridDriver.h"
@@ -102,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumEditValidate,
                                          ValidateCase{"+-.eE", TRUE}, ValidateCase{"-1.25E+07", TRUE},
                                          ValidateCase{"12,5", FALSE}, ValidateCase{"1 2", FALSE},
                                          ValidateCase{"1x", FALSE}, ValidateCase{"0x1F", FALSE},
-                                         ValidateCase{"1d", FALSE}, ValidateCase{"\xd9\xa1", FALSE}));
+                                         ValidateCase{"1d", FALSE}, ValidateCase{"\xd9\xa1", FALSE}),
+                         [](const testing::TestParamInfo<ValidateCase>& info) {
+                             return testsupport::CaseName(info.index, info.param.text);
+                         });
 
 // ------------------------------------------------------------------ display text
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "GridTestGrid.h"
 #include "LoadedLibrary.h"
 #include "axis/grids/BasicParamGridWnd.h"
@@ -112,7 +113,11 @@ TEST_P(ValidateTest, LeavingAnEditedCellChecksItsRange) {
     EXPECT_EQ(c, 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ValidateTest, testing::ValuesIn(kValidateCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ValidateTest, testing::ValuesIn(kValidateCases),
+                         [](const testing::TestParamInfo<ValidateCase>& info) {
+                             return testsupport::CaseName(info.index, std::string(info.param.name) + " " +
+                                                                          info.param.typed);
+                         });
 
 // ---------------------------------------------------------------- storing and the cell contract
 
@@ -345,7 +350,12 @@ TEST_P(HeaderStylingTest, TheHeaderRowIsStyledByTheGridsClassAndHostMode) {
     EXPECT_FALSE(col3.GetFont().GetBold());
 }
 
-INSTANTIATE_TEST_SUITE_P(FamilyGrids, HeaderStylingTest, testing::ValuesIn(kHeaderCases));
+INSTANTIATE_TEST_SUITE_P(FamilyGrids, HeaderStylingTest, testing::ValuesIn(kHeaderCases),
+                         [](const testing::TestParamInfo<HeaderCase>& info) {
+                             return testsupport::CaseName(info.index,
+                                                          std::string(info.param.name) + " mode " +
+                                                              std::to_string(info.param.hostMode));
+                         });
 
 TEST(FamilyGrids, StartInAViewWithNothingHighlightedAndEverythingShown) {
     CBasicParamGridWnd axis;

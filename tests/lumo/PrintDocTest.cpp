@@ -5,14 +5,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
 #include "grid/GridKit.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
 #include "mfc/Wnd.h"
+#include "testing/PrintedPage.h"
 #include "testing/SimulatedUser.h"
 
 namespace {
@@ -198,6 +202,38 @@ TEST_F(PrintDocTest, ProfileDocumentInTheSimpleViewLeavesOutColumns9To13) {
         EXPECT_EQ(printed.count(header), 0u) << header << " in the simple view";
     doc.EndPrint(&printer, &info);
     EXPECT_EQ(DesktopChild(kProfilePrintGridId), nullptr);
+}
+
+// Page 1 of the basic grid read as the page it is: the header row of the axes, then one line for
+// each item with its group, its label and one value for each axis, the values' column ending
+// where the others do.
+TEST_F(PrintDocTest, BasicPageReadsAsItsGridRowByRow) {
+    CLumoAxisParameterDoc& doc = *module->param;
+    CPrintInfo caller;
+    caller.m_nCurPage = 1;
+    ASSERT_GT(doc.GetPageCount(&printer, &caller, 0, 0xF), 0);
+    doc.DoPrint(&printer, &caller, 0);
+    doc.EndPrint(&printer, &caller);
+
+    std::istringstream page(simuser::ReadPrintedPage(printer));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(page, line);)
+        lines.push_back(line);
+    ASSERT_GT(lines.size(), 20u);
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(" *Parameter \\(all items\\) +1 Axis +2 Axis")))
+        << lines[0];
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex(" *Basic parameters +Unit +[a-z]+ +[a-z]+")))
+        << lines[1];
+    const std::regex item(" *[A-Z][A-Za-z/ ]+[a-z] {2,}[A-Z][A-Za-z0-9 ]+ {2,}[^ ].* {2,}[^ ].*");
+    for (size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_TRUE(std::regex_match(lines[i], item)) << "line " << i << ": " << lines[i];
+        EXPECT_EQ(lines[i].size(), lines[1].size()) << "line " << i << ": " << lines[i];
+    }
+    const auto pulses = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return std::regex_match(
+            l, std::regex(" *Basic parameters +Pulses per revolution +20000 pls +20000 pls"));
+    });
+    EXPECT_NE(pulses, lines.end());
 }
 
 } // namespace

@@ -249,7 +249,10 @@ TEST_P(ArchiveBlocks, TextLengthAgainstTheBytesLeft) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BufferSizes, ArchiveBlocks, testing::Values(1, 3, 16, 4096));
+INSTANTIATE_TEST_SUITE_P(BufferSizes, ArchiveBlocks, testing::Values(1, 3, 16, 4096),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Buffer" + std::to_string(info.param) + "Bytes";
+                         });
 
 TEST(ArchiveBuffer, FieldsAcrossTheDefaultBlockEdge) {
     // Every width, starting one to seven bytes before the 4096-byte edge.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/GridKit.h"
+#include "testing/PrintedPage.h"
 #include "testing/SimulatedUser.h"
 
 namespace {
@@ -164,6 +165,50 @@ TEST_F(PrintPagesTest, AHeaderAndAFooterTakeALineEachAndArePrintedInTheirSection
     EXPECT_TRUE(header->format & DT_CENTER);
     EXPECT_EQ(footer->rect.bottom, 1056 - 90);
     EXPECT_TRUE(footer->format & DT_RIGHT);
+}
+
+// The page read as a person reads it: cells of one line side by side, columns as wide as their
+// widest text, each text aligned in its cell, a wide gap a blank line. Worked out by hand:
+// columns start at x 0, 16 and 104; nothing starts at 0 alone, so column 0 takes no room, column
+// 1 is as wide as "Acceleration" (12, the widest text that ends before x 104) and column 2 as
+// "15 µm/s" (7 characters, 8 bytes); two blanks part columns 1 and 2, so column 2 starts at 14.
+TEST(PrintedPage, TextsStandInLinesAndColumnsAsPrinted) {
+    CDC dc;
+    dc.SetPrinting(TRUE);
+    const struct {
+        const char* text;
+        CRect cell;
+        UINT format;
+    } drawn[] = {
+        {"Title", CRect(0, 0, 200, 16), DT_LEFT},
+        {"Item", CRect(0, 40, 100, 56), DT_CENTER},
+        {"Value", CRect(104, 40, 200, 56), DT_CENTER},
+        {"Speed", CRect(0, 58, 100, 74), DT_LEFT},
+        {"15 \xC2\xB5m/s", CRect(104, 58, 200, 74), DT_RIGHT},
+        {"Acceleration", CRect(0, 76, 100, 92), DT_LEFT},
+        {"20 ms", CRect(104, 76, 200, 92), DT_RIGHT},
+        {"", CRect(104, 94, 200, 110), DT_LEFT},
+        {"Both", CRect(0, 94, 200, 110), DT_CENTER}, // a cell over both columns
+        {"In", CRect(16, 111, 100, 129), DT_LEFT},   // a cell a pixel off its row's
+        {"on", CRect(104, 112, 200, 128), DT_RIGHT},
+    };
+    for (const auto& d : drawn) {
+        CRect cell = d.cell;
+        dc.DrawText(d.text, &cell, d.format | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    dc.MoveTo(0, 0);
+    dc.LineTo(200, 0);
+
+    EXPECT_EQ(simuser::ReadPrintedPage(dc), "Title\n"
+                                            "\n"
+                                            "    Item       Value\n"
+                                            "Speed         15 \xC2\xB5m/s\n"
+                                            "Acceleration    20 ms\n"
+                                            "        Both\n"
+                                            "In                 on\n");
+    EXPECT_EQ(simuser::PrintedTexts(dc),
+              "Title\nItem\nValue\nSpeed\n15 \xC2\xB5m/s\nAcceleration\n20 ms\nBoth\nIn\non\n");
+    EXPECT_EQ(simuser::ReadPrintedPage(CDC()), "");
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "mfc/Afx.h"
 
 TEST(CString, CountsCharactersNotBytes) {
@@ -87,6 +91,53 @@ TEST(ResourceTable, ParsesTheTextFormat) {
     EXPECT_EQ(resources::FindString(mod, 12), nullptr);
     EXPECT_EQ(resources::ParseInto(mod, "x1\tbad\n"), -1);
     resources::FreeModule(mod);
+}
+
+// A resource file that cannot serve is refused, and the refusal names the file and, for a line
+// that is no entry, the first such line.
+TEST(ResourceTable, AFileThatCannotServeIsRefusedNamingFileAndLine) {
+    const std::string path = testing::TempDir() + "refused.res";
+    const struct {
+        const char* content; // nullptr: no file at all
+        std::string problem;
+    } cases[] = {
+        {"", "'" + path + "' holds no resource entries"},
+        {"# only a comment\n\n", "'" + path + "' holds no resource entries"},
+        {"10\tone\n# comment\nx1\tbad\n12\tthree\nx2\n", path + ":3: not a resource entry: 'x1\\tbad'"},
+        {"10\tone\r\n11 no tab\r\n", path + ":2: not a resource entry: '11 no tab'"},
+        {"menu 7\n    popup Cells\n        eleven Text\n",
+         path + ":3: not a resource entry: '        eleven Text'"},
+        {"dialog 7\tX\n    rect 0 0 10\n", path + ":2: not a resource entry: '    rect 0 0 10'"},
+        {nullptr, "'" + path + "' cannot be read"},
+    };
+    for (const auto& c : cases) {
+        std::remove(path.c_str());
+        if (c.content) {
+            std::ofstream out(path, std::ios::binary);
+            out << c.content;
+        }
+        std::string problem = "untouched";
+        EXPECT_EQ(resources::LoadModuleFile(path, &problem), nullptr) << c.problem;
+        EXPECT_EQ(problem, c.problem);
+    }
+
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "# one entry\n10\tone\n";
+    }
+    std::string problem = "untouched";
+    HINSTANCE loaded = resources::LoadModuleFile(path, &problem);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(*resources::FindString(loaded, 10), "one");
+    resources::FreeModule(loaded);
+    std::remove(path.c_str());
+
+    int line = 0;
+    HINSTANCE lines = resources::CreateModule("lines");
+    EXPECT_EQ(resources::ParseInto(lines, "10\tok\n\n# c\n    orphan\n", &line), -1);
+    EXPECT_EQ(line, 4);
+    resources::FreeModule(lines);
 }
 
 TEST(TChar, NumbersFromTextAsWindowsReadsThem) {

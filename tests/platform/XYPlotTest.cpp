@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "activex/OleFont.h"
 #include "activex/iXYPlotX.h"
@@ -277,12 +280,15 @@ TEST_F(XYPlotTest, ThePictureShowsTheAxesEndsEachChannelAsOnePolylineAndTheLabel
     EXPECT_NE(svg.find(">10.75</text>"), std::string::npos);
     EXPECT_NE(svg.find(">-5.75</text>"), std::string::npos);
     EXPECT_NE(svg.find(">5.75</text>"), std::string::npos);
-    // One polyline per channel with points, the point that is no number left out: plot area
-    // 770 by 470 pixels from (100, 30), so (0, 0) lies at 100 + 0.75 / 11.5 * 770.
+    // The picture is the control's 400 by 300 pixels. One polyline per channel with points, the
+    // point that is no number left out: the frame is 320 by 248 pixels from (64, 16), so (0, 0)
+    // lies at 64 + 0.75 / 11.5 * 320 and 16 + 248 - 5.75 / 11.5 * 248.
+    EXPECT_NE(svg.find("width=\"400.00\" height=\"300.00\""), std::string::npos);
     EXPECT_EQ(Count(svg, "<polyline"), 2u);
-    EXPECT_NE(svg.find("points=\"150.22,265.00 485.00,60.65 819.78,265.00\""), std::string::npos);
-    // The label, escaped, red, outside the axes' range and still written.
-    EXPECT_NE(svg.find("fill=\"#FF0000\""), std::string::npos);
+    EXPECT_NE(svg.find("points=\"84.87,140.00 224.00,32.17 363.13,140.00\""), std::string::npos);
+    // The label, escaped and red, placed beyond the axes' range and moved into the frame: its
+    // 11 characters of 12 pixels take 81.84, so it starts at 64 + 320 - 2 - 81.84.
+    EXPECT_NE(svg.find("x=\"300.16\" y=\"140.00\" fill=\"#FF0000\""), std::string::npos);
     EXPECT_NE(svg.find(">Start &lt;A&amp;B&gt;</text>"), std::string::npos);
 
     EXPECT_FALSE(plot.WriteSvg("/nonexistent-folder/plot.svg"));
@@ -298,6 +304,91 @@ TEST_F(XYPlotTest, AnAxisThatWasNeverSetOrHasNoSpanIsStillDrawn) {
     EXPECT_NE(svg.find(">100</text>"), std::string::npos);
     EXPECT_EQ(svg.find("nan"), std::string::npos);
     EXPECT_EQ(svg.find("inf"), std::string::npos);
+}
+
+// Every label stays in the frame, wherever it was placed, as far as a text of its characters at
+// its size is wide and high.
+TEST_F(XYPlotTest, EveryLabelStaysInsideTheFrame) {
+    CiXYPlotX& plot = dlg.m_plot;
+    plot.GetXAxis(0).SetMin(0.0);
+    plot.GetXAxis(0).SetSpan(10.0);
+    plot.GetYAxis(0).SetMin(0.0);
+    plot.GetYAxis(0).SetSpan(10.0);
+    const struct {
+        double x, y;
+        const char* text;
+    } placed[] = {{10.0, 5.0, "End"},         {15.0, 5.0, "Far right"}, {-3.0, 5.0, "Left"},
+                  {5.0, 10.0, "Top"},         {5.0, -4.0, "Below"},     {10.0, 10.0, "Corner \xC2\xB0"},
+                  {5.0, 5.0, "In the middle"}};
+    for (const auto& p : placed) {
+        CiXYPlotXLabel label = plot.GetLabel(plot.AddLabel());
+        label.SetCaption(p.text);
+        label.SetPositionX(p.x);
+        label.SetPositionY(p.y);
+    }
+    const std::string path = testing::TempDir() + "xyplot-labels.svg";
+    ASSERT_TRUE(plot.WriteSvg(path.c_str()));
+    const std::string svg = ReadFile(path);
+    std::remove(path.c_str());
+    // The frame: x 64 to 384, y 16 to 264; labels are 12 pixels high, characters 0.62 of that.
+    const std::regex label("<text class=\"label\" x=\"([0-9.-]+)\" y=\"([0-9.-]+)\"[^>]*>([^<]*)</text>");
+    size_t seen = 0;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), label); it != std::sregex_iterator(); ++it) {
+        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+        const std::string text = (*it)[3];
+        const double width = 0.62 * 12.0 * static_cast<double>(text == "Corner \xC2\xB0" ? 8 : text.size());
+        EXPECT_GE(x, 64.0) << text;
+        EXPECT_LE(x + width, 384.0) << text;
+        EXPECT_GE(y - 12.0, 16.0) << text;
+        EXPECT_LE(y, 264.0) << text;
+        ++seen;
+    }
+    EXPECT_EQ(seen, std::size(placed));
+    // A label with room where it was placed stays there: (5, 5) is the frame's middle.
+    EXPECT_NE(svg.find("x=\"224.00\" y=\"140.00\""), std::string::npos);
+}
+
+// The picture takes the proportions of the control as its template places it, so the circle of
+// the circular-interpolation page, with equal spans on both axes, is drawn round: its 564 by 536
+// pixels leave a square frame of 484.
+TEST(XYPlotPicture, EqualSpansDrawEqualLengthsInTheCircleTemplatesPlot) {
+    constexpr UINT kCircleTemplate = 7102;
+    DialogTemplate t;
+    t.style = WS_POPUP | WS_VISIBLE;
+    t.Add(kPlotId, XYPlotControl::GetClassName(), CRect(284, 12, 284 + 564, 12 + 536));
+    afxstandin::RegisterDialogTemplate(kCircleTemplate, t);
+    struct CCircleDlg : CDialog {
+        CCircleDlg() : CDialog(kCircleTemplate, nullptr) {}
+        CiXYPlotX m_plot;
+        void DoDataExchange(CDataExchange* pDX) override {
+            CDialog::DoDataExchange(pDX);
+            DDX_Control(pDX, kPlotId, m_plot);
+        }
+    } dlg;
+    ASSERT_TRUE(dlg.Create(kCircleTemplate, nullptr));
+    CiXYPlotX& plot = dlg.m_plot;
+    for (int axis : {1, 2}) {
+        CiXYPlotXAxis a = axis == 1 ? plot.GetXAxis(0) : plot.GetYAxis(0);
+        a.SetMin(-13.0);
+        a.SetSpan(26.0);
+    }
+    CiXYPlotXChannel channel = plot.GetChannel(0);
+    for (const auto& [x, y] : {std::pair{-10.0, -10.0}, {10.0, -10.0}, {10.0, 10.0}, {-10.0, 10.0}})
+        channel.AddXY(x, y);
+    const std::string path = testing::TempDir() + "xyplot-circle.svg";
+    ASSERT_TRUE(plot.WriteSvg(path.c_str()));
+    const std::string svg = ReadFile(path);
+    std::remove(path.c_str());
+    dlg.DestroyWindow();
+    afxstandin::UnregisterDialogTemplate(kCircleTemplate);
+    afxstandin::ClearDialogs();
+
+    EXPECT_NE(svg.find("width=\"564.00\" height=\"536.00\""), std::string::npos);
+    EXPECT_NE(svg.find("width=\"484.00\" height=\"484.00\" fill=\"#000000\""), std::string::npos);
+    // The square of side 20 from (-10, -10): 20 / 26 * 484 = 372.31 pixels each way, from
+    // (64 + 3 / 26 * 484, 16 + 23 / 26 * 484).
+    EXPECT_NE(svg.find("points=\"119.85,444.15 492.15,444.15 492.15,71.85 119.85,71.85\""),
+              std::string::npos);
 }
 
 } // namespace

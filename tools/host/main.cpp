@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "MotionModuleFixture.h"
 #include "RivoModuleFixture.h"
 #include "TovanDuzozEvad.h"
+#include "TovanDuzozEvadVersion.h"
 #include "activex/XYPlotControl.h"
 #include "axis/data/AxisCommonParam.h"
 #include "axis/data/AxisProfileData.h"
@@ -32,6 +34,7 @@
 #include "axis/views/AxisComParamView.h"
 #include "axis/views/AxisProfileView.h"
 #include "axisgroup/grids/AxisGroupParamGridWnd.h"
+#include "foundation/FormatCheck.h"
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/data/LumoAxisProfileData.h"
@@ -55,6 +58,7 @@
 #include "rivo/views/RivoProfileDataView.h"
 #include "tabwnd/SECTabWndBase.h"
 #include "testing/GridDriver.h"
+#include "testing/PrintedPage.h"
 #include "testing/SimulatedUser.h"
 #include "win/WinApi.h"
 
@@ -70,6 +74,11 @@ constexpr const char* kProgram = "tovan-host";
 constexpr const char* kResourceData = "TovanDuzozEvadRes.res";
 constexpr const char* kResourceSetting = "TOVAN_RESOURCE_DIR";
 constexpr const char* kNemboSetting = "TOVAN_NEMBO_DIR";
+constexpr const char* kNemboWithTrailer = "with-trailer.nmb";
+constexpr const char* kNemboWithoutTrailer = "without-trailer.nmb";
+// The resource texts of a verify report's header as the Motion factory writes it for a group.
+constexpr UINT kHeaderNamedText = 19405;
+constexpr UINT kGroupNameText = 19222;
 
 enum ExitCode {
     kExitDone = 0,
@@ -82,50 +91,35 @@ enum ExitCode {
 
 constexpr const char* kUsage = "usage: tovan-host [--help] [--version] [--] FOLDER";
 
-constexpr const char* kHelp =
-    R"(usage: tovan-host [--help] [--version] [--] FOLDER
-
-Loads the library as the tool does and runs the main road of each module family on a
-project of its own:
-
-  Lumo  a four-axis and a two-axis module: edits them, downloads every parameter block into
-        FOLDER, uploads them into a fresh project, verifies a changed module and prints the
-        report, types into the basic view's grid and prints a page, then saves the project
-        as FOLDER/project.tvp and loads it back.
-  Rivo  a three-axis and a two-axis module: the same transfers and verify, opens the three
-        windows, types into the basic view's grid and prints a page, runs a profile and an
-        arc in the simulation dialog (FOLDER/profile.svg, FOLDER/circle.svg), saves and
-        loads (as FOLDER/rivo-project.tvp), then imports each Nembo sample parameter file
-        into a fresh module and prints what it received.
-  Axis groups  a module of three groups at data version 0x454: their blocks down and up
-        into a fresh document, a changed group verified, the group view opened and a page
-        printed, stored and loaded (as FOLDER/axisgroup-project.tvp).
-  Axis  an eight-axis standard module with a servo drive per axis: edits it, the same
-        transfers and verify, opens its three windows, saves and loads (as
-        FOLDER/axis-project.tvp), then swaps the drives of axes 2 and 6 and checks that their
-        axes' data swapped with them.
-
-FOLDER  where the block files and the project go; created with its parents when missing.
-        It must be a writable folder; nothing is written when it is refused.
+// What follows the roads in the help.
+constexpr const char* kHelpTail = R"(
+FOLDER  where the files go; created with its parents when missing. It must be a writable
+        folder; nothing is written when it is refused.
 
 options:
   -h, --help   print this text and exit
   --version    print the version and exit
   --           end of options (a FOLDER that begins with '-' follows it)
 
-environment:
+environment (checked before any road runs):
   TOVAN_RESOURCE_DIR  the folder to take TovanDuzozEvadRes.res from; it must hold the file
   TOVAN_NEMBO_DIR     the folder of the Nembo sample files (with-trailer.nmb,
                       without-trailer.nmb); the tree's samples/nembo when unset
 
 exit status:
-  0  the road ran and every check held
-  1  the road ran and a check failed
+  0  the roads ran and every check held
+  1  a road ran and a check failed
   2  the command line was wrong
   3  the output folder was refused
-  4  the library or its resource data did not load
+  4  the library, its resource data or a setting was refused
   5  a file could not be written or read
 )";
+
+// Every file a road writes, as its path, so that a road can be held to the files its help names.
+std::vector<std::string>& FilesWritten() {
+    static std::vector<std::string> files;
+    return files;
+}
 
 // A file or archive error, already put in words with the path it concerns.
 struct FileFailure {
@@ -303,6 +297,11 @@ void WriteFile(const std::string& path, const std::vector<BYTE>& bytes) {
         file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
         file.Close();
     });
+    FilesWritten().push_back(path);
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    WriteFile(path, std::vector<BYTE>(text.begin(), text.end()));
 }
 
 std::vector<BYTE> ReadFile(const std::string& path) {
@@ -405,6 +404,7 @@ bool SaveAndLoad(Project& edited, const std::vector<ModuleSpec>& specs, const st
         ar.Close();
         file.Close();
     });
+    FilesWritten().push_back(path);
     Project loaded(specs);
     OnFile("load project", path, [&] {
         CFile file(path.c_str(), CFile::modeRead);
@@ -451,8 +451,19 @@ bool EditInBasicView(Module& module, ROWCOL row, const char* text, const char* w
     return edited;
 }
 
-// Page 1 of a module's basic parameters printed; the printed texts go to a file, one a line,
-// in the order they were drawn.
+// A printed page written twice: as the page a person reads (`stem`.txt) and as its texts one a
+// line in the order they were drawn (`stem`-texts.txt). Says so after `what`; the number of texts.
+int WritePrintedPage(const CDC& printer, const std::string& stem, const std::string& what) {
+    const std::string texts = simuser::PrintedTexts(printer);
+    WriteText(stem + ".txt", simuser::ReadPrintedPage(printer));
+    WriteText(stem + "-texts.txt", texts);
+    const int count = static_cast<int>(std::count(texts.begin(), texts.end(), '\n'));
+    std::printf("%s: %d texts, written to %s.txt (one text a line in %s-texts.txt).\n", what.c_str(), count,
+                stem.c_str(), stem.c_str());
+    return count;
+}
+
+// Page 1 of a module's basic parameters printed into files.
 template <class Module> bool PrintBasicPage1(Module& module, int axes, const std::string& outDir) {
     CDC printer;
     printer.SetPrinting(TRUE);
@@ -461,18 +472,10 @@ template <class Module> bool PrintBasicPage1(Module& module, int axes, const std
     const int pages = module.param->GetPageCount(&printer, &info, 0, (1u << axes) - 1);
     module.param->DoPrint(&printer, &info, 0);
     module.param->EndPrint(&printer, &info);
-    std::string lines;
-    int texts = 0;
-    for (const DrawRecord& r : printer.GetRecords())
-        if (r.kind == DrawRecord::Text && !r.text.IsEmpty()) {
-            lines += r.text.str() + "\n";
-            ++texts;
-        }
     const std::string name = module.Name().str();
-    const std::string path = outDir + "/" + name + "-basic-page1.txt";
-    WriteFile(path, std::vector<BYTE>(lines.begin(), lines.end()));
-    std::printf("Printed page 1 of %d of %s's basic parameters: %d texts, written to %s.\n", pages,
-                name.c_str(), texts, path.c_str());
+    const int texts = WritePrintedPage(printer, outDir + "/" + name + "-basic-page1",
+                                       "Printed page 1 of " + std::to_string(pages) + " of " + name +
+                                           "'s basic parameters");
     return pages > 0 && texts > 0;
 }
 
@@ -593,6 +596,7 @@ void ChooseIn(CWnd& page, UINT id, int index) {
 void WritePicture(const CiXYPlotX& plot, const std::string& path) {
     if (!plot.WriteSvg(path.c_str()))
         throw FileFailure{"cannot write picture '" + path + "': " + std::strerror(errno)};
+    FilesWritten().push_back(path);
 }
 
 // The run button of the simulation dialog, clicked.
@@ -693,8 +697,8 @@ int RunRivoRoad(const std::string& outDir) {
     const bool loadedSame = SaveAndLoad(edited, kRivoModules, outDir + "/rivo-project.tvp");
 
     const std::string samples = NemboSampleFolder();
-    const bool trailer = ImportNembo(samples + "/with-trailer.nmb", {"NEMBO_T", 3, 6, 0x300});
-    const bool plain = ImportNembo(samples + "/without-trailer.nmb", {"NEMBO_P", 2, 7, 0x300});
+    const bool trailer = ImportNembo(samples + "/" + kNemboWithTrailer, {"NEMBO_T", 3, 6, 0x300});
+    const bool plain = ImportNembo(samples + "/" + kNemboWithoutTrailer, {"NEMBO_P", 2, 7, 0x300});
     return same && windows && simulated && loadedSame && trailer && plain ? kExitDone : kExitCheckFailed;
 }
 
@@ -735,6 +739,20 @@ std::vector<int> GroupNumbers(const AxisGroupModule& m) {
     return numbers;
 }
 
+// The header of a group's verify report as the Motion factory writes it: "Module", the module and
+// the group by its number, then where the blocks came from.
+CString GroupReportHeader(int number) {
+    const HINSTANCE res = GetResourceUtil()->GetResourceHandle();
+    const std::string* header = resources::FindString(res, kHeaderNamedText);
+    const std::string* name = resources::FindString(res, kGroupNameText);
+    CString padded;
+    padded.Format("%2d", number + 1);
+    CString group;
+    group.Format("%s:%s", kGroupModule,
+                 formatcheck::Format(CString(name ? name->c_str() : ""), padded).GetString());
+    return formatcheck::Format(CString(header ? header->c_str() : ""), group, CString("PLC"));
+}
+
 bool SameGroups(const AxisGroupModule& a, const AxisGroupModule& b) {
     const auto x = a.Download();
     const auto y = b.Download();
@@ -747,7 +765,7 @@ bool SameGroups(const AxisGroupModule& a, const AxisGroupModule& b) {
 }
 
 // The groups' view opened on the module, its grid's rows read as the user sees them; then the
-// groups printed through the document, the printed texts one a line in a file.
+// groups printed through the document into files.
 bool ViewAndPrintGroups(AxisGroupModule& module, const std::string& outDir) {
     DWORD mask = 0;
     for (int i = 0; i < module.Groups().GetGroupCount(); ++i)
@@ -773,17 +791,10 @@ bool ViewAndPrintGroups(AxisGroupModule& module, const std::string& outDir) {
     const int pages = module.doc->GetPageCount(&printer, &info, 0, mask);
     module.doc->DoPrint(&printer, &info, 0);
     module.doc->EndPrint(&printer, &info);
-    std::string lines;
-    int texts = 0;
-    for (const DrawRecord& r : printer.GetRecords())
-        if (r.kind == DrawRecord::Text && !r.text.IsEmpty()) {
-            lines += r.text.str() + "\n";
-            ++texts;
-        }
-    const std::string path = outDir + "/" + kGroupModule + "-groups-page1.txt";
-    WriteFile(path, std::vector<BYTE>(lines.begin(), lines.end()));
-    std::printf("Printed page 1 of %d of %s's axis groups (mask 0x%04X): %d texts, written to %s.\n", pages,
-                kGroupModule, static_cast<unsigned>(mask), texts, path.c_str());
+    char what[128];
+    std::snprintf(what, sizeof what, "Printed page 1 of %d of %s's axis groups (mask 0x%04X)", pages,
+                  kGroupModule, static_cast<unsigned>(mask));
+    const int texts = WritePrintedPage(printer, outDir + "/" + kGroupModule + "-groups-page1", what);
     return shown && pages > 0 && texts > 0;
 }
 
@@ -946,8 +957,17 @@ int RunAxisGroupRoad(const std::string& outDir) {
                 same ? "every block equal" : "BLOCKS DIFFER");
 
     edited.Groups().GetGroupData(1)->SetSpeedLimit(1500000.0);
-    const std::vector<CString> report = edited.Verify(ReadGroupBlocks(outDir, GroupNumbers(edited)));
+    std::vector<CString> report;
+    const std::vector<int> numbers = GroupNumbers(edited);
+    const std::vector<AxisGroupBlocks> blocks = ReadGroupBlocks(outDir, numbers);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        report.push_back(GroupReportHeader(numbers[i]));
+        for (const CString& line : edited.Verify({blocks[i]}))
+            report.push_back(line);
+    }
     std::printf("Verify of %s after a change of group 2's speed limit:\n", kGroupModule);
+    std::printf(
+        "  (each difference reads: label, the project's value vs. the module's value from its block)\n");
     int differing = 0;
     for (const CString& line : report) {
         std::printf("  | %s\n", line.GetString());
@@ -964,6 +984,7 @@ int RunAxisGroupRoad(const std::string& outDir) {
         ar.Close();
         file.Close();
     });
+    FilesWritten().push_back(path);
     edited.doc->SetModifiedFlag(FALSE);
     AxisGroupModule loaded(kGroupModule, kGroupModuleVersion);
     OnFile("load project", path, [&] {
@@ -1086,6 +1107,9 @@ std::string LibraryFolder() {
 
 // Empty when the library holds its resource data from where it should, else what is wrong.
 std::string CheckResourceData(const CResourceUtil& res) {
+    const std::string refused = res.GetLoadProblem().str();
+    if (!refused.empty())
+        return "the resource data did not load: " + refused;
     const char* setting = std::getenv(kResourceSetting);
     const std::string folder = setting ? setting : "";
     const std::string loaded = res.GetResourceHandle() ? res.GetLoadedPath().str() : "";
@@ -1102,6 +1126,172 @@ std::string CheckResourceData(const CResourceUtil& res) {
         return std::string("the resource data ") + kResourceData + " is missing or unreadable; looked in '" +
                LibraryFolder() + "' (beside the library) and in the installed data folder";
     return std::string();
+}
+
+// Empty when the folder of the Nembo samples holds both of them, else what is wrong with it.
+std::string CheckNemboFolder() {
+    const char* setting = std::getenv(kNemboSetting);
+    const std::string folder = NemboSampleFolder();
+    const std::string named = setting && *setting
+                                  ? std::string(kNemboSetting) + " names '" + folder + "', which"
+                                  : "the Nembo sample folder '" + folder + "'";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return named + " is not a folder";
+    for (const char* file : {kNemboWithTrailer, kNemboWithoutTrailer})
+        if (!fs::is_regular_file(fs::path(folder) / file, ec))
+            return named + " holds no " + file;
+    return std::string();
+}
+
+// A road of the host: its family, what it does, the files it writes into FOLDER (<n> a number
+// from 1, {A,B} either name) and the road itself. The help is made from these, and each road
+// is held to its files when it runs.
+struct Road {
+    const char* family;
+    const char* summary;
+    std::vector<const char*> files;
+    int (*run)(const std::string& outDir);
+};
+
+const std::vector<Road>& Roads() {
+    static const std::vector<Road> roads = {
+        {"Lumo",
+         "a four-axis and a two-axis module: edits them, downloads every parameter block, uploads the "
+         "blocks into a fresh project, verifies a changed module and prints the report, types into the "
+         "basic view's grid and prints page 1 of the basic parameters, then saves the project and loads "
+         "it back.",
+         {"LUMO_{A,B}-basic-<n>.blk", "LUMO_{A,B}-common.blk", "LUMO_{A,B}-profile-<n>.blk",
+          "LUMO_A-basic-page1.txt", "LUMO_A-basic-page1-texts.txt", "project.tvp"},
+         RunLumoRoad},
+        {"Rivo",
+         "a three-axis and a two-axis module: the same transfers and verify, opens the module's three "
+         "windows, types into the basic view's grid and prints a page, runs a profile and an arc in the "
+         "simulation dialog and draws each, saves and loads the project, then imports each Nembo sample "
+         "file into a fresh module and prints what it received.",
+         {"RIVO_{A,B}-basic-<n>.blk", "RIVO_{A,B}-common.blk", "RIVO_{A,B}-profile-<n>.blk",
+          "RIVO_A-basic-page1.txt", "RIVO_A-basic-page1-texts.txt", "profile.svg", "circle.svg",
+          "rivo-project.tvp"},
+         RunRivoRoad},
+        {"Axis groups",
+         "a module of three groups at data version 0x454: their blocks down and up into a fresh "
+         "document, a changed group verified, the group view opened and page 1 of the groups printed, "
+         "the groups stored and loaded.",
+         {"MOTION_G-group-<n>-group.blk", "MOTION_G-group-<n>-coordi.blk", "MOTION_G-groups-page1.txt",
+          "MOTION_G-groups-page1-texts.txt", "axisgroup-project.tvp"},
+         RunAxisGroupRoad},
+        {"Axis",
+         "an eight-axis standard module with a servo drive per axis: edits it, the same transfers and "
+         "verify, opens its three windows, saves and loads, swaps the drives of axes 2 and 6 and checks "
+         "that their axes' data swapped with them, then simulates an arc with one extra turn.",
+         {"AXIS_A-basic-<n>.blk", "AXIS_A-common.blk", "AXIS_A-profile-<n>.blk", "axis-project.tvp",
+          "axis-arc.svg"},
+         RunAxisRoad},
+        {"Motion",
+         "an eight-axis module at data version 0x454 with two axis groups added through the group "
+         "dialog: edits it, downloads every block in its frame and uploads it into a fresh project, "
+         "verifies a changed speed and group, saves and loads, then opens its three views, types a value "
+         "into each grid and prints page 1 of the basic parameters.",
+         {"MOTION_A-basic-<n>.blk", "MOTION_A-common.blk", "MOTION_A-group-<n>.blk",
+          "MOTION_A-group-<n>-coordi.blk", "MOTION_A-positions.blk", "motion-project.tvp",
+          "MOTION_A-basic-page1.txt", "MOTION_A-basic-page1-texts.txt"},
+         RunMotionRoad},
+    };
+    return roads;
+}
+
+// A file name of a road's list as a pattern of file names.
+std::regex FilePattern(const std::string& name) {
+    std::string pattern;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (name.compare(i, 3, "<n>") == 0) {
+            pattern += "[1-9][0-9]*";
+            i += 2;
+        } else if (c == '{' || c == '}' || c == ',') {
+            pattern += c == '{' ? '(' : c == '}' ? ')' : '|';
+        } else {
+            if (std::strchr(".^$|()[]*+?\\", c) != nullptr)
+                pattern += '\\';
+            pattern += c;
+        }
+    }
+    return std::regex(pattern);
+}
+
+// Empty when the road wrote only files its list names, and one at least for each name; else
+// what is not so.
+std::string CheckFilesWritten(const Road& road, const std::string& outDir) {
+    std::vector<std::regex> patterns;
+    for (const char* name : road.files)
+        patterns.push_back(FilePattern(name));
+    std::vector<bool> used(patterns.size(), false);
+    std::string problems;
+    for (const std::string& path : FilesWritten()) {
+        const std::string name = path.substr(std::min(path.size(), outDir.size() + 1));
+        bool named = false;
+        for (size_t i = 0; i < patterns.size(); ++i)
+            if (std::regex_match(name, patterns[i]))
+                named = used[i] = true;
+        if (!named)
+            problems += "The " + std::string(road.family) + " road wrote " + name +
+                        ", which its help does not name.\n";
+    }
+    for (size_t i = 0; i < patterns.size(); ++i)
+        if (!used[i])
+            problems += "The " + std::string(road.family) + " road wrote no " + road.files[i] +
+                        ", which its help names.\n";
+    return problems;
+}
+
+// `text` broken into lines of at most `width` characters at blanks, the first line after
+// `first`, the others after `rest`.
+std::string Wrapped(const std::string& text, const std::string& first, const std::string& rest,
+                    size_t width = 92) {
+    std::string out = first;
+    size_t column = first.size();
+    size_t pos = 0;
+    bool lineStart = true;
+    while (pos < text.size()) {
+        const size_t end = std::min(text.find(' ', pos), text.size());
+        const std::string word = text.substr(pos, end - pos);
+        if (!lineStart && column + 1 + word.size() > width) {
+            out += "\n" + rest;
+            column = rest.size();
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        lineStart = false;
+        pos = end + 1;
+    }
+    return out + "\n";
+}
+
+std::string Help() {
+    std::string help = std::string(kUsage) + "\n\n";
+    help += Wrapped("Loads the library as the tool does and runs the main road of each module family on a "
+                    "project of its own, writing the files listed into FOLDER (<n> stands for a number from "
+                    "1, {A,B} for either name):",
+                    "", "");
+    size_t column = 0;
+    for (const Road& road : Roads())
+        column = std::max(column, std::strlen(road.family));
+    const std::string indent(column + 4, ' ');
+    for (const Road& road : Roads()) {
+        std::string files;
+        for (const char* f : road.files)
+            files += std::string(files.empty() ? "" : ", ") + f;
+        const std::string family = road.family;
+        help += "\n" +
+                Wrapped(road.summary, "  " + family + std::string(column + 2 - family.size(), ' '), indent);
+        help += Wrapped(files, indent + "files: ", indent + "       ");
+    }
+    return help + kHelpTail;
 }
 
 // Empty when `folder` is a folder this host can write into (created with its parents when
@@ -1146,25 +1336,29 @@ int Run(const std::string& outDir) {
     std::printf("Library loaded; application object %s.\n", hasApp ? "found" : "missing");
 
     int result = kExitLibraryMissing;
-    const std::string resourceProblem = CheckResourceData(*GetResourceUtil());
-    if (!resourceProblem.empty()) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, resourceProblem.c_str());
+    std::string settingProblem = CheckResourceData(*GetResourceUtil());
+    if (settingProblem.empty())
+        settingProblem = CheckNemboFolder();
+    if (!settingProblem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, settingProblem.c_str());
     } else {
         std::printf("Resource library: %s\n", GetResourceUtil()->GetLoadedPath().GetString());
         const OSVERSIONINFOEXW* os = GetOSVersionInfo();
         std::printf("Version record: %s, %u.%u build %u\n", VersionRecordKind(os), os->dwMajorVersion,
                     os->dwMinorVersion, os->dwBuildNumber);
         try {
-            const int lumo = RunLumoRoad(outDir);
-            const int rivo = RunRivoRoad(outDir);
-            const int groups = RunAxisGroupRoad(outDir);
-            const int axis = RunAxisRoad(outDir);
-            const int motion = RunMotionRoad(outDir);
-            result = lumo != kExitDone     ? lumo
-                     : rivo != kExitDone   ? rivo
-                     : groups != kExitDone ? groups
-                     : axis != kExitDone   ? axis
-                                           : motion;
+            // Every road runs; the first that fails gives the exit status.
+            result = kExitDone;
+            for (const Road& road : Roads()) {
+                FilesWritten().clear();
+                int done = road.run(outDir);
+                const std::string unnamed = CheckFilesWritten(road, outDir);
+                if (!unnamed.empty()) {
+                    std::fputs(unnamed.c_str(), stdout);
+                    done = done == kExitDone ? kExitCheckFailed : done;
+                }
+                result = result == kExitDone ? done : result;
+            }
         } catch (const FileFailure& e) {
             std::fprintf(stderr, "%s: %s\n", kProgram, e.text.c_str());
             result = kExitFileError;
@@ -1196,7 +1390,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::fputs(kHelp, stdout);
+            std::fputs(Help().c_str(), stdout);
             return kExitDone;
         } else if (arg == "--version") {
             std::printf("%s %s\n", kProgram, TOVAN_VERSION);

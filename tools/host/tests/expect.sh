@@ -5,6 +5,9 @@
 # SETUP: file=NAME (a file in the working folder), dir=NAME (an empty folder there),
 #        full=NAME (a link in the working folder to /dev/full, a disk that is always full),
 #        resource-dir=empty (TOVAN_RESOURCE_DIR names an empty folder elsewhere),
+#        resource-file=empty|bad (TOVAN_RESOURCE_DIR names a folder whose resource data is an
+#        empty file, or has a line that is no entry at line 3),
+#        nembo-dir=missing|empty (TOVAN_NEMBO_DIR names no folder, or an empty one),
 #        library=PATH:SONAME (the library is loaded from a copy in a folder without its data),
 #        writes (the run may write into the working folder).
 set -u
@@ -20,6 +23,12 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
     dir=*) mkdir -p "$root/work/${1#dir=}" ;;
     full=*) ln -s /dev/full "$root/work/${1#full=}" ;;
     resource-dir=empty) mkdir "$root/aux/nores" && export TOVAN_RESOURCE_DIR="$root/aux/nores" ;;
+    resource-file=empty) mkdir "$root/aux/res" && : >"$root/aux/res/TovanDuzozEvadRes.res" &&
+      export TOVAN_RESOURCE_DIR="$root/aux/res" ;;
+    resource-file=bad) mkdir "$root/aux/res" && printf '# texts\n1\tone\nx1\tbad\n2\ttwo\n' >"$root/aux/res/TovanDuzozEvadRes.res" &&
+      export TOVAN_RESOURCE_DIR="$root/aux/res" ;;
+    nembo-dir=missing) export TOVAN_NEMBO_DIR="$root/aux/nonembo" ;;
+    nembo-dir=empty) mkdir "$root/aux/nembo" && export TOVAN_NEMBO_DIR="$root/aux/nembo" ;;
     library=*)
       spec=${1#library=}
       mkdir "$root/aux/lib" && cp "${spec%%:*}" "$root/aux/lib/${spec#*:}"
