@@ -18,9 +18,9 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "the parent's build plan failed:\n${plan}")
 endif()
 set(failed "")
-# What is linked: every output but the object files.
+# What is linked: every output but the object files and the precompiled header.
 string(REGEX MATCHALL "-o [^ \n]+" outputs "${plan}")
-list(FILTER outputs EXCLUDE REGEX "\\.o$")
+list(FILTER outputs EXCLUDE REGEX "\\.(o|gch)$")
 list(REMOVE_DUPLICATES outputs)
 if(NOT outputs MATCHES "^-o [^;]*libTovanDuzozEvad\\.so[.0-9]*$")
   list(APPEND failed "the build links more than the library, or not it: ${outputs}")
