@@ -13,7 +13,22 @@
 
 namespace listarchive {
 
+// Marks the constructor of a list that a load is about to fill whole: it makes none of the
+// default elements the load would only throw away.
+struct ToBeLoaded {
+    explicit ToBeLoaded() = default;
+};
+
 int ReadCount(CArchive& ar, int limit);
+
+// Reads `size` bytes whole, failing as a field read past the end does: with CArchiveException
+// (end of file) naming the archive's file. A record read so moves through the archive once,
+// not a field at a time.
+[[noreturn]] void ThrowShortRead(CArchive& ar);
+inline void ReadBytes(CArchive& ar, BYTE* bytes, UINT size) {
+    if (ar.Read(bytes, size) != size)
+        ThrowShortRead(ar);
+}
 
 template <class List, class WriteOne> void Store(CArchive& ar, List& list, WriteOne writeOne) {
     // The list's real length: a record never claims more elements than follow it.
@@ -29,6 +44,17 @@ template <class T, class ReadOne> std::vector<T> Load(CArchive& ar, int limit, R
     loaded.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         loaded.push_back(readOne(ar));
+    return loaded;
+}
+
+// The same with each element read where the list keeps it: `appendOne(list)` reads one
+// element and makes it at the list's end.
+template <class T, class AppendOne> std::vector<T> LoadInPlace(CArchive& ar, int limit, AppendOne appendOne) {
+    const int count = ReadCount(ar, limit);
+    std::vector<T> loaded;
+    loaded.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        appendOne(loaded);
     return loaded;
 }
 

@@ -105,21 +105,19 @@ void CAxisProfileData::Serialize(CArchive& ar, BOOL bLegacy, WORD moduleClass, i
         m_steps.clear();
         return;
     }
-    std::vector<CAxisProfileStepData> loaded =
-        listarchive::Load<CAxisProfileStepData>(ar, kMaxStepCount, [&](CArchive& in) {
+    std::vector<CAxisProfileStepData> loaded = listarchive::LoadInPlace<CAxisProfileStepData>(
+        ar, kMaxStepCount, [&](std::vector<CAxisProfileStepData>& steps) {
             if (!bLegacy) {
-                CAxisProfileStepData step;
-                step.Serialize(in, version);
-                return step;
-            }
-            if (moduleClass == 0) {
+                steps.emplace_back().Serialize(ar, version);
+            } else if (moduleClass == 0) {
                 CAxisProfileStepData::StructProfileStepClass0 record;
-                record.Load(in);
-                return CAxisProfileStepData(&record);
+                record.Load(ar);
+                steps.emplace_back(&record);
+            } else {
+                CAxisProfileStepData::StructProfileStepClass2 record;
+                record.Load(ar);
+                steps.emplace_back(&record);
             }
-            CAxisProfileStepData::StructProfileStepClass2 record;
-            record.Load(in);
-            return CAxisProfileStepData(&record);
         });
     m_steps = std::move(loaded);
 }

@@ -117,24 +117,23 @@ void CLumoAxisProfileData::SerializeSteps(CArchive& ar, int legacy, WORD moduleC
         m_nStepCount = 0;
         return;
     }
-    std::vector<CLumoAxisProfileStepData> loaded =
-        listarchive::Load<CLumoAxisProfileStepData>(ar, kMaxStepCount, [&](CArchive& in) {
+    std::vector<CLumoAxisProfileStepData> loaded = listarchive::LoadInPlace<CLumoAxisProfileStepData>(
+        ar, kMaxStepCount, [&](std::vector<CLumoAxisProfileStepData>& steps) {
             if (legacy == 0) {
-                CLumoAxisProfileStepData step;
+                CLumoAxisProfileStepData& step = steps.emplace_back();
                 if (versioned)
-                    step.Serialize(in, version);
+                    step.Serialize(ar, version);
                 else
-                    step.Serialize(in);
-                return step;
-            }
-            if (moduleClass == 0) {
+                    step.Serialize(ar);
+            } else if (moduleClass == 0) {
                 CLumoAxisProfileStepData::LegacyRecord0 record;
-                record.Load(in);
-                return CLumoAxisProfileStepData(&record);
+                record.Load(ar);
+                steps.emplace_back(&record);
+            } else {
+                CLumoAxisProfileStepData::LegacyRecord1 record;
+                record.Load(ar);
+                steps.emplace_back(&record);
             }
-            CLumoAxisProfileStepData::LegacyRecord1 record;
-            record.Load(in);
-            return CLumoAxisProfileStepData(&record);
         });
     m_steps = std::move(loaded);
     m_nStepCount = static_cast<int>(m_steps.size());
