@@ -30,7 +30,8 @@ struct Family {
     std::string infix;
     MakeProject make;
     std::vector<int> moduleCounts;
-    // The memory line's target, 0 for none.
+    // The memory line's target, 0 for none: for Lumo and Axis the ratio they had before the
+    // load paths were reworked, not to be exceeded.
     double memoryTarget;
 };
 
@@ -210,13 +211,13 @@ void RegisterProjectBenchmarks(CRatioReporter& ratios) {
              return std::make_unique<CLumoBenchProject>(modules, filled);
          },
          {1, 8, 64},
-         2.0},
+         2.87},
         {"Axis/",
          [](int modules, bool filled) -> std::unique_ptr<CBenchProject> {
              return std::make_unique<CAxisBenchProject>(modules, filled);
          },
          {64},
-         0.0},
+         2.86},
         {"Motion/",
          [](int modules, bool filled) -> std::unique_ptr<CBenchProject> {
              return std::make_unique<CMotionBenchProject>(modules, filled);

@@ -119,6 +119,24 @@ inline double GetF64(const uint8_t* p) {
     return v;
 }
 
+// Runs of doubles, entry i at 8 * i.
+inline void PutF64s(uint8_t* p, const double* v, size_t count) {
+    if constexpr (kHostIsLittleEndian) {
+        std::memcpy(p, v, 8 * count);
+    } else {
+        for (size_t i = 0; i < count; ++i)
+            PutF64(p + 8 * i, v[i]);
+    }
+}
+inline void GetF64s(const uint8_t* p, double* v, size_t count) {
+    if constexpr (kHostIsLittleEndian) {
+        std::memcpy(v, p, 8 * count);
+    } else {
+        for (size_t i = 0; i < count; ++i)
+            v[i] = GetF64(p + 8 * i);
+    }
+}
+
 // Bit fields inside a word: `width` bits starting at bit `shift`.
 inline uint32_t GetBits(uint32_t word, int shift, int width) {
     const uint32_t mask = width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);

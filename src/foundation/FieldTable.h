@@ -137,7 +137,11 @@ template <class Traits> class FieldValues {
         for (int f = 0; f < kCount; ++f)
             m_v[f] = Traits::DefaultOf(f);
     }
-    void CopyFrom(const FieldValues& other) { std::copy(other.m_v, other.m_v + kCount, m_v); }
+    // A copy of a known size, moved inline: a table copies hundreds of records in a row.
+    void CopyFrom(const FieldValues& other) {
+        if (&other != this)
+            std::memcpy(m_v, other.m_v, sizeof m_v);
+    }
 
     // Every field from its place in the block, or its default where it has none: the values
     // of a default record that then unpacked the block, each written once.
@@ -187,6 +191,18 @@ template <class Traits> class FieldValues {
         } else {
             ar.Write(record, static_cast<UINT>(EncodeEach(record, versioned, version, entries) - record));
         }
+    }
+
+    // The same record in a caller's bytes, for a list whose records move through the archive
+    // together: its size at a version, and the record written into or read from `record`.
+    static UINT RecordSize(bool versioned, UINT version) {
+        return RecordBytes(versioned, version, std::make_integer_sequence<int, kArchiveEntries>());
+    }
+    void EncodeRecord(BYTE* record, bool versioned, UINT version) const {
+        EncodeEach(record, versioned, version, std::make_integer_sequence<int, kArchiveEntries>());
+    }
+    void DecodeRecord(const BYTE* record, bool versioned, UINT version) {
+        DecodeEach(record, versioned, version, std::make_integer_sequence<int, kArchiveEntries>());
     }
 
     // Converts another module class's record; fields it lacks keep their values.

@@ -62,7 +62,7 @@ class CLumoAxisProfileData {
     void DeleteSteps();
 
   private:
-    void SerializeSteps(CArchive& ar, int legacy, WORD moduleClass, bool versioned, UINT version);
+    void SerializeSteps(CArchive& ar, int legacy, WORD moduleClass);
 
     int m_nStepCount;
     // Held by value: a table is 400 steps, read and copied whole.

@@ -115,6 +115,10 @@ class CLumoAxisProfileStepData {
     friend class CLumoAxisProfileData;
     // Packs into a zeroed 24-byte slot of the caller's.
     void PackInto(BYTE* block) const { m_fields.Pack(block); }
+    // The step record in a table's run of records.
+    static UINT RecordSize() { return decltype(m_fields)::RecordSize(false, 0); }
+    void EncodeRecord(BYTE* record) const { m_fields.EncodeRecord(record, false, 0); }
+    void DecodeRecord(const BYTE* record) { m_fields.DecodeRecord(record, false, 0); }
 
     WORD GetWord(lumostep::Field f) const { return static_cast<WORD>(m_fields.Get(f)); }
 

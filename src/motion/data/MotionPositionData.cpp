@@ -67,8 +67,10 @@ CMotionPositionData::CMotionPositionData() : Comment(kEntryCount) {
 }
 
 CMotionPositionData::CMotionPositionData(const StructMotionPositionData* block) {
-    for (int i = 0; i < kEntryCount; ++i)
-        Position[i] = block != nullptr ? bytes::GetF64(block->bytes + 8 * i) : 0.0;
+    if (block != nullptr)
+        bytes::GetF64s(block->bytes, Position, kEntryCount);
+    else
+        std::fill(Position, Position + kEntryCount, 0.0);
 }
 
 CMotionPositionData::~CMotionPositionData() = default;
@@ -84,9 +86,8 @@ CMotionPositionData* CMotionPositionData::Clone() const {
 }
 
 CMotionPositionData::operator StructMotionPositionData*() const {
-    std::memset(s_positionBlock.bytes, 0, sizeof s_positionBlock.bytes);
-    for (int i = 0; i < kEntryCount; ++i)
-        bytes::PutF64(s_positionBlock.bytes + 8 * i, Position[i]);
+    // Every byte of the block is a position's: no zero survives the packing.
+    bytes::PutF64s(s_positionBlock.bytes, Position, kEntryCount);
     return &s_positionBlock;
 }
 
@@ -102,8 +103,7 @@ void CMotionPositionData::Serialize(CArchive& ar, int version) {
         }
         // Without comments the record is the doubles alone, and goes to the archive whole.
         const std::unique_ptr<BYTE[]> record(new BYTE[kDoublesSize]);
-        for (int i = 0; i < kEntryCount; ++i)
-            bytes::PutF64(record.get() + 8 * i, Position[i]);
+        bytes::PutF64s(record.get(), Position, kEntryCount);
         ar.Write(record.get(), kDoublesSize);
         return;
     }
@@ -123,8 +123,7 @@ void CMotionPositionData::Serialize(CArchive& ar, int version) {
     }
     const std::unique_ptr<BYTE[]> record(new BYTE[kDoublesSize]);
     listarchive::ReadBytes(ar, record.get(), kDoublesSize);
-    for (int i = 0; i < kEntryCount; ++i)
-        Position[i] = bytes::GetF64(record.get() + 8 * i);
+    bytes::GetF64s(record.get(), Position, kEntryCount);
 }
 
 void CMotionPositionData::Serialize(CArchive& ar) {
