@@ -14,7 +14,7 @@ struct Window {
     std::vector<size_t> sizes; // the size asked for of every block made, in order
 };
 
-// Counts from its construction until Stop; windows do not nest.
+// Counts from its construction until Stop; a window opened later takes over the count.
 class Counting {
   public:
     Counting();
@@ -22,6 +22,9 @@ class Counting {
     Counting(const Counting&) = delete;
     Counting& operator=(const Counting&) = delete;
     Window Stop();
+
+  private:
+    std::vector<size_t>* m_sizes;
 };
 
 // Blocks of `sizes` of at least `bytes`.

@@ -55,22 +55,24 @@ inline void* Aligned(size_t size, std::align_val_t align) {
 
 namespace testsupport::heap {
 
-Counting::Counting() {
-    detail::g_sizes = new std::vector<size_t>;
+Counting::Counting() : m_sizes(new std::vector<size_t>) {
+    detail::g_sizes = m_sizes;
     detail::g_live = detail::g_peak = 0;
     detail::g_counting = true;
 }
 
 Counting::~Counting() {
-    detail::g_counting = false;
-    delete detail::g_sizes;
-    detail::g_sizes = nullptr;
+    if (detail::g_sizes == m_sizes) {
+        detail::g_counting = false;
+        detail::g_sizes = nullptr;
+    }
+    delete m_sizes;
 }
 
 Window Counting::Stop() {
-    detail::g_counting = false;
-    Window w{detail::g_peak, detail::g_live, *detail::g_sizes};
-    return w;
+    if (detail::g_sizes == m_sizes)
+        detail::g_counting = false;
+    return Window{detail::g_peak, detail::g_live, *m_sizes};
 }
 
 } // namespace testsupport::heap
