@@ -211,13 +211,13 @@ void RegisterProjectBenchmarks(CRatioReporter& ratios) {
              return std::make_unique<CLumoBenchProject>(modules, filled);
          },
          {1, 8, 64},
-         2.87},
+         2.872},
         {"Axis/",
          [](int modules, bool filled) -> std::unique_ptr<CBenchProject> {
              return std::make_unique<CAxisBenchProject>(modules, filled);
          },
          {64},
-         2.86},
+         2.856},
         {"Motion/",
          [](int modules, bool filled) -> std::unique_ptr<CBenchProject> {
              return std::make_unique<CMotionBenchProject>(modules, filled);

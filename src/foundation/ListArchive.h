@@ -48,8 +48,8 @@ template <class T, class ReadOne> std::vector<T> Load(CArchive& ar, int limit, R
     return loaded;
 }
 
-// A list whose elements' records all have `size` bytes moves through the archive in one
-// piece: its length, then the records, each written by `encode(element, bytes)`.
+// A list whose elements' records all have `size` bytes moves through the archive as one
+// run: its length, then the records, each written by `encode(element, bytes)`.
 template <class List, class Encode> void StoreRecords(CArchive& ar, List& list, UINT size, Encode encode) {
     ar << static_cast<int>(list.size());
     const size_t total = list.size() * size;

@@ -12,15 +12,15 @@ namespace {
 // new together, more than the bytes it holds again over (a copying growth holds the old block
 // beside one twice its size, three times the bytes, at the write that outgrows it).
 TEST(MemFile, GrowingHoldsAtMostTwiceItsBytes) {
-    const std::vector<BYTE> piece(4096, 0x5A);
+    const std::vector<BYTE> block(4096, 0x5A);
     for (const UINT grow : {1u, 1024u}) {
         SCOPED_TRACE(grow);
         CMemFile file(grow);
         testsupport::heap::Counting counting;
         // One byte past a power of two: the write that makes the file outgrow its memory.
         for (int i = 0; i < 256; ++i)
-            file.Write(piece.data(), static_cast<UINT>(piece.size()));
-        file.Write(piece.data(), 1);
+            file.Write(block.data(), static_cast<UINT>(block.size()));
+        file.Write(block.data(), 1);
         const testsupport::heap::Window w = counting.Stop();
         const long long length = static_cast<long long>(file.GetLength());
         ASSERT_EQ(length, 256 * 4096 + 1);

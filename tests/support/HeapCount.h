@@ -1,4 +1,4 @@
-// The heap a piece of code takes, counted by the test program's own operator new and delete:
+// The heap a stretch of code takes, counted by the test program's own operator new and delete:
 // what a window holds at most and at its end, how many blocks it makes and of what sizes.
 // A test program that uses it includes HeapCountDefinitions.h in exactly one of its files.
 #pragma once
