@@ -1,6 +1,8 @@
 // Pack and unpack of every Lumo block kind (GetPLCImage, then the block constructor) against
 // a memcpy of the block's size, and the factory's Verify of a module against a block against
 // a memcmp of the same bytes.
+#include <malloc.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -21,7 +23,11 @@
 namespace {
 
 constexpr double kPackTarget = 10.0;
+// A profile and a whole module place 400 and 1600 steps of seventeen fields each.
+constexpr double kProfileTarget = 30.0;
+constexpr double kWholeModuleTarget = 30.0;
 constexpr double kVerifyTarget = 20.0;
+constexpr double kVerifyProfileTarget = 30.0;
 // The module and axis whose values the single records take.
 constexpr int kModule = 5;
 constexpr int kAxis = 2;
@@ -45,13 +51,41 @@ std::string RegisterMemcpy(const std::string& measured, int size) {
 
 // `roundTrip` packs a record and makes a new one from the packed block.
 template <class RoundTrip>
-void RegisterPackUnpack(CRatioReporter& ratios, const std::string& kind, int size, RoundTrip roundTrip) {
+void RegisterPackUnpack(CRatioReporter& ratios, const std::string& kind, int size, RoundTrip roundTrip,
+                        double target = kPackTarget) {
     const std::string name = "PackUnpack/" + kind;
     benchmark::RegisterBenchmark(name.c_str(), [roundTrip](benchmark::State& state) {
         for (auto _ : state)
             roundTrip();
     });
-    ratios.AddTimeRatio(name, RegisterMemcpy(name, size), kPackTarget);
+    ratios.AddTimeRatio(name, RegisterMemcpy(name, size), target);
+}
+
+// The whole module made from its image, in memory the heap holds already, and in the `fresh`
+// line in pages the allocator has just given back to the system (malloc_trim before each
+// iteration), as after the heap shrank.
+void RegisterWholeModule(CRatioReporter& ratios, const std::shared_ptr<CLumoMultiAxisData>& module) {
+    const std::string name = "PackUnpack/WholeModule";
+    auto roundTrip = [module] {
+        CLumoMultiAxisData unpacked(module->GetPLCImage(), CLumoMultiAxisData::kMaxAxisCount);
+        benchmark::DoNotOptimize(unpacked);
+    };
+    benchmark::RegisterBenchmark(name.c_str(), [roundTrip](benchmark::State& state) {
+        for (auto _ : state)
+            roundTrip();
+    });
+    const std::string fresh = name + "/fresh";
+    benchmark::RegisterBenchmark(fresh.c_str(), [roundTrip](benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+            roundTrip();
+        }
+    });
+    const std::string baseline = RegisterMemcpy(name, CLumoMultiAxisData::kImageSize);
+    ratios.AddTimeRatio(name, baseline, kWholeModuleTarget);
+    ratios.AddTimeRatio(fresh, baseline, 0.0);
 }
 
 void FillProfile(CLumoAxisProfileData& profile, int axis) {
@@ -91,10 +125,13 @@ void RegisterPackUnpacks(CRatioReporter& ratios) {
 
     auto profile = std::make_shared<CLumoAxisProfileData>();
     FillProfile(*profile, kAxis);
-    RegisterPackUnpack(ratios, "Profile", CLumoAxisProfileData::kBlockSize, [profile] {
-        CLumoAxisProfileData unpacked(profile->GetPLCImage());
-        benchmark::DoNotOptimize(unpacked);
-    });
+    RegisterPackUnpack(
+        ratios, "Profile", CLumoAxisProfileData::kBlockSize,
+        [profile] {
+            CLumoAxisProfileData unpacked(profile->GetPLCImage());
+            benchmark::DoNotOptimize(unpacked);
+        },
+        kProfileTarget);
 
     auto module = std::make_shared<CLumoMultiAxisData>(CLumoMultiAxisData::kMaxAxisCount);
     for (int a = 0; a < module->GetAxisCount(); ++a) {
@@ -102,10 +139,7 @@ void RegisterPackUnpacks(CRatioReporter& ratios) {
         FillProfile(*module->GetProfile(a), a);
     }
     CLumoBenchProject::FillCommon(*module->GetCommon(), kModule);
-    RegisterPackUnpack(ratios, "WholeModule", CLumoMultiAxisData::kImageSize, [module] {
-        CLumoMultiAxisData unpacked(module->GetPLCImage(), CLumoMultiAxisData::kMaxAxisCount);
-        benchmark::DoNotOptimize(unpacked);
-    });
+    RegisterWholeModule(ratios, module);
 }
 
 // One filled module whose documents hold exactly what their blocks say, so that verifying a
@@ -200,7 +234,8 @@ void RegisterVerifies(CRatioReporter& ratios) {
                     benchmark::ClobberMemory();
                 }
             });
-            ratios.AddTimeRatio(name, baseline, differ ? 0.0 : kVerifyTarget);
+            const double target = k.index == 2 ? kVerifyProfileTarget : kVerifyTarget;
+            ratios.AddTimeRatio(name, baseline, differ ? 0.0 : target);
         }
     }
 }

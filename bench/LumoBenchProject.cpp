@@ -61,20 +61,6 @@ CLumoBenchProject::~CLumoBenchProject() {
     m_factory.ClearModuleConfig(nullptr, 1);
 }
 
-void CLumoBenchProject::Store(CMemFile& file) {
-    {
-        CArchive ar(&file, CArchive::store);
-        m_factory.Serialize(ar);
-    }
-    file.SeekToBegin();
-}
-
-void CLumoBenchProject::Load(CMemFile& file) {
-    file.SeekToBegin();
-    CArchive ar(&file, CArchive::load);
-    m_factory.Serialize(ar);
-}
-
 std::vector<std::vector<BYTE>> CLumoBenchProject::AllBlocks() {
     std::vector<std::vector<BYTE>> blocks;
     auto download = [&](UINT kind, CDocument* doc, int axis) {

@@ -6,13 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "BenchProject.h"
 #include "TovanDuzozEvad.h"
 
 class CLumoAxisBasicParam;
 class CLumoAxisCommonParam;
 class CLumoAxisProfileStepData;
 
-class CLumoBenchProject {
+class CLumoBenchProject : public CBenchProject {
   public:
     static constexpr int kAxes = 4;
     static constexpr int kSteps = 400;
@@ -25,17 +26,14 @@ class CLumoBenchProject {
     };
 
     CLumoBenchProject(int modules, bool filled);
-    ~CLumoBenchProject();
+    ~CLumoBenchProject() override;
     CLumoBenchProject(const CLumoBenchProject&) = delete;
     CLumoBenchProject& operator=(const CLumoBenchProject&) = delete;
 
-    CAbstractParamInterface& Tool() { return m_factory; }
+    CAbstractParamInterface& Tool() override { return m_factory; }
     Module& GetModule(int index) { return *m_modules[static_cast<size_t>(index)]; }
     int GetModuleCount() const { return static_cast<int>(m_modules.size()); }
 
-    // The project archive as the tool saves it, in a memory file positioned at its start.
-    void Store(CMemFile& file);
-    void Load(CMemFile& file);
     // Every block of every module, to tell whether two projects hold the same data.
     std::vector<std::vector<BYTE>> AllBlocks();
 

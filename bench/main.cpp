@@ -1,6 +1,9 @@
 // The benchmark program: loads the library the way the tool does, runs the benchmarks and
 // prints the ratio of each figure to its baseline from the same run.
+#include <malloc.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <vector>
 
@@ -22,6 +25,16 @@ class CBenchApp : public CWinApp {
 char kMinTime[] = "--benchmark_min_time=0.1";
 char kRepetitions[] = "--benchmark_repetitions=5";
 char kAggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+
+// A tool that has opened a project keeps the heap it grew. One large block made and given back
+// raises the allocator's thresholds as that does (blocks up to its size come from the heap, and
+// the heap is not trimmed below twice that), so that no benchmark pays for pages the allocator
+// happened to hand back between two iterations; the `fresh` lines hand them back on purpose.
+void GrowHeapAsATool() {
+    constexpr size_t kLargest = size_t{30} << 20;
+    void* block = std::malloc(kLargest);
+    std::free(block);
+}
 
 int Run(int argc, char** argv) {
     std::vector<char*> args{argv[0], kMinTime, kRepetitions, kAggregatesOnly};
@@ -47,6 +60,7 @@ int Run(int argc, char** argv) {
         return 1;
     }
 
+    GrowHeapAsATool();
     CRatioReporter reporter;
     RegisterProjectBenchmarks(reporter);
     RegisterBlockBenchmarks(reporter);

@@ -88,7 +88,7 @@ bool CArchive::FillBuffer() {
     return m_lpLoadMax != m_lpBufStart;
 }
 
-UINT CArchive::Read(void* buffer, UINT count) {
+UINT CArchive::ReadSlow(void* buffer, UINT count) {
     RequireLoading();
     if (m_pFile == nullptr || count == 0)
         return 0;
@@ -129,7 +129,7 @@ ULONGLONG CArchive::GetSlow(int width) {
     return x;
 }
 
-void CArchive::Write(const void* buffer, UINT count) {
+void CArchive::WriteSlow(const void* buffer, UINT count) {
     RequireStoring();
     if (m_pFile == nullptr)
         AfxThrowArchiveException(CArchiveException::genericException);

@@ -13,9 +13,12 @@
 // would have left it.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "mfc/CString.h"
 #include "mfc/Exception.h"
@@ -48,8 +51,24 @@ class CArchive {
     // Detaches from the file without writing the buffered bytes or seeking.
     void Abort();
 
-    UINT Read(void* buffer, UINT count);
-    void Write(const void* buffer, UINT count);
+    // Inline while the bytes are buffered or the buffer has room: a record read or written
+    // whole then costs one comparison and a copy.
+    UINT Read(void* buffer, UINT count) {
+        if (count <= Buffered() && count != 0) {
+            std::memcpy(buffer, m_lpBufCur, count);
+            m_lpBufCur += count;
+            return count;
+        }
+        return ReadSlow(buffer, count);
+    }
+    void Write(const void* buffer, UINT count) {
+        if (count <= Room() && count != 0) {
+            std::memcpy(m_lpBufCur, buffer, count);
+            m_lpBufCur += count;
+            return;
+        }
+        WriteSlow(buffer, count);
+    }
 
     CArchive& operator<<(BYTE v) { return PutLE<1>(v); }
     CArchive& operator<<(WORD v) { return PutLE<2>(v); }
@@ -113,8 +132,7 @@ class CArchive {
     template <int W> CArchive& PutLE(ULONGLONG v) {
         BYTE* p = m_lpBufCur;
         if (m_lpStoreMax - p >= W) {
-            for (int i = 0; i < W; ++i)
-                p[i] = static_cast<BYTE>(v >> (8 * i));
+            ToLE<W>(p, v);
             m_lpBufCur = p + W;
             return *this;
         }
@@ -129,12 +147,31 @@ class CArchive {
         }
         return GetSlow(W);
     }
-    // Halves joined low first; written as a tree so that the compiler sees one load.
+    // On a little-endian host the value's bytes already stand in the archive's order and move
+    // as one word; elsewhere they are taken apart and joined low first.
+    template <int W>
+    using WordOf = std::conditional_t<
+        W == 1, uint8_t,
+        std::conditional_t<W == 2, uint16_t, std::conditional_t<W == 4, uint32_t, uint64_t>>>;
+    template <int W> static void ToLE(BYTE* p, ULONGLONG v) {
+        if constexpr (std::endian::native == std::endian::little) {
+            const WordOf<W> w = static_cast<WordOf<W>>(v);
+            std::memcpy(p, &w, W);
+        } else {
+            for (int i = 0; i < W; ++i)
+                p[i] = static_cast<BYTE>(v >> (8 * i));
+        }
+    }
     template <int W> static ULONGLONG FromLE(const BYTE* p) {
-        if constexpr (W == 1)
+        if constexpr (std::endian::native == std::endian::little) {
+            WordOf<W> w;
+            std::memcpy(&w, p, W);
+            return w;
+        } else if constexpr (W == 1) {
             return p[0];
-        else
+        } else {
             return FromLE<W / 2>(p) | FromLE<W / 2>(p + W / 2) << (4 * W);
+        }
     }
     template <int W, typename T> CArchive& GetAs(T& v) {
         v = static_cast<T>(GetLE<W>());
@@ -143,8 +180,16 @@ class CArchive {
     void PutSlow(ULONGLONG v, int width);
     ULONGLONG GetSlow(int width);
     void ReadExact(void* buffer, UINT count);
-    // Bytes read in and not yet taken.
-    size_t Buffered() const { return static_cast<size_t>(m_lpLoadMax - m_lpBufCur); }
+    // Bytes read in and not yet taken; 0 for a storing archive.
+    size_t Buffered() const {
+        return m_lpLoadMax > m_lpBufCur ? static_cast<size_t>(m_lpLoadMax - m_lpBufCur) : 0;
+    }
+    // Room left in the buffer; 0 for a loading or detached archive.
+    size_t Room() const {
+        return m_lpStoreMax > m_lpBufCur ? static_cast<size_t>(m_lpStoreMax - m_lpBufCur) : 0;
+    }
+    UINT ReadSlow(void* buffer, UINT count);
+    void WriteSlow(const void* buffer, UINT count);
     // Reads the next block into the empty buffer; FALSE at the end of the file.
     bool FillBuffer();
     void WriteBuffer();

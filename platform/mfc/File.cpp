@@ -150,42 +150,107 @@ CString CFile::GetFileName() const {
     return slash < 0 ? m_strFileName : m_strFileName.Mid(slash + 1);
 }
 
-UINT CMemFile::Read(void* buffer, UINT count) {
-    if (m_pos >= m_data.size())
-        return 0;
-    const size_t n = std::min<size_t>(count, m_data.size() - m_pos);
-    std::memcpy(buffer, m_data.data() + m_pos, n);
-    m_pos += n;
-    return static_cast<UINT>(n);
+CMemFile::CMemFile(const BYTE* data, UINT size) {
+    Attach(data, size);
+}
+
+CMemFile::CMemFile(const std::vector<BYTE>& data) {
+    Attach(data.data(), static_cast<UINT>(data.size()));
+}
+
+CMemFile::~CMemFile() = default;
+
+void CMemFile::Attach(const BYTE* data, UINT size) {
+    m_chunks.clear();
+    m_lastChunk = 0;
+    m_length = m_pos = 0;
+    if (size != 0) {
+        Reserve(size);
+        CopyIn(0, data, size);
+        m_length = size;
+    }
 }
 
 void CMemFile::Reserve(size_t needed) {
-    if (needed <= m_data.capacity())
+    const size_t capacity = Capacity();
+    if (needed <= capacity)
         return;
-    size_t grown = std::max(needed, 2 * m_data.capacity());
+    size_t size = std::max(needed - capacity, capacity);
     if (m_nGrowBytes > 1)
-        grown += (m_nGrowBytes - grown % m_nGrowBytes) % m_nGrowBytes;
-    m_data.reserve(grown);
+        size += (m_nGrowBytes - size % m_nGrowBytes) % m_nGrowBytes;
+    m_chunks.push_back(Chunk{std::unique_ptr<BYTE[]>(new BYTE[size]), capacity, size});
+}
+
+size_t CMemFile::ChunkAt(size_t pos) const {
+    const Chunk& last = m_chunks[m_lastChunk];
+    if (pos >= last.start && pos - last.start < last.size)
+        return m_lastChunk;
+    const auto after = std::upper_bound(m_chunks.begin(), m_chunks.end(), pos,
+                                        [](size_t p, const Chunk& c) { return p < c.start; });
+    m_lastChunk = static_cast<size_t>(after - m_chunks.begin()) - 1;
+    return m_lastChunk;
+}
+
+void CMemFile::CopyOut(size_t pos, BYTE* out, size_t count) const {
+    while (count != 0) {
+        const Chunk& c = m_chunks[ChunkAt(pos)];
+        const size_t at = pos - c.start;
+        const size_t n = std::min(count, c.size - at);
+        std::memcpy(out, c.bytes.get() + at, n);
+        out += n;
+        pos += n;
+        count -= n;
+    }
+}
+
+void CMemFile::CopyIn(size_t pos, const BYTE* in, size_t count) {
+    while (count != 0) {
+        const Chunk& c = m_chunks[ChunkAt(pos)];
+        const size_t at = pos - c.start;
+        const size_t n = std::min(count, c.size - at);
+        std::memcpy(c.bytes.get() + at, in, n);
+        in += n;
+        pos += n;
+        count -= n;
+    }
+}
+
+void CMemFile::Zero(size_t pos, size_t count) {
+    while (count != 0) {
+        const Chunk& c = m_chunks[ChunkAt(pos)];
+        const size_t at = pos - c.start;
+        const size_t n = std::min(count, c.size - at);
+        std::memset(c.bytes.get() + at, 0, n);
+        pos += n;
+        count -= n;
+    }
+}
+
+UINT CMemFile::Read(void* buffer, UINT count) {
+    if (m_pos >= m_length)
+        return 0;
+    const size_t n = std::min<size_t>(count, m_length - m_pos);
+    CopyOut(m_pos, static_cast<BYTE*>(buffer), n);
+    m_pos += n;
+    return static_cast<UINT>(n);
 }
 
 void CMemFile::Write(const void* buffer, UINT count) {
     if (count == 0)
         return;
-    const BYTE* in = static_cast<const BYTE*>(buffer);
     Reserve(m_pos + count);
     // A write after a seek past the end leaves zeros in between.
-    if (m_pos > m_data.size())
-        m_data.resize(m_pos);
-    const size_t over = std::min<size_t>(count, m_data.size() - m_pos);
-    std::memcpy(m_data.data() + m_pos, in, over);
-    m_data.insert(m_data.end(), in + over, in + count);
+    if (m_pos > m_length)
+        Zero(m_length, m_pos - m_length);
+    CopyIn(m_pos, static_cast<const BYTE*>(buffer), count);
     m_pos += count;
+    m_length = std::max(m_length, m_pos);
 }
 
 ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
     const LONGLONG base = from == begin     ? 0
                           : from == current ? static_cast<LONGLONG>(m_pos)
-                                            : static_cast<LONGLONG>(m_data.size());
+                                            : static_cast<LONGLONG>(m_length);
     const LONGLONG target = base + offset;
     if (target < 0)
         AfxThrowFileException(CFileException::badSeek);
@@ -193,7 +258,20 @@ ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
     return m_pos;
 }
 
+// Bytes a longer file gains are zeros; a shorter one keeps its memory for what comes next.
 void CMemFile::SetLength(ULONGLONG newLength) {
-    m_data.resize(static_cast<size_t>(newLength));
-    m_pos = std::min(m_pos, m_data.size());
+    const size_t length = static_cast<size_t>(newLength);
+    if (length > m_length) {
+        Reserve(length);
+        Zero(m_length, length - m_length);
+    }
+    m_length = length;
+    m_pos = std::min(m_pos, m_length);
+}
+
+const std::vector<BYTE>& CMemFile::GetBytes() const {
+    m_joined.resize(m_length);
+    if (m_length != 0)
+        CopyOut(0, m_joined.data(), m_length);
+    return m_joined;
 }

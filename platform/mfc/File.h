@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "mfc/CString.h"
@@ -59,34 +60,51 @@ class CFile : public CObject {
 class CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile)
   public:
-    // The memory grows by whole multiples of nGrowBytes, at least doubling, so that many small
-    // writes cost linear time.
+    // The memory grows by chunks, each at least as large as all before it (and a whole
+    // multiple of nGrowBytes), so that many small writes cost linear time and no byte written
+    // is ever copied to make room for more.
     explicit CMemFile(UINT nGrowBytes = 1024) : m_nGrowBytes(nGrowBytes) {}
-    CMemFile(const BYTE* data, UINT size) : m_data(data, data + size) {}
-    explicit CMemFile(std::vector<BYTE> data) : m_data(std::move(data)) {}
+    CMemFile(const BYTE* data, UINT size);
+    explicit CMemFile(const std::vector<BYTE>& data);
+    ~CMemFile() override;
 
     BOOL Open(const char*, UINT, CFileException* = nullptr) override { return TRUE; }
     UINT Read(void* buffer, UINT count) override;
     void Write(const void* buffer, UINT count) override;
     ULONGLONG Seek(LONGLONG offset, UINT from) override;
-    ULONGLONG GetLength() const override { return m_data.size(); }
+    ULONGLONG GetLength() const override { return m_length; }
     ULONGLONG GetPosition() const override { return m_pos; }
     void SetLength(ULONGLONG newLength) override;
     void Flush() override {}
     void Close() override {}
 
-    const std::vector<BYTE>& GetBytes() const { return m_data; }
-    void Attach(const BYTE* data, UINT size) {
-        m_data.assign(data, data + size);
-        m_pos = 0;
-    }
+    // The file's bytes in one block, joined from its chunks when asked.
+    const std::vector<BYTE>& GetBytes() const;
+    void Attach(const BYTE* data, UINT size);
 
   private:
-    void Reserve(size_t needed);
+    struct Chunk {
+        std::unique_ptr<BYTE[]> bytes;
+        size_t start; // the file offset of its first byte
+        size_t size;
+    };
 
-    std::vector<BYTE> m_data; // its size is the file's length
+    size_t Capacity() const { return m_chunks.empty() ? 0 : m_chunks.back().start + m_chunks.back().size; }
+    // Chunks until the memory holds `needed` bytes; what they hold is not touched.
+    void Reserve(size_t needed);
+    // The chunk that holds file offset `pos` (below the capacity).
+    size_t ChunkAt(size_t pos) const;
+    // Copies `count` bytes at file offset `pos` from or into the chunks.
+    void CopyOut(size_t pos, BYTE* out, size_t count) const;
+    void CopyIn(size_t pos, const BYTE* in, size_t count);
+    void Zero(size_t pos, size_t count);
+
+    std::vector<Chunk> m_chunks;
+    size_t m_length = 0;
     size_t m_pos = 0;
     UINT m_nGrowBytes = 1024;
+    mutable size_t m_lastChunk = 0;
+    mutable std::vector<BYTE> m_joined;
 };
 
 #pragma GCC visibility pop

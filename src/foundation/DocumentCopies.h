@@ -8,7 +8,9 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
+#include "foundation/ListArchive.h"
 #include "foundation/ResourceText.h"
 #include "mfc/Document.h"
 #include "mfc/MessageBox.h"
@@ -75,15 +77,23 @@ template <class T, auto Copy = &T::CopyFrom> class CDocumentCopies {
         ((*loaded).*Copy)(*m_pSaved);
         TakeRead(std::move(loaded), read);
     }
-    // The same from a full copy of the saved object (its copy constructor), for data that `Copy`
-    // moves only in part and that the record may or may not carry.
-    template <class Read> void LoadFromFullCopy(Read read) {
-        if (Has())
-            TakeRead(std::make_unique<T>(*m_pSaved), read);
+    // The same for data whose own load changes nothing when it fails, and keeps what its
+    // record does not carry: the saved copy reads the record itself, with no copy of it made
+    // first, and the working copy follows it.
+    template <class Read> void LoadIntoSaved(Read read) {
+        if (!Has())
+            return;
+        read(*m_pSaved);
+        (m_pWorking->*Copy)(*m_pSaved);
     }
-    // The same for a record that replaces the data whole: nothing of the saved copy is needed.
+    // The same for a record that replaces the data whole: nothing of the saved copy is needed,
+    // and data that can be made empty for a load is, rather than with defaults to drop.
     template <class Read> void LoadWhole(Read read) {
-        if (Has())
+        if (!Has())
+            return;
+        if constexpr (std::is_constructible_v<T, listarchive::ToBeLoaded>)
+            TakeRead(std::make_unique<T>(listarchive::ToBeLoaded{}), read);
+        else
             TakeRead(std::make_unique<T>(), read);
     }
 

@@ -10,4 +10,10 @@ int ReadCount(CArchive& ar, int limit) {
     return count;
 }
 
+void ThrowShortRead(CArchive& ar) {
+    // A short read has taken every byte the archive held, so the file is where the archive is.
+    const CFile* file = ar.GetFile();
+    AfxThrowArchiveException(CArchiveException::endOfFile, file ? file->GetFilePath().GetString() : nullptr);
+}
+
 } // namespace listarchive

@@ -143,6 +143,32 @@ TEST(MotionPositionArchive, LoadAt0x411GivesATableWithoutCommentsItsEntries) {
     EXPECT_EQ(other.GetComment(3), "mine");
 }
 
+// An untouched comment and one set to "0" are one and the same; an empty comment is a text of
+// its own, read and stored empty.
+TEST(MotionPositionArchive, CommentsOfZeroAndEmptyCommentsAt0x411) {
+    Table untouched;
+    Table zeroed;
+    zeroed.SetComment(5, "x");
+    zeroed.SetComment(5, "0");
+    EXPECT_EQ(zeroed.GetComment(5), "0");
+    EXPECT_EQ(Archived(zeroed, 0x411), Archived(untouched, 0x411));
+
+    Table emptied;
+    emptied.SetComment(5, "");
+    EXPECT_EQ(emptied.GetComment(5), "");
+    const Bytes bytes = Archived(emptied, 0x411);
+    // Entry 5's record at 14 * 5: its double, then the empty text: marker and length 0.
+    EXPECT_EQ(Bytes(bytes.begin() + 70 + 8, bytes.begin() + 70 + 12), Bytes({0xFF, 0xFE, 0xFF, 0x00}));
+    EXPECT_EQ(bytes.size(), 51200u + 6399u * 6u + 4u);
+
+    Table loaded;
+    loaded.SetComment(6, "kept only when the record says so");
+    testsupport::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar, 0x411); });
+    EXPECT_EQ(loaded.GetComment(5), "");
+    EXPECT_EQ(loaded.GetComment(6), "0");
+    EXPECT_EQ(loaded.GetComment(4), "0");
+}
+
 TEST(MotionPositionArchive, TruncatedLoadFailsAndChangesNothing) {
     Table saved;
     saved.SetPosition(0, 9.0);

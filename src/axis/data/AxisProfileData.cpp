@@ -93,9 +93,14 @@ void CAxisProfileData::Serialize(CArchive& ar, BOOL bLegacy, WORD moduleClass) {
     Serialize(ar, bLegacy, moduleClass, 0);
 }
 
-void CAxisProfileData::Serialize(CArchive& ar, BOOL bLegacy, WORD moduleClass, int version) {
+// The step record is the same at every data version.
+void CAxisProfileData::Serialize(CArchive& ar, BOOL bLegacy, WORD moduleClass, int) {
+    // The table's step records move through the archive together.
+    const UINT recordSize = CAxisProfileStepData::RecordSize();
     if (ar.IsStoring()) {
-        listarchive::Store(ar, m_steps, [&](CAxisProfileStepData& step) { step.Serialize(ar, version); });
+        listarchive::StoreRecords(
+            ar, m_steps, recordSize,
+            [](const CAxisProfileStepData& step, BYTE* record) { step.EncodeRecord(record); });
         return;
     }
     // Only module classes 0 and 2 have step records to convert; for another class the number
@@ -105,21 +110,24 @@ void CAxisProfileData::Serialize(CArchive& ar, BOOL bLegacy, WORD moduleClass, i
         m_steps.clear();
         return;
     }
-    std::vector<CAxisProfileStepData> loaded =
-        listarchive::Load<CAxisProfileStepData>(ar, kMaxStepCount, [&](CArchive& in) {
-            if (!bLegacy) {
-                CAxisProfileStepData step;
-                step.Serialize(in, version);
-                return step;
-            }
+    if (!bLegacy) {
+        m_steps = listarchive::LoadRecords<CAxisProfileStepData>(
+            ar, kMaxStepCount, recordSize, [](std::vector<CAxisProfileStepData>& steps, const BYTE* record) {
+                steps.emplace_back().DecodeRecord(record);
+            });
+        return;
+    }
+    std::vector<CAxisProfileStepData> loaded = listarchive::LoadInPlace<CAxisProfileStepData>(
+        ar, kMaxStepCount, [&](std::vector<CAxisProfileStepData>& steps) {
             if (moduleClass == 0) {
                 CAxisProfileStepData::StructProfileStepClass0 record;
-                record.Load(in);
-                return CAxisProfileStepData(&record);
+                record.Load(ar);
+                steps.emplace_back(&record);
+            } else {
+                CAxisProfileStepData::StructProfileStepClass2 record;
+                record.Load(ar);
+                steps.emplace_back(&record);
             }
-            CAxisProfileStepData::StructProfileStepClass2 record;
-            record.Load(in);
-            return CAxisProfileStepData(&record);
         });
     m_steps = std::move(loaded);
 }

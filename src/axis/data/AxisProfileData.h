@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "axis/data/AxisProfileStepData.h"
+#include "foundation/ListArchive.h"
 
 #pragma GCC visibility push(default)
 
@@ -17,6 +18,9 @@ class CAxisProfileData {
     CAxisProfileData();
     // 400 steps read from the 24-byte steps of the 9600-byte block; NULL gives defaults.
     explicit CAxisProfileData(const StructAxisProfileData* block);
+    // An empty step list for a load that reads the list whole; the count stays 400, as a load
+    // leaves it.
+    explicit CAxisProfileData(listarchive::ToBeLoaded) : m_nStepCount(kMaxStepCount) {}
     CAxisProfileData(const CAxisProfileData&) = delete;
     virtual ~CAxisProfileData();
 

@@ -31,15 +31,6 @@ static_assert(fieldtable::LegacyFits(kLegacyClass0, kLegacySize0, FieldCount));
 
 } // namespace
 
-CAxisProfileStepData::CAxisProfileStepData() {
-    m_fields.SetDefaults();
-}
-
-CAxisProfileStepData::CAxisProfileStepData(const StructAxisProfileStep* block) : CAxisProfileStepData() {
-    if (block != nullptr)
-        m_fields.Unpack(block->bytes);
-}
-
 CAxisProfileStepData::CAxisProfileStepData(const axisstep::StructProfileStepClass0* record)
     : CAxisProfileStepData() {
     if (record != nullptr)
@@ -50,17 +41,6 @@ CAxisProfileStepData::CAxisProfileStepData(const axisstep::StructProfileStepClas
     : CAxisProfileStepData() {
     if (record != nullptr)
         m_fields.ApplyArchiveLayout(record->bytes);
-}
-
-CAxisProfileStepData::~CAxisProfileStepData() = default;
-
-void CAxisProfileStepData::Copy(const CAxisProfileStepData& src) {
-    m_fields.CopyFrom(src.m_fields);
-}
-
-CAxisProfileStepData& CAxisProfileStepData::operator=(const CAxisProfileStepData& other) {
-    Copy(other);
-    return *this;
 }
 
 CAxisProfileStepData* CAxisProfileStepData::Clone() const {
@@ -75,29 +55,10 @@ CAxisProfileStepData::operator StructAxisProfileStep*() const {
     return &s_stepBlock;
 }
 
-void CAxisProfileStepData::Serialize(CArchive& ar) {
-    m_fields.Serialize(ar, false, 0);
-}
-
-void CAxisProfileStepData::Serialize(CArchive& ar, int) {
-    Serialize(ar);
-}
-
-BOOL CAxisProfileStepData::Compare(int stepNumber, const CAxisProfileStepData* module,
-                                   std::vector<CString>& lines) const {
-    if (module == nullptr)
-        return FALSE;
-    bool equal = true;
-    for (Field f : kCompareOrder)
-        if (m_fields.Get(f) != module->m_fields.Get(f)) {
-            equal = false;
-            break;
-        }
-    if (equal)
-        return TRUE;
+BOOL CAxisProfileStepData::AddDifferenceLine(int step, std::vector<CString>& lines) const {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     CString format;
     format.LoadString(kStepLineFormat);
-    lines.push_back(CString("\t") + formatcheck::Format(format, stepNumber));
+    lines.push_back(CString("\t") + formatcheck::Format(format, step));
     return FALSE;
 }

@@ -17,18 +17,27 @@ class CAxisProfileStepData {
     using StructProfileStepClass0 = axisstep::StructProfileStepClass0;
     using StructProfileStepClass2 = axisstep::StructProfileStepClass2;
 
-    // Every item 0.
-    CAxisProfileStepData();
+    // Every item 0. Defined here, as the copies, so that a table of 400 steps makes, copies and
+    // drops its steps in one pass, with no call a step.
+    CAxisProfileStepData() { m_fields.SetDefaults(); }
     // From a 24-byte PLC step (bit fields unsigned); NULL gives a default step.
-    explicit CAxisProfileStepData(const StructAxisProfileStep* block);
+    explicit CAxisProfileStepData(const StructAxisProfileStep* block) {
+        if (block != nullptr)
+            m_fields.FromBlock(block->bytes);
+        else
+            m_fields.SetDefaults();
+    }
     // From the step records of module classes 0 and 2; NULL gives a default step.
     explicit CAxisProfileStepData(const StructProfileStepClass0* record);
     explicit CAxisProfileStepData(const StructProfileStepClass2* record);
     CAxisProfileStepData(const CAxisProfileStepData& other) = default;
-    virtual ~CAxisProfileStepData();
+    virtual ~CAxisProfileStepData() = default;
 
-    void Copy(const CAxisProfileStepData& src);
-    CAxisProfileStepData& operator=(const CAxisProfileStepData& other);
+    void Copy(const CAxisProfileStepData& src) { m_fields.CopyFrom(src.m_fields); }
+    CAxisProfileStepData& operator=(const CAxisProfileStepData& other) {
+        Copy(other);
+        return *this;
+    }
     // A new step equal to this one; the caller owns it.
     CAxisProfileStepData* Clone() const;
 
@@ -37,13 +46,20 @@ class CAxisProfileStepData {
     operator StructAxisProfileStep*() const;
 
     // The 58-byte step record; it is the same at every data version.
-    void Serialize(CArchive& ar);
-    void Serialize(CArchive& ar, int version);
+    void Serialize(CArchive& ar) { m_fields.Serialize(ar, false, 0); }
+    void Serialize(CArchive& ar, int) { Serialize(ar); }
 
     // TRUE when the compared items equal those of `module`; otherwise appends one line naming
     // step `stepNumber` and returns FALSE. FALSE, with nothing appended, when there is no
     // module step.
-    BOOL Compare(int stepNumber, const CAxisProfileStepData* module, std::vector<CString>& lines) const;
+    BOOL Compare(int stepNumber, const CAxisProfileStepData* module, std::vector<CString>& lines) const {
+        if (module == nullptr)
+            return FALSE;
+        // Steps that differ are few: the equal ones are told apart here, without a call.
+        return m_fields.SameAt<axisstep::kCompareOrder>(module->m_fields)
+                   ? TRUE
+                   : AddDifferenceLine(stepNumber, lines);
+    }
 
     LONG GetStepPosition1() const { return m_fields.Get(axisstep::StepPosition1); }
     void SetStepPosition1(LONG v) { m_fields.Set(axisstep::StepPosition1, v); }
@@ -81,9 +97,16 @@ class CAxisProfileStepData {
     void SetStepSelect9(DWORD v) { SetDword(axisstep::StepSelect9, v); }
 
   private:
+    // Appends the line that names step `step`; FALSE.
+    BOOL AddDifferenceLine(int step, std::vector<CString>& lines) const;
+
     friend class CAxisProfileData;
     // Packs into a zeroed 24-byte slot of the caller's.
     void PackInto(BYTE* block) const { m_fields.Pack(block); }
+    // The step record in a table's run of records.
+    static UINT RecordSize() { return decltype(m_fields)::RecordSize(false, 0); }
+    void EncodeRecord(BYTE* record) const { m_fields.EncodeRecord(record, false, 0); }
+    void DecodeRecord(const BYTE* record) { m_fields.DecodeRecord(record, false, 0); }
 
     WORD GetWord(axisstep::Field f) const { return static_cast<WORD>(m_fields.Get(f)); }
     DWORD GetDword(axisstep::Field f) const { return static_cast<DWORD>(m_fields.Get(f)); }

@@ -26,14 +26,21 @@ CMultiAxisBasicParam::CMultiAxisBasicParam() : m_list(kMaxAxisCount) {
 }
 
 CMultiAxisBasicParam::CMultiAxisBasicParam(const BYTE* image, int count) : m_list(count) {
-    RebuildAxes(TRUE, kDefaultModuleType);
-    if (image == nullptr)
+    if (image == nullptr) {
+        RebuildAxes(TRUE, kDefaultModuleType);
         return;
-    for (int i = 0; i < m_list.Count(); ++i) {
-        StructAxisBasicParam block;
-        std::memcpy(block.bytes, image + kBasicSize * i, sizeof block.bytes);
-        m_list.At(i)->Copy(CAxisBasicParam(&block));
     }
+    // Each record is made from its block and takes the list's module type, as a default
+    // record into which the block's record is copied: the defaults of that type are fields
+    // the block carries.
+    int axis = 0;
+    m_list.Rebuild([&] {
+        StructAxisBasicParam block;
+        std::memcpy(block.bytes, image + kBasicSize * axis++, sizeof block.bytes);
+        auto record = std::make_unique<CAxisBasicParam>(&block);
+        record->SetModuleType(kDefaultModuleType, FALSE);
+        return record;
+    });
 }
 
 CMultiAxisBasicParam::~CMultiAxisBasicParam() = default;

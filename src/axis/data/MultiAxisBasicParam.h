@@ -18,6 +18,8 @@ class CMultiAxisBasicParam {
     // `count` records (held to 0 .. 8) with the defaults of module type 14, record i then
     // copied from the 136-byte block at 136 * i of `image`; a NULL image leaves the defaults.
     CMultiAxisBasicParam(const BYTE* image, int count);
+    // No records, for a load that reads the list whole.
+    explicit CMultiAxisBasicParam(listarchive::ToBeLoaded) : m_list(kMaxAxisCount) {}
     CMultiAxisBasicParam(const CMultiAxisBasicParam&) = delete;
     virtual ~CMultiAxisBasicParam();
 

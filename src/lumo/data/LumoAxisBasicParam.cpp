@@ -16,6 +16,9 @@ namespace {
 
 BYTE s_basicBlock[kBlockSize];
 
+// The module type a new record and a record from a block take.
+constexpr UINT kDefaultModuleType = 13;
+
 using Values = fieldtable::FieldValues<Traits>;
 static_assert(Values::AllFit(kBlockSize), "every field lies inside the basic block");
 static_assert(Values::InOrder());
@@ -45,12 +48,14 @@ CLumoAxisBasicParam::CLumoAxisBasicParam() {
 }
 
 CLumoAxisBasicParam::CLumoAxisBasicParam(const BYTE* block) {
-    // ExtValue27 is not in the block and stays at its default, 0.
-    SetDefaults();
-    if (block == nullptr)
+    if (block == nullptr) {
+        SetDefaults();
         return;
+    }
     // The block does not tell which module type wrote it, so shared bits fill both fields.
-    m_fields.Unpack(block);
+    // ExtValue27 is not in the block and takes its default, 0, as every field without a place.
+    m_fields.FromBlock(block);
+    m_ModuleType = kDefaultModuleType;
 }
 
 CLumoAxisBasicParam::CLumoAxisBasicParam(const LegacyBasicRecord0* record) {
@@ -69,7 +74,7 @@ CLumoAxisBasicParam::~CLumoAxisBasicParam() = default;
 
 void CLumoAxisBasicParam::SetDefaults() {
     m_fields.SetDefaults();
-    m_ModuleType = 13;
+    m_ModuleType = kDefaultModuleType;
 }
 
 void CLumoAxisBasicParam::CopyFrom(const CLumoAxisBasicParam& other) {
@@ -113,9 +118,11 @@ void CLumoAxisBasicParam::SetIoItem(int item, int v) {
 }
 
 BYTE* CLumoAxisBasicParam::GetPLCImage() const {
-    std::memset(s_basicBlock, 0, sizeof s_basicBlock);
-    m_fields.Pack(s_basicBlock,
-                  [this](int f) { return AppliesTo(kFields[f].block.packedFor, m_ModuleType); });
+    // Packed in a zeroed block of its own, then moved whole: a block this short is zeroed and
+    // moved in a few wide stores, where the buffer's own fill would start a string operation.
+    BYTE block[kBlockSize] = {};
+    m_fields.Pack(block, [this](int f) { return AppliesTo(kFields[f].block.packedFor, m_ModuleType); });
+    std::memcpy(s_basicBlock, block, sizeof s_basicBlock);
     return s_basicBlock;
 }
 

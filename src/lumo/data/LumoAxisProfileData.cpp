@@ -90,22 +90,21 @@ BYTE* CLumoAxisProfileData::GetPLCImage() const {
 }
 
 void CLumoAxisProfileData::Serialize(CArchive& ar, int legacy, WORD moduleClass) {
-    SerializeSteps(ar, legacy, moduleClass, false, 0);
+    SerializeSteps(ar, legacy, moduleClass);
 }
 
-void CLumoAxisProfileData::Serialize(CArchive& ar, int legacy, WORD moduleClass, UINT version) {
-    SerializeSteps(ar, legacy, moduleClass, true, version);
+// The versioned step operation reads and writes the unversioned record.
+void CLumoAxisProfileData::Serialize(CArchive& ar, int legacy, WORD moduleClass, UINT) {
+    SerializeSteps(ar, legacy, moduleClass);
 }
 
-void CLumoAxisProfileData::SerializeSteps(CArchive& ar, int legacy, WORD moduleClass, bool versioned,
-                                          UINT version) {
+void CLumoAxisProfileData::SerializeSteps(CArchive& ar, int legacy, WORD moduleClass) {
+    // The table's step records move through the archive together.
+    const UINT recordSize = CLumoAxisProfileStepData::RecordSize();
     if (ar.IsStoring()) {
-        listarchive::Store(ar, m_steps, [&](CLumoAxisProfileStepData& step) {
-            if (versioned)
-                step.Serialize(ar, version);
-            else
-                step.Serialize(ar);
-        });
+        listarchive::StoreRecords(
+            ar, m_steps, recordSize,
+            [](const CLumoAxisProfileStepData& step, BYTE* record) { step.EncodeRecord(record); });
         return;
     }
 
@@ -117,24 +116,26 @@ void CLumoAxisProfileData::SerializeSteps(CArchive& ar, int legacy, WORD moduleC
         m_nStepCount = 0;
         return;
     }
-    std::vector<CLumoAxisProfileStepData> loaded =
-        listarchive::Load<CLumoAxisProfileStepData>(ar, kMaxStepCount, [&](CArchive& in) {
-            if (legacy == 0) {
-                CLumoAxisProfileStepData step;
-                if (versioned)
-                    step.Serialize(in, version);
-                else
-                    step.Serialize(in);
-                return step;
-            }
+    if (legacy == 0) {
+        m_steps = listarchive::LoadRecords<CLumoAxisProfileStepData>(
+            ar, kMaxStepCount, recordSize,
+            [](std::vector<CLumoAxisProfileStepData>& steps, const BYTE* record) {
+                steps.emplace_back().DecodeRecord(record);
+            });
+        m_nStepCount = static_cast<int>(m_steps.size());
+        return;
+    }
+    std::vector<CLumoAxisProfileStepData> loaded = listarchive::LoadInPlace<CLumoAxisProfileStepData>(
+        ar, kMaxStepCount, [&](std::vector<CLumoAxisProfileStepData>& steps) {
             if (moduleClass == 0) {
                 CLumoAxisProfileStepData::LegacyRecord0 record;
-                record.Load(in);
-                return CLumoAxisProfileStepData(&record);
+                record.Load(ar);
+                steps.emplace_back(&record);
+            } else {
+                CLumoAxisProfileStepData::LegacyRecord1 record;
+                record.Load(ar);
+                steps.emplace_back(&record);
             }
-            CLumoAxisProfileStepData::LegacyRecord1 record;
-            record.Load(in);
-            return CLumoAxisProfileStepData(&record);
         });
     m_steps = std::move(loaded);
     m_nStepCount = static_cast<int>(m_steps.size());

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "foundation/ListArchive.h"
 #include "lumo/data/LumoAxisProfileStepData.h"
 
 #pragma GCC visibility push(default)
@@ -19,6 +20,8 @@ class CLumoAxisProfileData {
     CLumoAxisProfileData();
     // 400 steps read from the step blocks of a 9600-byte profile block; NULL gives defaults.
     explicit CLumoAxisProfileData(const BYTE* block);
+    // No steps, for a load that reads the table whole.
+    explicit CLumoAxisProfileData(listarchive::ToBeLoaded) : m_nStepCount(0) {}
     CLumoAxisProfileData(const CLumoAxisProfileData&) = delete;
     virtual ~CLumoAxisProfileData();
 
@@ -59,7 +62,7 @@ class CLumoAxisProfileData {
     void DeleteSteps();
 
   private:
-    void SerializeSteps(CArchive& ar, int legacy, WORD moduleClass, bool versioned, UINT version);
+    void SerializeSteps(CArchive& ar, int legacy, WORD moduleClass);
 
     int m_nStepCount;
     // Held by value: a table is 400 steps, read and copied whole.

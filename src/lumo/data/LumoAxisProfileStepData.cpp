@@ -40,15 +40,6 @@ void CLumoAxisProfileStepData::LegacyRecord1::Load(CArchive& ar) {
     fieldtable::LoadLegacyBytes(ar, bytes, kSize, kUsed);
 }
 
-CLumoAxisProfileStepData::CLumoAxisProfileStepData() {
-    m_fields.SetDefaults();
-}
-
-CLumoAxisProfileStepData::CLumoAxisProfileStepData(const BYTE* block) : CLumoAxisProfileStepData() {
-    if (block != nullptr)
-        m_fields.Unpack(block);
-}
-
 CLumoAxisProfileStepData::CLumoAxisProfileStepData(const LegacyRecord0* record) : CLumoAxisProfileStepData() {
     if (record != nullptr)
         m_fields.ApplyLegacy(kLegacyClass0, record->bytes);
@@ -57,17 +48,6 @@ CLumoAxisProfileStepData::CLumoAxisProfileStepData(const LegacyRecord0* record) 
 CLumoAxisProfileStepData::CLumoAxisProfileStepData(const LegacyRecord1* record) : CLumoAxisProfileStepData() {
     if (record != nullptr)
         m_fields.ApplyArchiveLayout(record->bytes);
-}
-
-CLumoAxisProfileStepData::~CLumoAxisProfileStepData() = default;
-
-void CLumoAxisProfileStepData::CopyFrom(const CLumoAxisProfileStepData& other) {
-    m_fields.CopyFrom(other.m_fields);
-}
-
-CLumoAxisProfileStepData& CLumoAxisProfileStepData::operator=(const CLumoAxisProfileStepData& other) {
-    CopyFrom(other);
-    return *this;
 }
 
 CLumoAxisProfileStepData* CLumoAxisProfileStepData::Clone() const {
@@ -82,26 +62,7 @@ BYTE* CLumoAxisProfileStepData::GetPLCImage() const {
     return s_stepBlock;
 }
 
-void CLumoAxisProfileStepData::Serialize(CArchive& ar) {
-    m_fields.Serialize(ar, false, 0);
-}
-
-void CLumoAxisProfileStepData::Serialize(CArchive& ar, UINT) {
-    Serialize(ar);
-}
-
-BOOL CLumoAxisProfileStepData::Compare(int step, const CLumoAxisProfileStepData* other,
-                                       std::vector<CString>& lines) const {
-    if (other == nullptr)
-        return FALSE;
-    bool equal = true;
-    for (Field f : kCompareOrder)
-        if (m_fields.Get(f) != other->m_fields.Get(f)) {
-            equal = false;
-            break;
-        }
-    if (equal)
-        return TRUE;
+BOOL CLumoAxisProfileStepData::AddDifferenceLine(int step, std::vector<CString>& lines) const {
     CResourceHandleGuard guard(GetResourceUtil()->GetResourceHandle());
     CString format;
     format.LoadString(kStepLineFormat);

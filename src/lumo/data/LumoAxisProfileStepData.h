@@ -31,17 +31,27 @@ class CLumoAxisProfileStepData {
         void Load(CArchive& ar);
     };
 
-    CLumoAxisProfileStepData();
+    // Defined here, as the copies, so that a table of 400 steps makes, copies and drops its
+    // steps in one pass, with no call a step.
+    CLumoAxisProfileStepData() { m_fields.SetDefaults(); }
     // From a 24-byte PLC step block; NULL gives a default step.
-    explicit CLumoAxisProfileStepData(const BYTE* block);
+    explicit CLumoAxisProfileStepData(const BYTE* block) {
+        if (block != nullptr)
+            m_fields.FromBlock(block);
+        else
+            m_fields.SetDefaults();
+    }
     // From the records of module classes 0 and 1; NULL gives a default step.
     explicit CLumoAxisProfileStepData(const LegacyRecord0* record);
     explicit CLumoAxisProfileStepData(const LegacyRecord1* record);
     CLumoAxisProfileStepData(const CLumoAxisProfileStepData& other) = default;
-    virtual ~CLumoAxisProfileStepData();
+    virtual ~CLumoAxisProfileStepData() = default;
 
-    void CopyFrom(const CLumoAxisProfileStepData& other);
-    CLumoAxisProfileStepData& operator=(const CLumoAxisProfileStepData& other);
+    void CopyFrom(const CLumoAxisProfileStepData& other) { m_fields.CopyFrom(other.m_fields); }
+    CLumoAxisProfileStepData& operator=(const CLumoAxisProfileStepData& other) {
+        CopyFrom(other);
+        return *this;
+    }
     // A new step equal to this one; the caller owns it.
     CLumoAxisProfileStepData* Clone() const;
 
@@ -50,12 +60,18 @@ class CLumoAxisProfileStepData {
     BYTE* GetPLCImage() const;
 
     // The 58-byte step record; it is the same at every data version.
-    void Serialize(CArchive& ar);
-    void Serialize(CArchive& ar, UINT version);
+    void Serialize(CArchive& ar) { m_fields.Serialize(ar, false, 0); }
+    void Serialize(CArchive& ar, UINT) { Serialize(ar); }
 
     // TRUE when the compared fields equal those of `other`; otherwise appends one line naming
     // step `step` and returns FALSE. FALSE, with nothing appended, when there is no other step.
-    BOOL Compare(int step, const CLumoAxisProfileStepData* other, std::vector<CString>& lines) const;
+    BOOL Compare(int step, const CLumoAxisProfileStepData* other, std::vector<CString>& lines) const {
+        if (other == nullptr)
+            return FALSE;
+        // Steps that differ are few: the equal ones are told apart here, without a call.
+        return m_fields.SameAt<lumostep::kCompareOrder>(other->m_fields) ? TRUE
+                                                                         : AddDifferenceLine(step, lines);
+    }
 
     LONG GetPosition() const { return m_fields.Get(lumostep::Position); }
     void SetPosition(LONG v) { m_fields.Set(lumostep::Position, v); }
@@ -93,9 +109,16 @@ class CLumoAxisProfileStepData {
     void SetChoice11C(int v) { m_fields.Set(lumostep::Choice11C, v); }
 
   private:
+    // Appends the line that names step `step`; FALSE.
+    BOOL AddDifferenceLine(int step, std::vector<CString>& lines) const;
+
     friend class CLumoAxisProfileData;
     // Packs into a zeroed 24-byte slot of the caller's.
     void PackInto(BYTE* block) const { m_fields.Pack(block); }
+    // The step record in a table's run of records.
+    static UINT RecordSize() { return decltype(m_fields)::RecordSize(false, 0); }
+    void EncodeRecord(BYTE* record) const { m_fields.EncodeRecord(record, false, 0); }
+    void DecodeRecord(const BYTE* record) { m_fields.DecodeRecord(record, false, 0); }
 
     WORD GetWord(lumostep::Field f) const { return static_cast<WORD>(m_fields.Get(f)); }
 

@@ -21,13 +21,14 @@ CLumoMultiAxisBasicParam::CLumoMultiAxisBasicParam() : m_nAxisCount(kMaxAxisCoun
 
 CLumoMultiAxisBasicParam::CLumoMultiAxisBasicParam(const BYTE* image, int count)
     : m_nAxisCount(HeldToAxisLimit(count)) {
-    CreateAxes();
-    if (image == nullptr)
+    if (image == nullptr) {
+        CreateAxes();
         return;
-    for (int i = 0; i < m_nAxisCount; ++i) {
-        const CLumoAxisBasicParam axis(image + CLumoAxisBasicParam::kBlockSize * i);
-        m_axes[i]->CopyFrom(axis);
     }
+    // A record made from its block equals a default one into which that record was copied.
+    m_axes.reserve(static_cast<size_t>(m_nAxisCount));
+    for (int i = 0; i < m_nAxisCount; ++i)
+        m_axes.push_back(std::make_unique<CLumoAxisBasicParam>(image + CLumoAxisBasicParam::kBlockSize * i));
 }
 
 CLumoMultiAxisBasicParam::~CLumoMultiAxisBasicParam() {

@@ -29,16 +29,32 @@ CLumoMultiAxisData::CLumoMultiAxisData(int count) : m_nAxisCount(HeldToAxisLimit
     CreateAxes();
 }
 
-CLumoMultiAxisData::CLumoMultiAxisData(const BYTE* image, int count) : CLumoMultiAxisData(count) {
-    if (image == nullptr)
+CLumoMultiAxisData::CLumoMultiAxisData(const BYTE* image, int count) : m_nAxisCount(HeldToAxisLimit(count)) {
+    if (image == nullptr) {
+        CreateAxes();
         return;
-    // Each record is read straight from its block: a fresh record from a block equals a
-    // default one with the block's values copied in.
-    for (int i = 0; i < m_nAxisCount; ++i) {
-        m_profiles[i] = std::make_unique<CLumoAxisProfileData>(image + kProfileOffset + kProfileSize * i);
-        m_axes[i] = std::make_unique<CLumoAxisBasicParam>(image + kBasicOffset + kBasicSize * i);
     }
-    m_pCommon->CopyFrom(CLumoAxisCommonParam(image + kCommonOffset));
+    // Each record is made straight from its block: a fresh record from a block equals a
+    // default one with the block's values copied in.
+    m_profiles.reserve(static_cast<size_t>(m_nAxisCount));
+    m_axes.reserve(static_cast<size_t>(m_nAxisCount));
+    for (int i = 0; i < m_nAxisCount; ++i) {
+        m_profiles.push_back(
+            std::make_unique<CLumoAxisProfileData>(image + kProfileOffset + kProfileSize * i));
+        m_axes.push_back(std::make_unique<CLumoAxisBasicParam>(image + kBasicOffset + kBasicSize * i));
+    }
+    m_pCommon = std::make_unique<CLumoAxisCommonParam>(image + kCommonOffset);
+}
+
+CLumoMultiAxisData::CLumoMultiAxisData(listarchive::ToBeLoaded loading, int count)
+    : m_nAxisCount(HeldToAxisLimit(count)) {
+    m_profiles.reserve(static_cast<size_t>(m_nAxisCount));
+    m_axes.reserve(static_cast<size_t>(m_nAxisCount));
+    for (int i = 0; i < m_nAxisCount; ++i) {
+        m_profiles.push_back(std::make_unique<CLumoAxisProfileData>(loading));
+        m_axes.push_back(std::make_unique<CLumoAxisBasicParam>());
+    }
+    m_pCommon = std::make_unique<CLumoAxisCommonParam>();
 }
 
 CLumoMultiAxisData::~CLumoMultiAxisData() {
@@ -125,7 +141,7 @@ CLumoMultiAxisData* CLumoMultiAxisData::Clone() const {
 void CLumoMultiAxisData::Serialize(CArchive& ar) {
     if (ar.IsLoading()) {
         // Read into an object of its own, so that a record that fails part-way changes nothing.
-        CLumoMultiAxisData loaded(listarchive::ReadCount(ar, kMaxAxisCount));
+        CLumoMultiAxisData loaded(listarchive::ToBeLoaded{}, listarchive::ReadCount(ar, kMaxAxisCount));
         loaded.SerializeParts(ar);
         m_nAxisCount = loaded.m_nAxisCount;
         m_axes.swap(loaded.m_axes);

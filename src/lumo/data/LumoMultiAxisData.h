@@ -64,6 +64,8 @@ class CLumoMultiAxisData {
     void DeleteAxes();
 
   private:
+    // Profiles without steps beside default basic and common records, for a load to fill.
+    CLumoMultiAxisData(listarchive::ToBeLoaded loading, int count);
     void AppendAxis();
     void SerializeParts(CArchive& ar);
 

@@ -19,17 +19,41 @@ static_assert(fieldtable::FieldValues<motionbasic::Traits>::NoneCollide());
 
 StructMotionAxisBasicParam s_basicBlock;
 
+// The range lists every record shares: the bounds, and the values of a default record.
+struct ItemTable {
+    int32_t entries[ItemCount];
+};
+constexpr ItemTable Bounds(int32_t motionbasic::FieldInfo::*bound) {
+    ItemTable t{};
+    for (int f = 0; f < ItemCount; ++f)
+        t.entries[f] = motionbasic::kFields[f].*bound;
+    return t;
+}
+constexpr ItemTable DefaultEntries() {
+    ItemTable t{};
+    for (int f = 0; f < ItemCount; ++f)
+        t.entries[f] = rangelists::EntryOf(motionbasic::kFields[f].def);
+    return t;
+}
+constexpr ItemTable kLowerBounds = Bounds(&motionbasic::FieldInfo::lower);
+constexpr ItemTable kUpperBounds = Bounds(&motionbasic::FieldInfo::upper);
+constexpr ItemTable kDefaultEntries = DefaultEntries();
+
 } // namespace
 
+// The range lists MakeRangeList would build from the defaults.
 CMotionAxisBasicParam::CMotionAxisBasicParam() {
     m_values.SetDefaults();
-    MakeRangeList();
+    ValueList.Assign(kDefaultEntries.entries);
+    MinList.Refer(kLowerBounds.entries);
+    MaxList.Refer(kUpperBounds.entries);
 }
 
 CMotionAxisBasicParam::CMotionAxisBasicParam(const StructMotionAxisBasicParam* block) {
-    m_values.SetDefaults();
     if (block != nullptr)
-        m_values.Unpack(block->bytes);
+        m_values.FromBlock(block->bytes);
+    else
+        m_values.SetDefaults();
     MakeRangeList();
 }
 
@@ -64,14 +88,11 @@ void CMotionAxisBasicParam::Serialize(CArchive& ar, int version) {
 void CMotionAxisBasicParam::Serialize(CArchive&) {}
 
 void CMotionAxisBasicParam::MakeRangeList() {
-    MinList.clear();
-    MaxList.clear();
     ValueList.clear();
-    for (int f = 0; f < ItemCount; ++f) {
+    for (int f = 0; f < ItemCount; ++f)
         ValueList.push_back(rangelists::EntryOf(m_values.Get(f)));
-        MinList.push_back(motionbasic::kFields[f].lower);
-        MaxList.push_back(motionbasic::kFields[f].upper);
-    }
+    MinList.Refer(kLowerBounds.entries);
+    MaxList.Refer(kUpperBounds.entries);
 }
 
 BOOL CMotionAxisBasicParam::IsValidRange() const {

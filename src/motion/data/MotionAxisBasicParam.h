@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/FieldTable.h"
+#include "foundation/RangeLists.h"
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 #include "motion/data/MotionAxisBasicFields.h"
@@ -110,9 +111,10 @@ class CMotionAxisBasicParam {
     double GetJerk() const { return m_values.Get(motionbasic::Jerk); }
     void SetJerk(double v) { m_values.Set(motionbasic::Jerk, v); }
 
-    std::vector<int32_t> MinList;
-    std::vector<int32_t> MaxList;
-    std::vector<int32_t> ValueList;
+    // The bounds are the table's, shared by every record; the values are held in the record.
+    rangelists::CBoundList MinList;
+    rangelists::CBoundList MaxList;
+    rangelists::CEntryList<motionbasic::ItemCount> ValueList;
 
   private:
     fieldtable::FieldValues<motionbasic::Traits> m_values;

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "foundation/ByteOrder.h"
 #include "foundation/FormatCheck.h"
 #include "foundation/LibraryStartup.h"
+#include "foundation/ListArchive.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/ResourceText.h"
 #include "foundation/VerifyLines.h"
@@ -23,16 +25,52 @@ static_assert(StructMotionPositionData::kSize == 8 * CMotionPositionData::kEntry
 constexpr UINT kEntryText = 19393;
 constexpr UINT kCountLineFormat = 19401;
 constexpr UINT kNoDifferenceLine = 19402;
+// The archive record without comments: the 6400 doubles.
+constexpr UINT kDoublesSize = 8 * CMotionPositionData::kEntryCount;
 
 } // namespace
 
-CMotionPositionData::CMotionPositionData() : Comment(kEntryCount, CString("0")) {
+namespace {
+
+constexpr const char* kUntouchedComment = "0";
+
+bool ByIndex(const std::pair<int, CString>& entry, int index) {
+    return entry.first < index;
+}
+
+} // namespace
+
+CString CPositionComments::Get(int index) const {
+    if (index < 0 || index >= m_count)
+        return CString();
+    const auto it = std::lower_bound(m_texts.begin(), m_texts.end(), index, ByIndex);
+    return it != m_texts.end() && it->first == index ? it->second : CString(kUntouchedComment);
+}
+
+void CPositionComments::Set(int index, const CString& text) {
+    if (index < 0 || index >= m_count)
+        return;
+    const auto it = std::lower_bound(m_texts.begin(), m_texts.end(), index, ByIndex);
+    const bool held = it != m_texts.end() && it->first == index;
+    if (text == kUntouchedComment) {
+        if (held)
+            m_texts.erase(it);
+    } else if (held) {
+        it->second = text;
+    } else {
+        m_texts.emplace(it, index, text);
+    }
+}
+
+CMotionPositionData::CMotionPositionData() : Comment(kEntryCount) {
     std::fill(Position, Position + kEntryCount, 0.0);
 }
 
 CMotionPositionData::CMotionPositionData(const StructMotionPositionData* block) {
-    for (int i = 0; i < kEntryCount; ++i)
-        Position[i] = block != nullptr ? bytes::GetF64(block->bytes + 8 * i) : 0.0;
+    if (block != nullptr)
+        bytes::GetF64s(block->bytes, Position, kEntryCount);
+    else
+        std::fill(Position, Position + kEntryCount, 0.0);
 }
 
 CMotionPositionData::~CMotionPositionData() = default;
@@ -48,35 +86,44 @@ CMotionPositionData* CMotionPositionData::Clone() const {
 }
 
 CMotionPositionData::operator StructMotionPositionData*() const {
-    std::memset(s_positionBlock.bytes, 0, sizeof s_positionBlock.bytes);
-    for (int i = 0; i < kEntryCount; ++i)
-        bytes::PutF64(s_positionBlock.bytes + 8 * i, Position[i]);
+    // Every byte of the block is a position's: no zero survives the packing.
+    bytes::PutF64s(s_positionBlock.bytes, Position, kEntryCount);
     return &s_positionBlock;
 }
 
 void CMotionPositionData::Serialize(CArchive& ar, int version) {
     const bool comments = version == kCommentVersion;
     if (ar.IsStoring()) {
-        for (int i = 0; i < kEntryCount; ++i) {
-            ar << Position[i];
-            if (comments)
+        if (comments) {
+            for (int i = 0; i < kEntryCount; ++i) {
+                ar << Position[i];
                 ar << GetComment(i);
+            }
+            return;
         }
+        // Without comments the record is the doubles alone, and goes to the archive whole.
+        const std::unique_ptr<BYTE[]> record(new BYTE[kDoublesSize]);
+        bytes::PutF64s(record.get(), Position, kEntryCount);
+        ar.Write(record.get(), kDoublesSize);
         return;
     }
     // Read whole, then take it: an archive that ends early leaves the table as it was.
-    std::vector<double> positions(kEntryCount);
-    std::vector<CString> texts;
-    if (comments)
-        texts.resize(kEntryCount);
-    for (int i = 0; i < kEntryCount; ++i) {
-        ar >> positions[static_cast<size_t>(i)];
-        if (comments)
-            ar >> texts[static_cast<size_t>(i)];
-    }
-    std::copy(positions.begin(), positions.end(), Position);
-    if (comments)
+    if (comments) {
+        std::vector<double> positions(kEntryCount);
+        CPositionComments texts(kEntryCount);
+        CString text;
+        for (int i = 0; i < kEntryCount; ++i) {
+            ar >> positions[static_cast<size_t>(i)];
+            ar >> text;
+            texts.Set(i, text);
+        }
+        std::copy(positions.begin(), positions.end(), Position);
         Comment = std::move(texts);
+        return;
+    }
+    const std::unique_ptr<BYTE[]> record(new BYTE[kDoublesSize]);
+    listarchive::ReadBytes(ar, record.get(), kDoublesSize);
+    bytes::GetF64s(record.get(), Position, kEntryCount);
 }
 
 void CMotionPositionData::Serialize(CArchive& ar) {
@@ -93,12 +140,11 @@ void CMotionPositionData::SetPosition(int index, double value) {
 }
 
 CString CMotionPositionData::GetComment(int index) const {
-    return index >= 0 && index < GetCommentCount() ? Comment[static_cast<size_t>(index)] : CString();
+    return Comment.Get(index);
 }
 
 void CMotionPositionData::SetComment(int index, const CString& text) {
-    if (index >= 0 && index < GetCommentCount())
-        Comment[static_cast<size_t>(index)] = text;
+    Comment.Set(index, text);
 }
 
 BOOL CMotionPositionData::Compare(const CMotionPositionData* other, std::vector<CString>& lines) const {

@@ -1,6 +1,7 @@
 // The position table of a Motion module: 6400 positions and one comment text per entry.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "mfc/Archive.h"
@@ -11,6 +12,25 @@
 struct StructMotionPositionData {
     static constexpr UINT kSize = 51200;
     BYTE bytes[kSize] = {};
+};
+
+// The comments of a position table: one per entry, or no entries at all. Only comments other
+// than "0", the text an untouched entry holds, take memory: an entry without one reads "0".
+class CPositionComments {
+  public:
+    // `count` entries, each "0".
+    explicit CPositionComments(int count = 0) : m_count(count) {}
+
+    int size() const { return m_count; }
+    // A missing entry reads empty.
+    CString Get(int index) const;
+    // A missing entry stores nothing.
+    void Set(int index, const CString& text);
+
+  private:
+    int m_count;
+    // The entries whose comment is not "0", by index.
+    std::vector<std::pair<int, CString>> m_texts;
 };
 
 class CMotionPositionData {
@@ -50,7 +70,7 @@ class CMotionPositionData {
     // A missing comment entry reads empty and stores nothing.
     CString GetComment(int index) const;
     void SetComment(int index, const CString& text);
-    int GetCommentCount() const { return static_cast<int>(Comment.size()); }
+    int GetCommentCount() const { return Comment.size(); }
 
     // Appends a verify line per differing entry (this table's value first), then the count or
     // no-difference line and an empty line. FALSE, with nothing appended, without `other`.
@@ -69,7 +89,7 @@ class CMotionPositionData {
     static double RoundToDecimals(double value, int decimals);
 
     double Position[kEntryCount];
-    std::vector<CString> Comment;
+    CPositionComments Comment;
 
   private:
     static bool InRange(int index) { return index >= 0 && index < kEntryCount; }

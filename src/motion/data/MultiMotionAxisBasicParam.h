@@ -16,6 +16,8 @@ class CMultiMotionAxisBasicParam {
     // `count` records (held to 0 .. 40), record i from the 176-byte block at 176 * i of
     // `blocks`; a NULL `blocks` leaves the defaults.
     CMultiMotionAxisBasicParam(const BYTE* blocks, int count);
+    // No records, for a load that reads the list whole.
+    explicit CMultiMotionAxisBasicParam(listarchive::ToBeLoaded) : m_list(kMaxAxisCount) {}
     CMultiMotionAxisBasicParam(const CMultiMotionAxisBasicParam&) = delete;
     virtual ~CMultiMotionAxisBasicParam();
 

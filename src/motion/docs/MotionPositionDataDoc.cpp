@@ -34,7 +34,7 @@ void CMotionPositionDataDoc::SerializeAt(CArchive& ar, int version) {
         m_copies.Commit();
         m_copies.Saved()->Serialize(ar, version);
     } else {
-        m_copies.LoadFromFullCopy([&](CMotionPositionData& loaded) { loaded.Serialize(ar, version); });
+        m_copies.LoadIntoSaved([&](CMotionPositionData& saved) { saved.Serialize(ar, version); });
     }
 }
 
