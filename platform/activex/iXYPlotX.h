@@ -12,8 +12,6 @@
 #include "activex/iXYPlotXLabel.h"
 #include "activex/iXYPlotXToolBar.h"
 
-#pragma GCC visibility push(default)
-
 class CiXYPlotX : public COleControlWnd {
   public:
     CiXYPlotX() = default;
@@ -46,5 +44,3 @@ class CiXYPlotX : public COleControlWnd {
 
     std::unique_ptr<XYPlotControl> m_plot;
 };
-
-#pragma GCC visibility pop

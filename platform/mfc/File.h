@@ -7,10 +7,9 @@
 #include "mfc/CString.h"
 #include "mfc/Exception.h"
 #include "mfc/Object.h"
+#include "win/Export.h"
 
-#pragma GCC visibility push(default)
-
-class CFile : public CObject {
+class TOVAN_EXPORT CFile : public CObject {
     DECLARE_DYNAMIC(CFile)
   public:
     enum OpenFlags {
@@ -56,7 +55,7 @@ class CFile : public CObject {
     CString m_strFileName;
 };
 
-class CMemFile : public CFile {
+class TOVAN_EXPORT CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile)
   public:
     // The memory grows by whole multiples of nGrowBytes, at least doubling, so that many small
@@ -88,5 +87,3 @@ class CMemFile : public CFile {
     size_t m_pos = 0;
     UINT m_nGrowBytes = 1024;
 };
-
-#pragma GCC visibility pop

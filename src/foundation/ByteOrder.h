@@ -13,8 +13,6 @@
 #include <cstdint>
 #include <cstring>
 
-#pragma GCC visibility push(default)
-
 namespace bytes {
 
 inline void PutU8(uint8_t* p, uint8_t v) {
@@ -122,5 +120,3 @@ class ByteReader {
 };
 
 } // namespace bytes
-
-#pragma GCC visibility pop

@@ -30,8 +30,6 @@
 #include "foundation/ByteOrder.h"
 #include "mfc/Archive.h"
 
-#pragma GCC visibility push(default)
-
 namespace fieldtable {
 
 enum class Width : uint8_t { I32, U32, U16, F64 };
@@ -343,5 +341,3 @@ template <class Traits> class FieldValues {
 };
 
 } // namespace fieldtable
-
-#pragma GCC visibility pop

@@ -9,8 +9,6 @@
 
 #include "mfc/Archive.h"
 
-#pragma GCC visibility push(default)
-
 namespace listarchive {
 
 int ReadCount(CArchive& ar, int limit);
@@ -33,5 +31,3 @@ template <class T, class ReadOne> std::vector<T> Load(CArchive& ar, int limit, R
 }
 
 } // namespace listarchive
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace rangelists {
 
 // A value as a list entry: truncated toward zero, held to the 32-bit range, NaN as 0, so that
@@ -37,5 +35,3 @@ inline BOOL AllWithin(const std::vector<int32_t>& minList, const std::vector<int
 }
 
 } // namespace rangelists
-
-#pragma GCC visibility pop

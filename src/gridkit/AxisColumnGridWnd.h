@@ -7,8 +7,6 @@
 
 #include "gridkit/GridWndHandler.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisColumnGridWnd : public CGridWndHandler {
   public:
     // The details in which the families' basic grids differ.
@@ -230,5 +228,3 @@ class CAxisColumnGridWnd : public CGridWndHandler {
 
     const Behaviour m_behaviour;
 };
-
-#pragma GCC visibility pop

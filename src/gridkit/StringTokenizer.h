@@ -4,8 +4,6 @@
 #include "mfc/CString.h"
 #include "mfc/Collections.h"
 
-#pragma GCC visibility push(default)
-
 class CStringTokenizer {
   public:
     CStringTokenizer(CString text, const CString& delimiters, const CString& quotes);
@@ -22,5 +20,3 @@ class CStringTokenizer {
   private:
     CStringArray m_tokens;
 };
-
-#pragma GCC visibility pop

@@ -12,6 +12,7 @@
 #include "activex/iXYPlotX.h"
 #include "mfc/Afx.h"
 #include "mfc/Dialog.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

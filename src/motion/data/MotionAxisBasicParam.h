@@ -10,8 +10,6 @@
 #include "mfc/CString.h"
 #include "motion/data/MotionAxisBasicFields.h"
 
-#pragma GCC visibility push(default)
-
 // The PLC parameter block of one axis, little-endian at fixed offsets.
 struct StructMotionAxisBasicParam {
     static constexpr UINT kSize = motionbasic::kBlockSize;
@@ -117,5 +115,3 @@ class CMotionAxisBasicParam {
   private:
     fieldtable::FieldValues<motionbasic::Traits> m_values;
 };
-
-#pragma GCC visibility pop

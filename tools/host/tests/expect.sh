@@ -5,7 +5,8 @@
 # SETUP: file=NAME (a file in the working folder), dir=NAME (an empty folder there),
 #        full=NAME (a link in the working folder to /dev/full, a disk that is always full),
 #        resource-dir=empty (TOVAN_RESOURCE_DIR names an empty folder elsewhere),
-#        library=PATH:SONAME (the library is loaded from a copy in a folder without its data),
+#        alone (the host runs from a copy in a folder without the resource data; it carries the
+#        library, so the library looks beside it),
 #        writes (the run may write into the working folder).
 set -u
 host=$1 status=$2 stream=$3 pattern=$4
@@ -20,10 +21,7 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
     dir=*) mkdir -p "$root/work/${1#dir=}" ;;
     full=*) ln -s /dev/full "$root/work/${1#full=}" ;;
     resource-dir=empty) mkdir "$root/aux/nores" && export TOVAN_RESOURCE_DIR="$root/aux/nores" ;;
-    library=*)
-      spec=${1#library=}
-      mkdir "$root/aux/lib" && cp "${spec%%:*}" "$root/aux/lib/${spec#*:}"
-      export LD_LIBRARY_PATH="$root/aux/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" ;;
+    alone) mkdir "$root/aux/lib" && cp "$host" "$root/aux/lib/" && host="$root/aux/lib/$(basename "$host")" ;;
     writes) writes=yes ;;
     *) echo "unknown setup '$1'" >&2; exit 2 ;;
   esac
