@@ -18,6 +18,7 @@
 #include "rivo/data/RivoAxisProfileData.h"
 #include "rivo/data/RivoCommonParam.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"
+#include "testing/StandInHooks.h"
 #include "win/WinApi.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "FuzzInput.h"
 #include "TovanDuzozEvad.h"
+#include "foundation/ResourceHandleGuard.h"
 #include "mfc/ResourceTable.h"
 
 namespace {

@@ -7,9 +7,8 @@
 
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
+#include "win/Export.h"
 #include "win/WinTypes.h"
-
-#pragma GCC visibility push(default)
 
 class CDocument;
 class CDC;
@@ -42,7 +41,7 @@ constexpr UINT WM_SIMULATION_DLG_NOTIFY = 0x590;
 typedef std::vector<std::pair<int, int>> CValidInfoList;    // (flag, axis)
 typedef std::vector<std::pair<DWORD, int>> CSharedDataList; // (value, axis)
 
-class CAbstractParamInterface {
+class TOVAN_EXPORT CAbstractParamInterface {
   public:
     CAbstractParamInterface() = default;
     CAbstractParamInterface(const CAbstractParamInterface&) = default;
@@ -85,5 +84,3 @@ class CAbstractParamInterface {
     // Families are destroyed through their own virtual destructor, which follows these slots.
     ~CAbstractParamInterface() = default;
 };
-
-#pragma GCC visibility pop

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "mfc/CString.h"
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
-class CHostServiceSink {
+class TOVAN_EXPORT CHostServiceSink {
   public:
     virtual ~CHostServiceSink() = default;
 
@@ -25,5 +24,3 @@ class CHostServiceSink {
     static void Set(CHostServiceSink* sink);
     static CHostServiceSink& Get();
 };
-
-#pragma GCC visibility pop

@@ -4,20 +4,19 @@
 
 #include "HostServiceSink.h"
 #include "mfc/CString.h"
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
+TOVAN_EXPORT void SetStatusBarText(UINT pane, CString text);
 
-void SetStatusBarText(UINT pane, CString text);
-
-class CDeviceInterface {
+class TOVAN_EXPORT CDeviceInterface {
   public:
     virtual ~CDeviceInterface() = default;
     // Non-zero when `text` is an acceptable initial value of the IEC type `typeName`.
     virtual int CheckBasicInitValue(const CString& typeName, const CString& text, int flags);
 };
 
-class CMotionInterfaceForChild {
+class TOVAN_EXPORT CMotionInterfaceForChild {
   public:
     virtual ~CMotionInterfaceForChild() = default;
     CDeviceInterface* GetDeviceInterface() { return &m_device; }
@@ -26,7 +25,7 @@ class CMotionInterfaceForChild {
     CDeviceInterface m_device;
 };
 
-class CZephContextHelp {
+class TOVAN_EXPORT CZephContextHelp {
   public:
     static int ShowContextHelp(const CString& keyword, POINT point);
 };
@@ -34,7 +33,7 @@ class CZephContextHelp {
 // The resource library's holder. Loads the data of the named library from the folder the
 // environment setting TOVAN_RESOURCE_DIR names or, without it, from the library's own folder
 // and then from the installed data folder: the first of these that holds the file.
-class CResourceUtil {
+class TOVAN_EXPORT CResourceUtil {
   public:
     CResourceUtil() = default;
     ~CResourceUtil();
@@ -59,5 +58,3 @@ class CResourceUtil {
     CString m_path;
     CString m_problem;
 };
-
-#pragma GCC visibility pop

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "mfc/CString.h"
+#include "win/Export.h"
 #include "win/WinTypes.h"
-
-#pragma GCC visibility push(default)
 
 class CAxisGroupParameterDoc;
 class CSlaveManager;
 class CMotionInterfaceForChild;
 
-class CModuleBasicInfo {
+class TOVAN_EXPORT CModuleBasicInfo {
   public:
     CModuleBasicInfo() = default;
     virtual ~CModuleBasicInfo() = default;
@@ -59,7 +58,7 @@ class CModuleBasicInfo {
     std::vector<std::pair<WORD, WORD>> m_classes;
 };
 
-class CModuleConfig {
+class TOVAN_EXPORT CModuleConfig {
   public:
     CModuleConfig() = default;
     virtual ~CModuleConfig() = default;
@@ -118,5 +117,3 @@ class CModuleConfig {
     int m_axisUnitCalls = 0;
     std::vector<TransferRequest> m_transfers;
 };
-
-#pragma GCC visibility pop

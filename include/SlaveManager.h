@@ -4,11 +4,10 @@
 #include <map>
 #include <memory>
 
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
-class CECATServoInfo {
+class TOVAN_EXPORT CECATServoInfo {
   public:
     CECATServoInfo() = default;
     CECATServoInfo(int node, int prevNode) : m_node(node), m_prevNode(prevNode) {}
@@ -23,14 +22,14 @@ class CECATServoInfo {
     int m_prevNode = 0;
 };
 
-class CECATSlaveData {
+class TOVAN_EXPORT CECATSlaveData {
   public:
     virtual ~CECATSlaveData() = default;
     virtual int GetAxisType() { return 0; }
     virtual CECATServoInfo* GetServoInfo() { return nullptr; }
 };
 
-class CECATServoData : public CECATSlaveData {
+class TOVAN_EXPORT CECATServoData : public CECATSlaveData {
   public:
     CECATServoInfo* GetServoInfo() override { return &m_servoInfo; }
     CECATServoInfo& ServoInfo() { return m_servoInfo; }
@@ -39,7 +38,7 @@ class CECATServoData : public CECATSlaveData {
     CECATServoInfo m_servoInfo;
 };
 
-class CECATRealAxis : public CECATServoData {
+class TOVAN_EXPORT CECATRealAxis : public CECATServoData {
   public:
     CECATRealAxis() = default;
     CECATRealAxis(int axisType, int node, int prevNode) : m_axisType(axisType) {
@@ -53,7 +52,7 @@ class CECATRealAxis : public CECATServoData {
     int m_axisType = 0;
 };
 
-class CSlaveManager {
+class TOVAN_EXPORT CSlaveManager {
   public:
     CSlaveManager() = default;
     virtual ~CSlaveManager() = default;
@@ -68,5 +67,3 @@ class CSlaveManager {
   private:
     std::map<int, std::unique_ptr<CECATSlaveData>> m_slaves;
 };
-
-#pragma GCC visibility pop

@@ -1,4 +1,5 @@
-// What a host includes to use the library: start-up, exported records and the tool's classes.
+// What a host includes to use the library: start-up, the factories, documents and views, the
+// exported axis-group classes, cell control and records, and the tool's classes.
 #pragma once
 
 #include "AbstractParamInterface.h"
@@ -6,21 +7,22 @@
 #include "ModuleConfig.h"
 #include "SlaveManager.h"
 #include "axis/DuzozEvadModuleFactory.h"
-#include "axis/dialogs/SimulationDlg.h"
 #include "axis/docs/AxisCommParamDoc.h"
 #include "axis/docs/AxisParameterDoc.h"
 #include "axis/docs/AxisProfileDataDoc.h"
 #include "axis/views/AxisBasicParamView.h"
 #include "axis/views/AxisComParamView.h"
 #include "axis/views/AxisProfileView.h"
+#include "axisgroup/data/AxisGroupCoordiParam.h"
 #include "axisgroup/data/AxisGroupManager.h"
+#include "axisgroup/data/AxisGroupParam.h"
 #include "axisgroup/docs/AxisGroupParameterDoc.h"
 #include "axisgroup/views/AxisGroupParamView.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/QuarnCode.h"
 #include "foundation/QuarnCommandType.h"
 #include "foundation/QuarnPLCCode.h"
-#include "foundation/ResourceHandleGuard.h"
+#include "gridkit/NumEditControl.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
 #include "lumo/docs/LumoAxisCommParamDoc.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
@@ -36,16 +38,10 @@
 #include "motion/views/MotionAxisBasicParamView.h"
 #include "motion/views/MotionAxisComParamView.h"
 #include "motion/views/MotionPositionDataView.h"
-#include "rivo/NemboParameterFile.h"
 #include "rivo/RivoDuzozEvadModuleFactory.h"
-#include "rivo/dialogs/RivoSimulationDlg.h"
 #include "rivo/docs/RivoBasicParamDoc.h"
 #include "rivo/docs/RivoCommParamDoc.h"
 #include "rivo/docs/RivoProfileDataDoc.h"
 #include "rivo/views/RivoBasicParamView.h"
 #include "rivo/views/RivoCommParamView.h"
 #include "rivo/views/RivoProfileDataView.h"
-
-#pragma GCC visibility push(default)
-
-#pragma GCC visibility pop

@@ -4,8 +4,6 @@
 #include "activex/OleControlWnd.h"
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 class CAcroAXDocShim : public COleControlWnd {
   public:
     static const CLSID& GetClsid();
@@ -18,5 +16,3 @@ class CAcroAXDocShim : public COleControlWnd {
     void setPageMode(LPCTSTR pageMode);  // 11
     void setShowScrollbars(BOOL on);     // 25
 };
-
-#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "activex/StandInInternals.h"
+
 namespace {
 
 struct ControlClass {
@@ -122,10 +124,6 @@ const CLSID& PdfViewerClsid() {
     return kPdfViewer;
 }
 
-const std::vector<DispatchCall>& GetDispatchLog() {
-    return Log();
-}
-
 void RecordDispatchCall(const DispatchCall& call) {
     Log().push_back(call);
 }
@@ -194,17 +192,16 @@ void StoreResult(DispatchValue result, VARTYPE vtRet, void* pvRet) {
         result.pdispVal->Release();
 }
 
-void ClearDispatchLog() {
-    Log().clear();
-    Viewer() = ViewerState();
-}
+} // namespace activexstandin
 
-CString GetViewerFile() {
+namespace activexstate {
+std::vector<DispatchCall>& DispatchLog() {
+    return Log();
+}
+CString& ViewerFile() {
     return Viewer().file;
 }
-
-CString GetViewerDestination() {
+CString& ViewerDestination() {
     return Viewer().destination;
 }
-
-} // namespace activexstandin
+} // namespace activexstate

@@ -14,8 +14,6 @@
 #include "mfc/Wnd.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 struct CLSID {
     DWORD Data1;
     WORD Data2;
@@ -146,20 +144,12 @@ namespace activexstandin {
 void RegisterControlClass(REFCLSID clsid, std::function<DispatchHandler()> make);
 // The PDF viewer's class identifier, CA8A9780-280D-11CF-A24D-444553540000.
 const CLSID& PdfViewerClsid();
-// Every dispatch call of every control and of their objects since the last clear, in order.
-const std::vector<DispatchCall>& GetDispatchLog();
-// Adds a call of a control's object to that log.
+// Adds a call of a control's object to the log of every dispatch call.
 void RecordDispatchCall(const DispatchCall& call);
 // The arguments `paramInfo` names, read from `list`.
 std::vector<DispatchValue> ReadArguments(const char* paramInfo, va_list list);
 // Stores `result` at `pvRet` as `vtRet` asks; a result of another type leaves it alone, and
 // an object that is not stored is released.
 void StoreResult(DispatchValue result, VARTYPE vtRet, void* pvRet);
-void ClearDispatchLog();
-// What the PDF viewer made last was asked to show: the file it loaded and its named destination.
-CString GetViewerFile();
-CString GetViewerDestination();
 
 } // namespace activexstandin
-
-#pragma GCC visibility pop

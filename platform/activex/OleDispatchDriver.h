@@ -5,8 +5,6 @@
 
 #include "activex/OleControlWnd.h"
 
-#pragma GCC visibility push(default)
-
 class COleDispatchDriver {
   public:
     COleDispatchDriver() = default;
@@ -31,5 +29,3 @@ class COleDispatchDriver {
     void Call(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
               const std::vector<DispatchValue>& args) const;
 };
-
-#pragma GCC visibility pop

@@ -3,8 +3,6 @@
 
 #include "activex/OleDispatchDriver.h"
 
-#pragma GCC visibility push(default)
-
 class COleFont : public COleDispatchDriver {
   public:
     using COleDispatchDriver::COleDispatchDriver;
@@ -16,5 +14,3 @@ class COleFont : public COleDispatchDriver {
     BOOL GetBold() const; // 3
     void SetBold(BOOL bold);
 };
-
-#pragma GCC visibility pop

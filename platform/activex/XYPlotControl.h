@@ -19,8 +19,6 @@
 #include "activex/OleControlWnd.h"
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 struct XYPlotPoint {
     double x;
     double y;
@@ -90,5 +88,3 @@ class XYPlotControl {
   private:
     std::shared_ptr<State> m_state;
 };
-
-#pragma GCC visibility pop

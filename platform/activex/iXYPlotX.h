@@ -12,8 +12,6 @@
 #include "activex/iXYPlotXLabel.h"
 #include "activex/iXYPlotXToolBar.h"
 
-#pragma GCC visibility push(default)
-
 class CiXYPlotX : public COleControlWnd {
   public:
     CiXYPlotX() = default;
@@ -47,5 +45,3 @@ class CiXYPlotX : public COleControlWnd {
 
     std::unique_ptr<XYPlotControl> m_plot;
 };
-
-#pragma GCC visibility pop

@@ -3,8 +3,6 @@
 
 #include "activex/OleDispatchDriver.h"
 
-#pragma GCC visibility push(default)
-
 class CiXYPlotXAxis : public COleDispatchDriver {
   public:
     using COleDispatchDriver::COleDispatchDriver;
@@ -14,5 +12,3 @@ class CiXYPlotXAxis : public COleDispatchDriver {
     void SetSpan(double value); // 6
     double GetSpan() const;
 };
-
-#pragma GCC visibility pop

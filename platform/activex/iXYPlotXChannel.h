@@ -3,8 +3,6 @@
 
 #include "activex/OleDispatchDriver.h"
 
-#pragma GCC visibility push(default)
-
 class CiXYPlotXChannel : public COleDispatchDriver {
   public:
     using COleDispatchDriver::COleDispatchDriver;
@@ -12,5 +10,3 @@ class CiXYPlotXChannel : public COleDispatchDriver {
     LONG AddXY(double x, double y); // 34
     CString GetName() const;        // 1
 };
-
-#pragma GCC visibility pop

@@ -3,8 +3,6 @@
 
 #include "activex/OleDispatchDriver.h"
 
-#pragma GCC visibility push(default)
-
 class CiXYPlotXLabel : public COleDispatchDriver {
   public:
     using COleDispatchDriver::COleDispatchDriver;
@@ -18,5 +16,3 @@ class CiXYPlotXLabel : public COleDispatchDriver {
     LPDISPATCH GetFont() const;    // 15
     void SetFont(LPDISPATCH font); // 15
 };
-
-#pragma GCC visibility pop

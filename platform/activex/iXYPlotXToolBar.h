@@ -3,13 +3,9 @@
 
 #include "activex/OleDispatchDriver.h"
 
-#pragma GCC visibility push(default)
-
 class CiXYPlotXToolBar : public COleDispatchDriver {
   public:
     using COleDispatchDriver::COleDispatchDriver;
 
     void DoAction(DISPID method);
 };
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 #include "grid/GXTextCellTipWnd.h"
 #include "mfc/Wnd.h"
 
-#pragma GCC visibility push(default)
-
 class CGXGridCore;
 
 class CGXCellTipPlugin : public CWnd {
@@ -49,5 +47,3 @@ class CGXCellTipPlugin : public CWnd {
     CPoint m_ptScreen;
     CGXTextCellTipWnd* m_pTip = nullptr;
 };
-
-#pragma GCC visibility pop

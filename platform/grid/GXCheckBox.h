@@ -5,8 +5,6 @@
 
 #include "grid/GXStatic.h"
 
-#pragma GCC visibility push(default)
-
 class CGXCheckBox : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXCheckBox)
   public:
@@ -21,5 +19,3 @@ class CGXCheckBox : public CGXStatic {
   private:
     BOOL m_bDraw3d;
 };
-
-#pragma GCC visibility pop

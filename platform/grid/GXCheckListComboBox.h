@@ -5,8 +5,6 @@
 
 #include "grid/GXStatic.h"
 
-#pragma GCC visibility push(default)
-
 class CGXCheckListComboBox : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXCheckListComboBox)
   public:
@@ -16,5 +14,3 @@ class CGXCheckListComboBox : public CGXStatic {
     // Toggles entry `index` (counted from 0 after the display line) and stores the new mask.
     BOOL ToggleEntry(int index);
 };
-
-#pragma GCC visibility pop

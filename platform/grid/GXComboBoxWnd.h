@@ -9,8 +9,6 @@
 #include "grid/GXStatic.h"
 #include "mfc/Controls.h"
 
-#pragma GCC visibility push(default)
-
 class CGXComboBoxWnd : public CComboBox, public CGXStatic {
     DECLARE_DYNAMIC(CGXComboBoxWnd)
     GRID_DECLARE_CONTROL(CGXComboBoxWnd)
@@ -44,5 +42,3 @@ class CGXComboBoxWnd : public CComboBox, public CGXStatic {
     void FillList(const CString& choiceList);
     UINT m_nComboID = 0;
 };
-
-#pragma GCC visibility pop

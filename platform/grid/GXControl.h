@@ -9,8 +9,6 @@
 #include "mfc/Gdi.h"
 #include "mfc/Geometry.h"
 
-#pragma GCC visibility push(default)
-
 class CGXGridCore;
 class CWnd;
 
@@ -130,5 +128,3 @@ class CGXControl {
     CGXStyle m_style;
     CString m_strValue; // the text of a control without a window
 };
-
-#pragma GCC visibility pop

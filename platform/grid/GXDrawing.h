@@ -5,8 +5,6 @@
 #include "mfc/CString.h"
 #include "mfc/Gdi.h"
 
-#pragma GCC visibility push(default)
-
 // Fills a rectangle (x, y, width, height) with a solid colour.
 void GXPatB(CDC* pDC, int x, int y, int dx, int dy, COLORREF color);
 void GXPatB(CDC* pDC, const CRect& rect, COLORREF color);
@@ -23,5 +21,3 @@ inline CBrush* GXBrushFromHandle(HBRUSH hBrush) {
 }
 // A cell's frame of the standard 3-D header look.
 void GXDraw3dFrame(CDC* pDC, const CRect& rect, int width, COLORREF light, COLORREF shadow);
-
-#pragma GCC visibility pop

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mfc/Clipboard.h"
+#include "mfc/StandInInternals.h"
 
 namespace {
 std::string Utf8Of(UINT ch) {

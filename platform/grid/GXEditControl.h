@@ -6,8 +6,6 @@
 #include "grid/GXStatic.h"
 #include "mfc/Controls.h"
 
-#pragma GCC visibility push(default)
-
 class CGXEditControl : public CEdit, public CGXStatic {
     DECLARE_DYNAMIC(CGXEditControl)
     GRID_DECLARE_CONTROL(CGXEditControl)
@@ -41,5 +39,3 @@ class CGXEditControl : public CEdit, public CGXStatic {
   protected:
     UINT m_nEditID;
 };
-
-#pragma GCC visibility pop

@@ -30,8 +30,6 @@
 #include "mfc/Gdi.h"
 #include "mfc/Geometry.h"
 
-#pragma GCC visibility push(default)
-
 class CGXControl;
 class CWnd;
 
@@ -400,5 +398,3 @@ class CGXGridCore {
     // other index; `none` when there is no such one.
     ROWCOL StepCurrent(Axis axis, long long from, bool forward, UINT n, ROWCOL other, ROWCOL none);
 };
-
-#pragma GCC visibility pop

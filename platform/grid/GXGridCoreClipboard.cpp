@@ -8,6 +8,7 @@
 
 #include "grid/GXControl.h"
 #include "mfc/Clipboard.h"
+#include "mfc/StandInInternals.h"
 #include "mfc/Wnd.h"
 
 namespace {

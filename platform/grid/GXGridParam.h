@@ -8,8 +8,6 @@
 #include "grid/GXRangeList.h"
 #include "grid/GXStyle.h"
 
-#pragma GCC visibility push(default)
-
 // One cell change of an undo entry: what the cell held before and after.
 struct CGXCellChange {
     ROWCOL nRow;
@@ -96,5 +94,3 @@ class CGXGridParam {
     CGXRangeList m_copyList;
     CGXProperties m_properties;
 };
-
-#pragma GCC visibility pop

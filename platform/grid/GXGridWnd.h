@@ -7,8 +7,6 @@
 #include "mfc/Msg.h"
 #include "mfc/Wnd.h"
 
-#pragma GCC visibility push(default)
-
 #ifndef ON_WM_RBUTTONUP
 #define ON_WM_RBUTTONUP()                                                                                    \
     {                                                                                                        \
@@ -72,5 +70,3 @@ class CGXGridWnd : public CWnd, public CGXGridCore {
   private:
     int m_nFocusHandled = 0;
 };
-
-#pragma GCC visibility pop

@@ -3,8 +3,6 @@
 
 #include "grid/GXStatic.h"
 
-#pragma GCC visibility push(default)
-
 class CGXHeader : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXHeader)
   public:
@@ -12,5 +10,3 @@ class CGXHeader : public CGXStatic {
     void Draw(CDC* pDC, CRect rect, ROWCOL nRow, ROWCOL nCol, const CGXStyle& style,
               const CGXStyle* pStandardStyle) override;
 };
-
-#pragma GCC visibility pop

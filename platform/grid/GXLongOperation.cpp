@@ -1,5 +1,6 @@
 #include "grid/GXLongOperation.h"
 
+#include "grid/StandInInternals.h"
 #include "mfc/Exception.h"
 
 namespace {
@@ -13,19 +14,28 @@ int g_abortAfter = -1; // steps left before the scripted abort; -1 none
 bool g_confirm = false;
 } // namespace
 
+namespace gxstate {
+int& AbortAfter() {
+    return g_abortAfter;
+}
+bool& ConfirmRollback() {
+    return g_confirm;
+}
+BOOL& Locked() {
+    return g_locked;
+}
+BOOL& CanRollback() {
+    return g_canRollback;
+}
+BOOL& RollbackConfirmed() {
+    return g_rollbackConfirmed;
+}
+BOOL& Aborted() {
+    return g_aborted;
+}
+} // namespace gxstate
+
 namespace gxstandin {
-void ScriptLongOperationAbort(int steps, bool confirmRollback) {
-    g_abortAfter = steps < 0 ? 0 : steps;
-    g_confirm = confirmRollback;
-}
-void ResetLongOperationState() {
-    g_locked = FALSE;
-    g_canRollback = FALSE;
-    g_rollbackConfirmed = FALSE;
-    g_aborted = FALSE;
-    g_abortAfter = -1;
-    g_confirm = false;
-}
 const char* StandardLongOperationText() {
     return "Processing...";
 }

@@ -6,8 +6,6 @@
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 class CGXLongOperation {
   public:
     CGXLongOperation();
@@ -20,8 +18,8 @@ class CGXLongOperation {
     // Whether an abort of the running operation (any open frame) may roll back.
     void SetCanRollback(BOOL canRollback);
     static BOOL GetCanRollback();
-    // One step done: throws CUserException when the user aborted the operation (scripted
-    // through gxstandin::ScriptLongOperationAbort). The kit calls it between the cells of
+    // One step done: throws CUserException when the user aborted the operation (a test
+    // scripts that through the test support library). The kit calls it between the cells of
     // a change while a frame is open.
     static void DoMessages();
 
@@ -39,12 +37,6 @@ class CGXLongOperation {
 };
 
 namespace gxstandin {
-// Makes the user abort the next long operation after `steps` more steps, confirming the
-// rollback or not.
-void ScriptLongOperationAbort(int steps, bool confirmRollback);
-void ResetLongOperationState();
 // The kit's standard status text of a long operation.
 const char* StandardLongOperationText();
 } // namespace gxstandin
-
-#pragma GCC visibility pop

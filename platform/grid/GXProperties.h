@@ -6,8 +6,6 @@
 
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 // The texts of a page header or footer, by section (0 left, 1 centre, 2 right).
 class CGXHeaderFooter {
   public:
@@ -48,5 +46,3 @@ class CGXProperties {
     BOOL m_bMarkRowHeader = TRUE;
     BOOL m_bMarkColHeader = TRUE;
 };
-
-#pragma GCC visibility pop

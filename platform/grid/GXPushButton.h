@@ -4,8 +4,6 @@
 
 #include "grid/GXStatic.h"
 
-#pragma GCC visibility push(default)
-
 class CGXPushButton : public CGXStatic {
     GRID_DECLARE_CONTROL(CGXPushButton)
   public:
@@ -16,5 +14,3 @@ class CGXPushButton : public CGXStatic {
                         const CGXStyle& style) override;
     BOOL LButtonUp(ROWCOL nRow, ROWCOL nCol, UINT nFlags, CPoint pt, UINT nHitState) override;
 };
-
-#pragma GCC visibility pop

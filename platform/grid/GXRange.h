@@ -3,8 +3,6 @@
 
 #include "grid/GridDefs.h"
 
-#pragma GCC visibility push(default)
-
 class CGXRange {
   public:
     CGXRange() = default;
@@ -51,5 +49,3 @@ class CGXRange {
     BOOL m_bRows = FALSE; // the range holds every column of its rows
     BOOL m_bCols = FALSE; // the range holds every row of its columns
 };
-
-#pragma GCC visibility pop

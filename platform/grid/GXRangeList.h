@@ -7,8 +7,6 @@
 #include "grid/GXRange.h"
 #include "mfc/Collections.h"
 
-#pragma GCC visibility push(default)
-
 // The first and last rows (or columns) of spans.
 typedef CDWordArray CRowColArray;
 
@@ -48,5 +46,3 @@ class CGXRangeList {
   private:
     std::vector<std::unique_ptr<CGXRange>> m_ranges;
 };
-
-#pragma GCC visibility pop

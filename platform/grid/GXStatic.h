@@ -3,8 +3,6 @@
 
 #include "grid/GXControl.h"
 
-#pragma GCC visibility push(default)
-
 class CGXStatic : public CGXControl {
     GRID_DECLARE_CONTROL(CGXStatic)
   public:
@@ -14,5 +12,3 @@ class CGXStatic : public CGXControl {
     // Draws the display text into the text rectangle with the style's colour, font and alignment.
     void DrawText(CDC* pDC, const CRect& rect, const CString& text, const CGXStyle& style);
 };
-
-#pragma GCC visibility pop

@@ -8,8 +8,6 @@
 #include "grid/GridDefs.h"
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 // Font attributes of a style, each with its own include flag.
 class CGXFont {
   public:
@@ -303,5 +301,3 @@ class CGXStyle {
     CGXPen m_borders[4];
     std::map<WORD, CGXAbstractUserAttribute> m_userAttributes;
 };
-
-#pragma GCC visibility pop

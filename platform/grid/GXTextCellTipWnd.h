@@ -4,8 +4,6 @@
 #include "mfc/Gdi.h"
 #include "mfc/Wnd.h"
 
-#pragma GCC visibility push(default)
-
 class CGXTextCellTipWnd : public CWnd {
     DECLARE_DYNCREATE(CGXTextCellTipWnd)
   public:
@@ -31,5 +29,3 @@ class CGXTextCellTipWnd : public CWnd {
     CRect m_textRect;
     BOOL m_bShown = FALSE;
 };
-
-#pragma GCC visibility pop

@@ -13,9 +13,3 @@ void GXInit(WORD mfcVersion, const char*, const char*) {
     g_state.m_nMfcVersion = mfcVersion;
     ++g_state.m_nInitCount;
 }
-
-namespace gxstandin {
-void ResetAppState() {
-    g_state = GXAppState{};
-}
-} // namespace gxstandin

@@ -3,8 +3,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 struct GXAppState {
     BOOL m_bInitDone = FALSE;
     WORD m_nMfcVersion = 0;
@@ -13,10 +11,3 @@ struct GXAppState {
 
 GXAppState* GXGetAppState();
 void GXInit(WORD mfcVersion = 0x0B00, const char* language = nullptr, const char* path = nullptr);
-
-namespace gxstandin {
-// Puts the kit back to its state before the first GXInit.
-void ResetAppState();
-} // namespace gxstandin
-
-#pragma GCC visibility pop

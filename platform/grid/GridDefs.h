@@ -4,8 +4,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 // A row or column number; row 0 holds the column headers and column 0 the row headers.
 typedef DWORD ROWCOL;
 #define GX_INVALID ((ROWCOL)0xFFFFFFFF)
@@ -131,5 +129,3 @@ typedef HBRUSH__* HBRUSH;
 #ifndef VK_F4
 #define VK_F4 0x73
 #endif
-
-#pragma GCC visibility pop

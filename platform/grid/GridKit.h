@@ -22,7 +22,3 @@
 #include "grid/GXTextCellTipWnd.h"
 #include "grid/GridApp.h"
 #include "grid/GridDefs.h"
-
-#pragma GCC visibility push(default)
-
-#pragma GCC visibility pop

@@ -1,8 +1,13 @@
 #include "HostServiceSink.h"
 
 namespace {
-CHostServiceSink g_defaultSink;
-CHostServiceSink* g_sink = &g_defaultSink;
+// Never destroyed: the library's resource holder, a global of its own, reports its unload here
+// when the process ends, after this file's globals may be gone.
+CHostServiceSink& DefaultSink() {
+    static auto* sink = new CHostServiceSink();
+    return *sink;
+}
+CHostServiceSink* g_sink = nullptr; // the default sink
 } // namespace
 
 void CHostServiceSink::StatusBarText(UINT, const CString&) {}
@@ -22,9 +27,9 @@ CString CHostServiceSink::LanguageDirectory(const CString&) {
 }
 
 void CHostServiceSink::Set(CHostServiceSink* sink) {
-    g_sink = sink ? sink : &g_defaultSink;
+    g_sink = sink;
 }
 
 CHostServiceSink& CHostServiceSink::Get() {
-    return *g_sink;
+    return g_sink ? *g_sink : DefaultSink();
 }

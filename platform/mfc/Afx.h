@@ -26,7 +26,3 @@
 #include "mfc/Wnd.h"
 #include "win/WinApi.h"
 #include "win/WinTypes.h"
-
-#pragma GCC visibility push(default)
-
-#pragma GCC visibility pop

@@ -25,11 +25,9 @@
 #include "mfc/File.h"
 #include "win/Export.h"
 
-#pragma GCC visibility push(default)
-
 class CDocument;
 
-class CArchive {
+class TOVAN_EXPORT CArchive {
   public:
     enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2 };
 
@@ -115,8 +113,8 @@ class CArchive {
         return *this;
     }
 
-    friend TOVAN_API CArchive& operator<<(CArchive& ar, const CString& s);
-    friend TOVAN_API CArchive& operator>>(CArchive& ar, CString& s);
+    friend TOVAN_EXPORT CArchive& operator<<(CArchive& ar, const CString& s);
+    friend TOVAN_EXPORT CArchive& operator>>(CArchive& ar, CString& s);
 
     // Bytes left to read, the buffered ones included (0 for a storing archive).
     ULONGLONG GetRemaining() const;
@@ -206,5 +204,3 @@ class CArchive {
     BYTE* m_lpStoreMax; // storing: the end of the buffer; else m_lpBufStart
     BYTE* m_lpLoadMax;  // loading: the end of the bytes read in; else m_lpBufStart
 };
-
-#pragma GCC visibility pop

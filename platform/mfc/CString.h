@@ -6,11 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
-class CString {
+class TOVAN_EXPORT CString {
   public:
     CString() = default;
     CString(const char* text) : m_s(text ? text : "") {}
@@ -128,5 +127,3 @@ class CString {
 
 typedef CString CStringW;
 typedef CString CStringA;
-
-#pragma GCC visibility pop

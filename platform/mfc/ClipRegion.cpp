@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "mfc/StandInInternals.h"
+
 namespace {
 std::map<const CDC*, std::vector<CRect>>& Exclusions() {
     static auto* exclusions = new std::map<const CDC*, std::vector<CRect>>();
@@ -18,15 +20,8 @@ int ExcludeClipRect(CDC* dc, int left, int top, int right, int bottom) {
     return Exclusions()[dc].empty() ? SIMPLEREGION : COMPLEXREGION;
 }
 
-namespace afxstandin {
-
-std::vector<CRect> GetExcludedClipRects(const CDC* dc) {
-    auto it = Exclusions().find(dc);
-    return it == Exclusions().end() ? std::vector<CRect>{} : it->second;
+namespace afxstate {
+std::map<const CDC*, std::vector<CRect>>& ClipExclusions() {
+    return Exclusions();
 }
-
-void ResetClipRegion(const CDC* dc) {
-    Exclusions().erase(dc);
-}
-
-} // namespace afxstandin
+} // namespace afxstate

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "mfc/Gdi.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 #ifndef NULLREGION
 #define NULLREGION 1
@@ -16,15 +15,4 @@
 #endif
 
 // Leaves the rectangle out of what `dc` paints from now on; the kind of region left.
-int ExcludeClipRect(CDC* dc, int left, int top, int right, int bottom);
-
-namespace afxstandin {
-
-// The rectangles excluded from `dc`'s clip region, in the order excluded.
-std::vector<CRect> GetExcludedClipRects(const CDC* dc);
-// Gives `dc` its whole clip region back (call before the device context goes away).
-void ResetClipRegion(const CDC* dc);
-
-} // namespace afxstandin
-
-#pragma GCC visibility pop
+TOVAN_EXPORT int ExcludeClipRect(CDC* dc, int left, int top, int right, int bottom);

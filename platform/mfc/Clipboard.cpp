@@ -1,5 +1,7 @@
 #include "mfc/Clipboard.h"
 
+#include "mfc/StandInInternals.h"
+
 namespace {
 bool g_open = false;
 HWND g_owner = nullptr;
@@ -58,18 +60,22 @@ BOOL SetClipboardText(const CString& text) {
 CString GetClipboardText() {
     return g_hasText ? g_text : CString();
 }
-void PutClipboardText(const CString& text) {
-    g_text = text;
-    g_hasText = true;
-}
-void HoldClipboardOpen(bool held) {
-    g_heldByOther = held;
-}
-void ResetClipboard() {
-    g_open = false;
-    g_owner = nullptr;
-    g_heldByOther = false;
-    g_hasText = false;
-    g_text.Empty();
-}
 } // namespace afxstandin
+
+namespace afxstate {
+bool& ClipboardOpen() {
+    return g_open;
+}
+HWND& ClipboardOwner() {
+    return g_owner;
+}
+bool& ClipboardHeldByOther() {
+    return g_heldByOther;
+}
+bool& ClipboardHasText() {
+    return g_hasText;
+}
+CString& ClipboardText() {
+    return g_text;
+}
+} // namespace afxstate

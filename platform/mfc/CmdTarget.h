@@ -3,9 +3,8 @@
 #pragma once
 
 #include "mfc/Object.h"
+#include "win/Export.h"
 #include "win/WinTypes.h"
-
-#pragma GCC visibility push(default)
 
 class CCmdTarget;
 
@@ -34,7 +33,7 @@ struct AFX_MSGMAP {
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
-class CCmdTarget : public CObject {
+class TOVAN_EXPORT CCmdTarget : public CObject {
     DECLARE_DYNAMIC(CCmdTarget)
   public:
     // Dispatches a message through the map chain; TRUE when a handler took it.
@@ -49,7 +48,7 @@ class CCmdTarget : public CObject {
 #define CN_UPDATE_COMMAND_UI 0xFFFF
 
 // Asks a command's update handler whether the command is enabled (or checked).
-class CCmdUI {
+class TOVAN_EXPORT CCmdUI {
   public:
     explicit CCmdUI(UINT id) : m_nID(id) {}
     virtual ~CCmdUI() = default;
@@ -264,5 +263,3 @@ class CCmdUI {
 #define ON_WM_SHOWWINDOW()                                                                                   \
     { WM_SHOWWINDOW, 0, 0, 0, AFX_MSG_ADAPTER(self_->OnShowWindow((BOOL)w_, (UINT)l_); return 0;) }          \
     ,
-
-#pragma GCC visibility pop

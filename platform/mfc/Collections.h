@@ -7,8 +7,7 @@
 
 #include "mfc/CString.h"
 #include "mfc/Object.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 typedef void* POSITION;
 #define BEFORE_START_POSITION ((POSITION)-1L)
@@ -76,13 +75,13 @@ template <class TYPE, class ARG_TYPE = const TYPE&> class CArray : public CObjec
     std::vector<TYPE> m_data;
 };
 
-class CStringArray : public CArray<CString, const CString&> {};
-class CPtrArray : public CArray<void*, void*> {};
-class CObArray : public CArray<CObject*, CObject*> {};
-class CDWordArray : public CArray<DWORD, DWORD> {};
-class CUIntArray : public CArray<UINT, UINT> {};
-class CWordArray : public CArray<WORD, WORD> {};
-class CByteArray : public CArray<BYTE, BYTE> {};
+class TOVAN_EXPORT CStringArray : public CArray<CString, const CString&> {};
+class TOVAN_EXPORT CPtrArray : public CArray<void*, void*> {};
+class TOVAN_EXPORT CObArray : public CArray<CObject*, CObject*> {};
+class TOVAN_EXPORT CDWordArray : public CArray<DWORD, DWORD> {};
+class TOVAN_EXPORT CUIntArray : public CArray<UINT, UINT> {};
+class TOVAN_EXPORT CWordArray : public CArray<WORD, WORD> {};
+class TOVAN_EXPORT CByteArray : public CArray<BYTE, BYTE> {};
 
 template <class BASE_CLASS, class TYPE> class CTypedPtrArray : public BASE_CLASS {
   public:
@@ -197,9 +196,9 @@ template <class TYPE, class ARG_TYPE = const TYPE&> class CList : public CObject
     INT_PTR m_count = 0;
 };
 
-class CPtrList : public CList<void*, void*> {};
-class CObList : public CList<CObject*, CObject*> {};
-class CStringList : public CList<CString, const CString&> {};
+class TOVAN_EXPORT CPtrList : public CList<void*, void*> {};
+class TOVAN_EXPORT CObList : public CList<CObject*, CObject*> {};
+class TOVAN_EXPORT CStringList : public CList<CString, const CString&> {};
 
 template <class BASE_CLASS, class TYPE> class CTypedPtrList : public BASE_CLASS {
   public:
@@ -213,5 +212,3 @@ template <class BASE_CLASS, class TYPE> class CTypedPtrList : public BASE_CLASS 
     POSITION AddTail(TYPE v) { return BASE_CLASS::AddTail(v); }
     POSITION AddHead(TYPE v) { return BASE_CLASS::AddHead(v); }
 };
-
-#pragma GCC visibility pop

@@ -6,6 +6,7 @@
 
 #include "mfc/Clipboard.h"
 #include "mfc/Dialog.h"
+#include "mfc/StandInInternals.h"
 #include "win/Utf.h"
 
 IMPLEMENT_DYNAMIC(CControlWnd, CWnd)
@@ -773,48 +774,3 @@ BOOL CSpinButtonCtrl::ControlProc(UINT message, WPARAM wParam, LPARAM lParam, LR
         return FALSE;
     }
 }
-
-namespace afxstandin {
-
-namespace {
-bool CanUse(const CWnd* wnd) {
-    return wnd != nullptr && wnd->IsWindow() && wnd->IsWindowVisible() && wnd->IsWindowEnabled();
-}
-} // namespace
-
-BOOL ClickDlgItem(CWnd& parent, int id) {
-    CWnd* item = parent.GetDlgItem(id);
-    if (!CanUse(item))
-        return FALSE;
-    item->SendMessage(BM_CLICK);
-    return TRUE;
-}
-
-BOOL ChooseComboItem(CComboBox& combo, int index) {
-    if (!CanUse(&combo) || index < 0 || index >= combo.GetCount())
-        return FALSE;
-    combo.SetCurSel(index);
-    if (CWnd* parent = combo.GetParent())
-        parent->SendMessage(WM_COMMAND, MAKELONG(combo.GetDlgCtrlID(), CBN_SELCHANGE),
-                            reinterpret_cast<LPARAM>(combo.m_hWnd));
-    return TRUE;
-}
-
-BOOL TypeText(CWnd& target, const char* text) {
-    if (!CanUse(&target) || text == nullptr)
-        return FALSE;
-    const CString all(text);
-    for (int i = 0; i < all.GetLength(); ++i)
-        target.SendMessage(WM_CHAR, static_cast<WPARAM>(all.GetAt(i)), 1);
-    return TRUE;
-}
-
-BOOL ClickSpin(CSpinButtonCtrl& spin, int count) {
-    if (!CanUse(&spin))
-        return FALSE;
-    for (int i = 0; i < (count < 0 ? -count : count); ++i)
-        spin.Step(count < 0 ? -1 : 1);
-    return TRUE;
-}
-
-} // namespace afxstandin

@@ -11,8 +11,7 @@
 #include "mfc/DataExchange.h"
 #include "mfc/Gdi.h"
 #include "mfc/Wnd.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 // Bitmap handles. The system bitmaps (OBM_*) are the only ones there are; a resource
 // library holds none.
@@ -37,11 +36,11 @@ struct BITMAP {
 #endif
 
 // With no instance the system's bitmaps, by OBM_ identifier; nullptr for anything else.
-HBITMAP LoadBitmap(HINSTANCE instance, LPCTSTR name);
+TOVAN_EXPORT HBITMAP LoadBitmap(HINSTANCE instance, LPCTSTR name);
 // Fills a BITMAP for a bitmap handle; the number of bytes written, 0 for an unknown handle.
-int GetObject(HANDLE object, int size, LPVOID buffer);
+TOVAN_EXPORT int GetObject(HANDLE object, int size, LPVOID buffer);
 // The OBM_ identifier a system bitmap was loaded from, 0 for an unknown handle.
-UINT GetBitmapResourceId(HBITMAP bitmap);
+TOVAN_EXPORT UINT GetBitmapResourceId(HBITMAP bitmap);
 
 // Messages of the control classes
 #ifndef WM_ERASEBKGND
@@ -251,7 +250,7 @@ typedef NMUPDOWN* LPNMUPDOWN;
 
 // The shared part of every control: the window procedure of its class runs after the
 // message map, and DefWindowProc gives a derived control that class behaviour on demand.
-class CControlWnd : public CWnd {
+class TOVAN_EXPORT CControlWnd : public CWnd {
     DECLARE_DYNAMIC(CControlWnd)
   public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -264,7 +263,7 @@ class CControlWnd : public CWnd {
     void NotifyParent(UINT code);
 };
 
-class CButton : public CControlWnd {
+class TOVAN_EXPORT CButton : public CControlWnd {
     DECLARE_DYNAMIC(CButton)
   public:
     using CWnd::Create;
@@ -281,7 +280,7 @@ class CButton : public CControlWnd {
     int m_nCheck = BST_UNCHECKED;
 };
 
-class CEdit : public CControlWnd {
+class TOVAN_EXPORT CEdit : public CControlWnd {
     DECLARE_DYNAMIC(CEdit)
   public:
     using CWnd::Create;
@@ -330,7 +329,7 @@ class CEdit : public CControlWnd {
     BOOL m_bCanUndo = FALSE;
 };
 
-class CStatic : public CControlWnd {
+class TOVAN_EXPORT CStatic : public CControlWnd {
     DECLARE_DYNAMIC(CStatic)
   public:
     using CWnd::Create;
@@ -346,7 +345,7 @@ class CStatic : public CControlWnd {
     HBITMAP m_hBitmap = nullptr;
 };
 
-class CComboBox : public CControlWnd {
+class TOVAN_EXPORT CComboBox : public CControlWnd {
     DECLARE_DYNAMIC(CComboBox)
   public:
     using CWnd::Create;
@@ -391,7 +390,7 @@ class CComboBox : public CControlWnd {
 // object behind an identifier changes when a dialog binds it); with UDS_AUTOBUDDY it is the
 // control before it in its dialog's template. With UDS_SETBUDDYINT the buddy's text is the
 // position: setting the position writes it, reading the position reads it.
-class CSpinButtonCtrl : public CControlWnd, public afxdetail::CBindableControl {
+class TOVAN_EXPORT CSpinButtonCtrl : public CControlWnd, public afxdetail::CBindableControl {
     DECLARE_DYNAMIC(CSpinButtonCtrl)
   public:
     using CWnd::Create;
@@ -431,21 +430,3 @@ class CSpinButtonCtrl : public CControlWnd, public afxdetail::CBindableControl {
     mutable int m_nPos = 0;
     int m_nBuddyId = 0;
 };
-
-namespace afxstandin {
-
-// What a user does with the mouse and keyboard. Each returns FALSE when the user could not
-// do it: no such control, or it is hidden or disabled.
-
-// Clicks the dialog item `id` of `parent` (a button: BM_CLICK).
-BOOL ClickDlgItem(CWnd& parent, int id);
-// Picks entry `index` from the list of a combo box; the parent hears CBN_SELCHANGE.
-BOOL ChooseComboItem(CComboBox& combo, int index);
-// Types the characters of `text` (UTF-8) into the window as WM_CHAR messages.
-BOOL TypeText(CWnd& target, const char* text);
-// Presses the up (positive) or down (negative) arrow of a spin control `count` times.
-BOOL ClickSpin(CSpinButtonCtrl& spin, int count);
-
-} // namespace afxstandin
-
-#pragma GCC visibility pop

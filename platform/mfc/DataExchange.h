@@ -5,10 +5,9 @@
 
 #include "mfc/CString.h"
 #include "mfc/Wnd.h"
+#include "win/Export.h"
 
-#pragma GCC visibility push(default)
-
-class CDataExchange {
+class TOVAN_EXPORT CDataExchange {
   public:
     CDataExchange(CWnd* dlgWnd, BOOL saveAndValidate)
         : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dlgWnd) {}
@@ -46,21 +45,19 @@ class CBindableControl {
 // Binds `control` to the window's control `id` the first time (it takes over the control's
 // place, style, text and state); later exchanges leave it alone. A control that is not one
 // of the template's, or already has an object, fails the exchange.
-void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+TOVAN_EXPORT void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 
 // The text of control `id` as a whole number, or as it stands. Saving: a text that is no
 // number of the kind (a UINT takes no sign) or does not fit shows "Please enter a positive
 // integer." or "Please enter an integer." and fails the exchange.
-void DDX_Text(CDataExchange* pDX, int id, UINT& value);
-void DDX_Text(CDataExchange* pDX, int id, int& value);
-void DDX_Text(CDataExchange* pDX, int id, CString& value);
+TOVAN_EXPORT void DDX_Text(CDataExchange* pDX, int id, UINT& value);
+TOVAN_EXPORT void DDX_Text(CDataExchange* pDX, int id, int& value);
+TOVAN_EXPORT void DDX_Text(CDataExchange* pDX, int id, CString& value);
 // The text of a combo box: saving, the selected entry's text of a drop-down list (empty
 // without a selection), else the edit text; loading, the first entry that begins with the
 // value is selected (a drop-down list without one keeps its selection), else the edit shows it.
-void DDX_CBString(CDataExchange* pDX, int id, CString& value);
+TOVAN_EXPORT void DDX_CBString(CDataExchange* pDX, int id, CString& value);
 // Saving only: a value outside `minVal`..`maxVal` shows "Please enter an integer between
 // <min> and <max>." (MB_ICONEXCLAMATION) and fails the exchange.
-void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
-
-#pragma GCC visibility pop
+TOVAN_EXPORT void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
+TOVAN_EXPORT void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);

@@ -6,6 +6,7 @@
 
 #include "mfc/ModuleState.h"
 #include "mfc/ResourceTable.h"
+#include "mfc/StandInInternals.h"
 #include "win/WinApi.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -17,11 +18,6 @@ ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 namespace {
-
-struct Script {
-    int endWith;
-    afxstandin::DialogActions actions;
-};
 
 std::map<std::pair<HINSTANCE, UINT>, DialogTemplate>& Templates() {
     static auto* templates = new std::map<std::pair<HINSTANCE, UINT>, DialogTemplate>();
@@ -38,7 +34,7 @@ std::map<std::pair<HINSTANCE, UINT>, HICON__>& Icons() {
     return *icons;
 }
 std::vector<afxstandin::DrawnIcon> g_drawnIcons;
-std::deque<Script> g_scripts;
+std::deque<afxstate::DialogScript> g_scripts;
 std::vector<afxstandin::ShownDialog> g_shown;
 
 // A template's control, owned by its dialog until a control object takes it over.
@@ -91,27 +87,6 @@ BOOL DrawIcon(CDC* dc, int x, int y, HICON icon) {
 
 namespace afxstandin {
 
-const std::vector<DrawnIcon>& GetDrawnIcons() {
-    return g_drawnIcons;
-}
-
-CString GetIconName(HICON icon) {
-    for (auto& [key, value] : Icons())
-        if (&value == icon) {
-            const std::string* name = resources::FindIcon(key.first, key.second);
-            return name ? CString(name->c_str()) : CString();
-        }
-    return CString();
-}
-
-void RegisterDialogTemplate(UINT id, const DialogTemplate& tmpl, HINSTANCE module) {
-    Templates()[{module, id}] = tmpl;
-}
-
-void UnregisterDialogTemplate(UINT id, HINSTANCE module) {
-    Templates().erase({module, id});
-}
-
 void CreateTemplateControls(CWnd& parent, const DialogTemplate& tmpl) {
     for (const DialogTemplateItem& item : tmpl.items) {
         CWnd* control = MakeControl(item.className);
@@ -158,21 +133,25 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
     return it == Templates().end() ? nullptr : &it->second;
 }
 
-void ScriptDialog(int endWith, DialogActions actions) {
-    g_scripts.push_back(Script{endWith, std::move(actions)});
-}
+} // namespace afxstandin
 
-const std::vector<ShownDialog>& GetShownDialogs() {
+namespace afxstate {
+std::map<std::pair<HINSTANCE, UINT>, DialogTemplate>& DialogTemplates() {
+    return Templates();
+}
+std::map<std::pair<HINSTANCE, UINT>, HICON__>& Icons() {
+    return ::Icons();
+}
+std::deque<DialogScript>& DialogScripts() {
+    return g_scripts;
+}
+std::vector<afxstandin::ShownDialog>& ShownDialogs() {
     return g_shown;
 }
-
-void ClearDialogs() {
-    g_drawnIcons.clear();
-    g_scripts.clear();
-    g_shown.clear();
+std::vector<afxstandin::DrawnIcon>& DrawnIcons() {
+    return g_drawnIcons;
 }
-
-} // namespace afxstandin
+} // namespace afxstate
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate), m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}

@@ -13,8 +13,7 @@
 #include "mfc/DataExchange.h"
 #include "mfc/Geometry.h"
 #include "mfc/Wnd.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 #ifndef WS_CAPTION
 #define WS_CAPTION 0x00C00000L
@@ -47,11 +46,11 @@ struct HICON__ {
 typedef HICON__* HICON;
 
 // An icon of the resource module `instance`; nullptr when it holds none under that identifier.
-HICON LoadIcon(HINSTANCE instance, LPCTSTR name);
+TOVAN_EXPORT HICON LoadIcon(HINSTANCE instance, LPCTSTR name);
 // The 32 by 32 pixels of a standard icon; 0 for any other metric.
-int GetSystemMetrics(int index);
+TOVAN_EXPORT int GetSystemMetrics(int index);
 // Draws `icon` with its top left corner at (x, y); recorded (see afxstandin::GetDrawnIcons).
-BOOL DrawIcon(CDC* dc, int x, int y, HICON icon);
+TOVAN_EXPORT BOOL DrawIcon(CDC* dc, int x, int y, HICON icon);
 
 // One child control of a dialog template.
 struct DialogTemplateItem {
@@ -77,7 +76,7 @@ struct DialogTemplate {
     DialogTemplate& AddComboItem(const char* text);
 };
 
-class CDialog : public CWnd {
+class TOVAN_EXPORT CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
   public:
     CDialog() = default;
@@ -139,54 +138,3 @@ class CDialog : public CWnd {
     BOOL m_bEnded = FALSE;
     int m_nModalResult = -1;
 };
-
-namespace afxstandin {
-
-// Registers a dialog template. With a module the template belongs to that resource module and
-// is found only while it is MFC's current resource handle; without one it is found always.
-// Makes the controls of `tmpl` as children of `parent`, in the template's order; they belong to
-// `parent` until a control object takes one over (SubclassDlgItem).
-void CreateTemplateControls(CWnd& parent, const DialogTemplate& tmpl);
-// The controls of `parent` that came from a template and were not taken over.
-std::vector<CWnd*> TemplateControlsOf(const CWnd& parent);
-void RegisterDialogTemplate(UINT id, const DialogTemplate& tmpl, HINSTANCE module = nullptr);
-void UnregisterDialogTemplate(UINT id, HINSTANCE module = nullptr);
-// The template a dialog made now would use: the one registered for the current resource
-// handle, else the one of that resource module's data, else the one registered without a
-// module; nullptr when none exists.
-const DialogTemplate* FindDialogTemplate(UINT id);
-
-// What the user does while a modal dialog is up. It may end the dialog itself (a click on
-// OK, EndDialog); if it does not, the scripted button ends it.
-using DialogActions = std::function<void(CDialog& dialog)>;
-// Scripts the next DoModal: the actions, then `endWith`: IDOK and IDCANCEL press those buttons
-// (the dialog's OnOK or OnCancel runs and may refuse to end); any other value ends the dialog
-// with that value. A press the dialog refuses is followed by Cancel. Without a script the
-// user cancels.
-void ScriptDialog(int endWith, DialogActions actions = nullptr);
-
-struct DrawnIcon {
-    CDC* dc;
-    int x;
-    int y;
-    HICON icon;
-};
-const std::vector<DrawnIcon>& GetDrawnIcons();
-// The resource name of an icon LoadIcon gave; empty for any other handle.
-CString GetIconName(HICON icon);
-
-struct ShownDialog {
-    UINT templateId;
-    CString caption;
-    BOOL modal;
-    int result;   // what DoModal returned; 0 for a modeless dialog
-    BOOL refused; // the scripted button did not end the dialog
-};
-// Dialogs made since the last clear, in the order they were made.
-const std::vector<ShownDialog>& GetShownDialogs();
-// Forgets the scripts, the dialogs shown and the icons drawn (not the templates).
-void ClearDialogs();
-
-} // namespace afxstandin
-
-#pragma GCC visibility pop

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "mfc/StandInInternals.h"
+
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -84,17 +86,12 @@ bool g_cancelPrintDialog = false;
 
 } // namespace
 
-const afxstandin::PrintJob& afxstandin::LastPrintJob() {
+afxstandin::PrintJob& afxstate::LastPrintJob() {
     return g_lastJob;
 }
 
-void afxstandin::CancelNextPrintDialog() {
-    g_cancelPrintDialog = true;
-}
-
-void afxstandin::ResetPrinting() {
-    g_lastJob = PrintJob();
-    g_cancelPrintDialog = false;
+bool& afxstate::CancelNextPrintDialog() {
+    return g_cancelPrintDialog;
 }
 
 void CView::OnPrepareDC(CDC*, CPrintInfo* info) {

@@ -7,8 +7,7 @@
 #include "mfc/CmdTarget.h"
 #include "mfc/Gdi.h"
 #include "mfc/Wnd.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CFrameWnd;
 class CView;
@@ -17,7 +16,7 @@ typedef void* POSITION;
 #define ID_FILE_PRINT 0xE107
 #define ID_FILE_PRINT_PREVIEW 0xE109
 
-class CDocument : public CCmdTarget {
+class TOVAN_EXPORT CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
   public:
     CDocument() = default;
@@ -55,7 +54,7 @@ class CDocument : public CCmdTarget {
     std::vector<CView*> m_views;
 };
 
-class CView : public CWnd {
+class TOVAN_EXPORT CView : public CWnd {
     DECLARE_DYNAMIC(CView)
   public:
     CView() = default;
@@ -90,23 +89,3 @@ class CView : public CWnd {
     int m_nUpdates = 0;
     LPARAM m_lastHint = 0;
 };
-
-namespace afxstandin {
-
-// What the last print or preview command did.
-struct PrintJob {
-    BOOL started = FALSE; // the print dialog was confirmed
-    BOOL preview = FALSE;
-    DWORD dialogFlags = 0; // the print dialog's settings as the view left them
-    HINSTANCE dialogInstance = nullptr;
-    std::vector<UINT> pages; // the pages printed, in order
-    std::vector<DrawRecord> records;
-};
-const PrintJob& LastPrintJob();
-// The user cancels the next print dialog.
-void CancelNextPrintDialog();
-void ResetPrinting();
-
-} // namespace afxstandin
-
-#pragma GCC visibility pop

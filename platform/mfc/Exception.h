@@ -3,10 +3,9 @@
 
 #include "mfc/CString.h"
 #include "mfc/Object.h"
+#include "win/Export.h"
 
-#pragma GCC visibility push(default)
-
-class CException : public CObject {
+class TOVAN_EXPORT CException : public CObject {
     DECLARE_DYNAMIC(CException)
   public:
     CException() = default;
@@ -15,7 +14,7 @@ class CException : public CObject {
     void Delete() {}
 };
 
-class CArchiveException : public CException {
+class TOVAN_EXPORT CArchiveException : public CException {
     DECLARE_DYNAMIC(CArchiveException)
   public:
     enum {
@@ -35,7 +34,7 @@ class CArchiveException : public CException {
     CString m_strFileName;
 };
 
-class CFileException : public CException {
+class TOVAN_EXPORT CFileException : public CException {
     DECLARE_DYNAMIC(CFileException)
   public:
     enum {
@@ -63,16 +62,15 @@ class CFileException : public CException {
     CString m_strFileName;
 };
 
-class CMemoryException : public CException {
+class TOVAN_EXPORT CMemoryException : public CException {
     DECLARE_DYNAMIC(CMemoryException)
 };
 
-class CUserException : public CException {
+class TOVAN_EXPORT CUserException : public CException {
     DECLARE_DYNAMIC(CUserException)
 };
 
-[[noreturn]] void AfxThrowArchiveException(int cause, const char* fileName = nullptr);
-[[noreturn]] void AfxThrowFileException(int cause, LONG osError = -1, const char* fileName = nullptr);
-[[noreturn]] void AfxThrowUserException();
-
-#pragma GCC visibility pop
+[[noreturn]] TOVAN_EXPORT void AfxThrowArchiveException(int cause, const char* fileName = nullptr);
+[[noreturn]] TOVAN_EXPORT void AfxThrowFileException(int cause, LONG osError = -1,
+                                                     const char* fileName = nullptr);
+[[noreturn]] TOVAN_EXPORT void AfxThrowUserException();

@@ -8,10 +8,9 @@
 #include "mfc/CString.h"
 #include "mfc/Exception.h"
 #include "mfc/Object.h"
+#include "win/Export.h"
 
-#pragma GCC visibility push(default)
-
-class CFile : public CObject {
+class TOVAN_EXPORT CFile : public CObject {
     DECLARE_DYNAMIC(CFile)
   public:
     enum OpenFlags {
@@ -57,7 +56,7 @@ class CFile : public CObject {
     CString m_strFileName;
 };
 
-class CMemFile : public CFile {
+class TOVAN_EXPORT CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile)
   public:
     // The memory grows by chunks, each at least as large as all before it (and a whole
@@ -106,5 +105,3 @@ class CMemFile : public CFile {
     mutable size_t m_lastChunk = 0;
     mutable std::vector<BYTE> m_joined;
 };
-
-#pragma GCC visibility pop

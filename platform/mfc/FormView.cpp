@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "mfc/StandInInternals.h"
+
 IMPLEMENT_DYNAMIC(CScrollView, CView)
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
 

@@ -6,15 +6,14 @@
 #include "mfc/Dialog.h"
 #include "mfc/Document.h"
 #include "mfc/Geometry.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 #ifndef WA_INACTIVE
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
 #endif
 
-class CScrollView : public CView {
+class TOVAN_EXPORT CScrollView : public CView {
     DECLARE_DYNAMIC(CScrollView)
   public:
     CScrollView() = default;
@@ -41,7 +40,7 @@ class CScrollView : public CView {
     CPoint m_scrollPos{0, 0};
 };
 
-class CFormView : public CScrollView {
+class TOVAN_EXPORT CFormView : public CScrollView {
     DECLARE_DYNAMIC(CFormView)
   public:
     explicit CFormView(UINT nIDTemplate);
@@ -72,5 +71,3 @@ class CFormView : public CScrollView {
 
     DECLARE_MESSAGE_MAP()
 };
-
-#pragma GCC visibility pop

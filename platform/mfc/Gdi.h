@@ -9,8 +9,7 @@
 #include "mfc/Geometry.h"
 #include "mfc/Object.h"
 #include "mfc/PrintInfo.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 struct LOGFONT {
     LONG lfHeight = 0;
@@ -49,7 +48,7 @@ struct LOGFONT {
 #define MM_ISOTROPIC 7
 #define MM_ANISOTROPIC 8
 
-class CGdiObject : public CObject {
+class TOVAN_EXPORT CGdiObject : public CObject {
     DECLARE_DYNAMIC(CGdiObject)
   public:
     BOOL DeleteObject() {
@@ -63,7 +62,7 @@ class CGdiObject : public CObject {
     BOOL m_bCreated = FALSE;
 };
 
-class CFont : public CGdiObject {
+class TOVAN_EXPORT CFont : public CGdiObject {
     DECLARE_DYNAMIC(CFont)
   public:
     BOOL CreateFontIndirect(const LOGFONT* lf);
@@ -78,7 +77,7 @@ class CFont : public CGdiObject {
     LOGFONT m_log;
 };
 
-class CBrush : public CGdiObject {
+class TOVAN_EXPORT CBrush : public CGdiObject {
     DECLARE_DYNAMIC(CBrush)
   public:
     CBrush() = default;
@@ -94,7 +93,7 @@ class CBrush : public CGdiObject {
     COLORREF m_color = 0;
 };
 
-class CPen : public CGdiObject {
+class TOVAN_EXPORT CPen : public CGdiObject {
     DECLARE_DYNAMIC(CPen)
   public:
     CPen() = default;
@@ -114,7 +113,7 @@ class CPen : public CGdiObject {
     COLORREF m_color = 0;
 };
 
-class CBitmap : public CGdiObject {
+class TOVAN_EXPORT CBitmap : public CGdiObject {
     DECLARE_DYNAMIC(CBitmap)
   public:
     BOOL LoadOEMBitmap(UINT id) {
@@ -141,7 +140,7 @@ struct DrawRecord {
     LONG fontWeight = 0;
 };
 
-class CDC : public CObject {
+class TOVAN_EXPORT CDC : public CObject {
     DECLARE_DYNAMIC(CDC)
   public:
     CDC() = default;
@@ -232,15 +231,13 @@ class CDC : public CObject {
     std::vector<DrawRecord> m_records;
 };
 
-class CClientDC : public CDC {
+class TOVAN_EXPORT CClientDC : public CDC {
   public:
     explicit CClientDC(class CWnd*) {}
 };
 
 // Begins a paint: the window's update region is validated.
-class CPaintDC : public CDC {
+class TOVAN_EXPORT CPaintDC : public CDC {
   public:
     explicit CPaintDC(class CWnd* wnd);
 };
-
-#pragma GCC visibility pop

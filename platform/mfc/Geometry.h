@@ -3,11 +3,10 @@
 
 #include <algorithm>
 
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
-class CPoint : public POINT {
+class TOVAN_EXPORT CPoint : public POINT {
   public:
     CPoint() : POINT{0, 0} {}
     CPoint(int x_, int y_) : POINT{x_, y_} {}
@@ -20,7 +19,7 @@ class CPoint : public POINT {
     }
 };
 
-class CSize : public SIZE {
+class TOVAN_EXPORT CSize : public SIZE {
   public:
     CSize() : SIZE{0, 0} {}
     CSize(int cx_, int cy_) : SIZE{cx_, cy_} {}
@@ -29,7 +28,7 @@ class CSize : public SIZE {
     bool operator!=(const CSize& o) const { return !(*this == o); }
 };
 
-class CRect : public RECT {
+class TOVAN_EXPORT CRect : public RECT {
   public:
     CRect() : RECT{0, 0, 0, 0} {}
     CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
@@ -87,5 +86,3 @@ class CRect : public RECT {
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
 };
-
-#pragma GCC visibility pop

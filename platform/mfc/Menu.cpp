@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "mfc/ModuleState.h"
+#include "mfc/StandInInternals.h"
 #include "mfc/Wnd.h"
 
 namespace {
@@ -10,18 +11,14 @@ std::deque<UINT> g_scripted;
 std::vector<afxstandin::TrackedMenu> g_tracked;
 } // namespace
 
-namespace afxstandin {
-void ScriptMenuCommand(UINT command) {
-    g_scripted.push_back(command);
+namespace afxstate {
+std::deque<UINT>& MenuCommands() {
+    return g_scripted;
 }
-const std::vector<TrackedMenu>& GetTrackedMenus() {
+std::vector<afxstandin::TrackedMenu>& TrackedMenus() {
     return g_tracked;
 }
-void ClearTrackedMenus() {
-    g_scripted.clear();
-    g_tracked.clear();
-}
-} // namespace afxstandin
+} // namespace afxstate
 
 CMenu::CMenu() = default;
 

@@ -11,8 +11,7 @@
 #include "mfc/Geometry.h"
 #include "mfc/Object.h"
 #include "mfc/ResourceTable.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 #define TPM_LEFTBUTTON 0x0000U
 #define TPM_RIGHTBUTTON 0x0002U
@@ -32,7 +31,7 @@
 
 class CWnd;
 
-class CMenu : public CObject {
+class TOVAN_EXPORT CMenu : public CObject {
   public:
     CMenu();
     ~CMenu() override;
@@ -71,25 +70,3 @@ class CMenu : public CObject {
     resources::MenuItem m_items;
     std::vector<std::unique_ptr<CMenu>> m_subMenus; // one a position; null for a command
 };
-
-namespace afxstandin {
-
-struct TrackedMenu {
-    UINT menuId; // the menu resource
-    int subMenu; // the popup's position in it; -1 for the loaded menu itself
-    UINT flags;
-    CPoint point; // screen coordinates
-    CWnd* owner;
-    bool hasRect;
-    CRect rect;
-    UINT command; // what the user chose; 0 for none
-};
-
-// The command that the next tracked menu returns (in order; 0 chooses nothing).
-void ScriptMenuCommand(UINT command);
-const std::vector<TrackedMenu>& GetTrackedMenus();
-void ClearTrackedMenus();
-
-} // namespace afxstandin
-
-#pragma GCC visibility pop

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "mfc/ModuleState.h"
+#include "mfc/StandInInternals.h"
 
 namespace {
 std::deque<int> g_answers;
@@ -19,17 +20,16 @@ int ShowMessageBox(const CString& text, const CString& caption, UINT type) {
     g_shown.push_back({text, caption, type, answer});
     return answer;
 }
-void ScriptMessageBoxAnswer(int answer) {
-    g_answers.push_back(answer);
+} // namespace afxstandin
+
+namespace afxstate {
+std::deque<int>& MessageBoxAnswers() {
+    return g_answers;
 }
-void ClearMessageBoxes() {
-    g_answers.clear();
-    g_shown.clear();
-}
-const std::vector<ShownMessageBox>& GetShownMessageBoxes() {
+std::vector<afxstandin::ShownMessageBox>& ShownMessageBoxes() {
     return g_shown;
 }
-} // namespace afxstandin
+} // namespace afxstate
 
 int AfxMessageBox(const char* text, UINT type, UINT) {
     return afxstandin::ShowMessageBox(CString(text), CString(AfxGetAppName()), type);

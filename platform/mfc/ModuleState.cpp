@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mfc/ResourceTable.h"
+#include "mfc/StandInInternals.h"
 
 namespace {
 // Kept for the whole process: extension-library entries live in it until the process ends.
@@ -22,22 +23,20 @@ IMPLEMENT_DYNAMIC(CDynLinkLibrary, CCmdTarget)
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
-namespace afxstandin {
-void SetCurrentModuleState(AFX_MODULE_STATE* state) {
-    g_current = state ? state : &ProcessState();
-    if (std::find(KnownStates().begin(), KnownStates().end(), g_current) == KnownStates().end())
-        KnownStates().push_back(g_current);
+namespace afxstate {
+AFX_MODULE_STATE*& CurrentModuleState() {
+    return g_current;
 }
-void SetExtensionInitFails(bool fails) {
-    g_initFails = fails;
+AFX_MODULE_STATE& ProcessModuleState() {
+    return ProcessState();
 }
-int CountLibraries(HMODULE module, AFX_MODULE_STATE* state) {
-    const AFX_MODULE_STATE* s = state ? state : g_current;
-    return static_cast<int>(
-        std::count_if(s->m_libraryList.begin(), s->m_libraryList.end(),
-                      [module](const CDynLinkLibrary* l) { return l->m_hModule == module; }));
+std::vector<AFX_MODULE_STATE*>& KnownModuleStates() {
+    return KnownStates();
 }
-} // namespace afxstandin
+bool& ExtensionInitFails() {
+    return g_initFails;
+}
+} // namespace afxstate
 
 AFX_MODULE_STATE* AfxGetModuleState() {
     return g_current;

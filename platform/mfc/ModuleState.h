@@ -6,9 +6,8 @@
 
 #include "mfc/CString.h"
 #include "mfc/CmdTarget.h"
+#include "win/Export.h"
 #include "win/WinTypes.h"
-
-#pragma GCC visibility push(default)
 
 #ifndef MAKEINTRESOURCE
 #define MAKEINTRESOURCE(i) ((LPCTSTR)(ULONG_PTR)(WORD)(i))
@@ -40,22 +39,22 @@ struct AFX_EXTENSION_MODULE {
     CRuntimeClass* pFirstSharedClass = nullptr;
 };
 
-AFX_MODULE_STATE* AfxGetModuleState();
-HINSTANCE AfxGetResourceHandle();
-void AfxSetResourceHandle(HINSTANCE handle);
-HINSTANCE AfxGetInstanceHandle();
+TOVAN_EXPORT AFX_MODULE_STATE* AfxGetModuleState();
+TOVAN_EXPORT HINSTANCE AfxGetResourceHandle();
+TOVAN_EXPORT void AfxSetResourceHandle(HINSTANCE handle);
+TOVAN_EXPORT HINSTANCE AfxGetInstanceHandle();
 // The module that holds a resource (a menu or a text by integer identifier): the current
 // resource handle first, then the extension libraries of the chain; the current resource
 // handle when none holds it.
-HINSTANCE AfxFindResourceHandle(LPCTSTR name, LPCTSTR type);
-CWinApp* AfxGetApp();
-CWnd* AfxGetMainWnd();
-const char* AfxGetAppName();
+TOVAN_EXPORT HINSTANCE AfxFindResourceHandle(LPCTSTR name, LPCTSTR type);
+TOVAN_EXPORT CWinApp* AfxGetApp();
+TOVAN_EXPORT CWnd* AfxGetMainWnd();
+TOVAN_EXPORT const char* AfxGetAppName();
 
-BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module);
-void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL all = FALSE);
+TOVAN_EXPORT BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module);
+TOVAN_EXPORT void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL all = FALSE);
 
-class CDynLinkLibrary : public CCmdTarget {
+class TOVAN_EXPORT CDynLinkLibrary : public CCmdTarget {
     DECLARE_DYNAMIC(CDynLinkLibrary)
   public:
     explicit CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL system = FALSE);
@@ -71,14 +70,14 @@ class CDynLinkLibrary : public CCmdTarget {
     AFX_MODULE_STATE* m_pModuleState;
 };
 
-class CWinThread : public CCmdTarget {
+class TOVAN_EXPORT CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
   public:
     CWnd* m_pMainWnd = nullptr;
     virtual CWnd* GetMainWnd() { return m_pMainWnd; }
 };
 
-class CWinApp : public CWinThread {
+class TOVAN_EXPORT CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
   public:
     explicit CWinApp(const char* appName = nullptr);
@@ -94,16 +93,3 @@ class CWinApp : public CWinThread {
   private:
     CString m_appName;
 };
-
-namespace afxstandin {
-
-// Makes another module state current (the state a host call runs in); nullptr restores the process state.
-void SetCurrentModuleState(AFX_MODULE_STATE* state);
-// Makes AfxInitExtensionModule fail.
-void SetExtensionInitFails(bool fails);
-// Extension libraries of `module` in the chain of `state` (the current one when nullptr).
-int CountLibraries(HMODULE module, AFX_MODULE_STATE* state = nullptr);
-
-} // namespace afxstandin
-
-#pragma GCC visibility pop

@@ -3,8 +3,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 struct tagMSG {
     HWND hwnd;
     UINT message;
@@ -15,5 +13,3 @@ struct tagMSG {
 };
 typedef tagMSG MSG;
 typedef tagMSG* LPMSG;
-
-#pragma GCC visibility pop

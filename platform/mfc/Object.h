@@ -3,14 +3,13 @@
 
 #include <cstring>
 
+#include "win/Export.h"
 #include "win/WinTypes.h"
-
-#pragma GCC visibility push(default)
 
 class CObject;
 class CArchive;
 
-struct CRuntimeClass {
+struct TOVAN_EXPORT CRuntimeClass {
     const char* m_lpszClassName;
     int m_nObjectSize;
     UINT m_wSchema;
@@ -23,7 +22,7 @@ struct CRuntimeClass {
     static CRuntimeClass* FromName(const char* className);
 };
 
-class CObject {
+class TOVAN_EXPORT CObject {
   public:
     virtual ~CObject() = default;
     virtual CRuntimeClass* GetRuntimeClass() const;
@@ -82,5 +81,3 @@ int RegisterClass(CRuntimeClass* pClass);
         return new class_name;                                                                               \
     }                                                                                                        \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)
-
-#pragma GCC visibility pop

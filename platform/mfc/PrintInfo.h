@@ -5,8 +5,7 @@
 
 #include "mfc/Geometry.h"
 #include "mfc/Object.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 #define PD_ALLPAGES 0x00000000
 #define PD_SELECTION 0x00000001
@@ -29,7 +28,7 @@ struct PRINTDLG {
 };
 
 // The print dialog's settings; no dialog is shown in the stand-in.
-class CPrintDialog : public CObject {
+class TOVAN_EXPORT CPrintDialog : public CObject {
     DECLARE_DYNAMIC(CPrintDialog)
   public:
     explicit CPrintDialog(BOOL bPrintSetupOnly,
@@ -40,7 +39,7 @@ class CPrintDialog : public CObject {
 
 // Owns its print dialog. A copy shares the dialog: whoever copies clears the copy's m_pPD
 // before the copy is destroyed.
-class CPrintInfo {
+class TOVAN_EXPORT CPrintInfo {
   public:
     static constexpr int PageWidth = 4800;
     static constexpr int PageHeight = 6600;
@@ -69,5 +68,3 @@ class CPrintInfo {
     UINT m_nMinPage = 1;
     UINT m_nMaxPage = 0xFFFF;
 };
-
-#pragma GCC visibility pop

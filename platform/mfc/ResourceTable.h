@@ -24,9 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "win/Export.h"
 #include "win/WinTypes.h"
-
-#pragma GCC visibility push(default)
 
 namespace resources {
 
@@ -57,26 +56,24 @@ struct DialogResource {
 
 // Loads a resource data file; nullptr when it is missing, unreadable, holds no entry or holds a
 // line that is none. Then `problem`, when given, says which, naming the file and the line.
-HINSTANCE LoadModuleFile(const std::string& path, std::string* problem = nullptr);
+TOVAN_EXPORT HINSTANCE LoadModuleFile(const std::string& path, std::string* problem = nullptr);
 // A module that holds no file (the library's own instance, a test's module).
-HINSTANCE CreateModule(const std::string& name);
-void FreeModule(HINSTANCE module);
-BOOL IsModule(HINSTANCE module);
-std::string GetModuleName(HINSTANCE module);
+TOVAN_EXPORT HINSTANCE CreateModule(const std::string& name);
+TOVAN_EXPORT void FreeModule(HINSTANCE module);
+TOVAN_EXPORT BOOL IsModule(HINSTANCE module);
+TOVAN_EXPORT std::string GetModuleName(HINSTANCE module);
 void AddString(HINSTANCE module, UINT id, const std::string& text);
 // The text `id` of `module`, nullptr when either is unknown.
-const std::string* FindString(HINSTANCE module, UINT id);
+TOVAN_EXPORT const std::string* FindString(HINSTANCE module, UINT id);
 void AddMenu(HINSTANCE module, UINT id, const MenuItem& menu);
 // The menu `id` of `module` (its top-level entries in `items`), nullptr when either is unknown.
-const MenuItem* FindMenu(HINSTANCE module, UINT id);
+TOVAN_EXPORT const MenuItem* FindMenu(HINSTANCE module, UINT id);
 // The dialog template `id` of `module`, nullptr when either is unknown.
-const DialogResource* FindDialog(HINSTANCE module, UINT id);
+TOVAN_EXPORT const DialogResource* FindDialog(HINSTANCE module, UINT id);
 // The name of icon `id` of `module`, nullptr when either is unknown.
-const std::string* FindIcon(HINSTANCE module, UINT id);
+TOVAN_EXPORT const std::string* FindIcon(HINSTANCE module, UINT id);
 // Parses the resource text format into `module`; returns the number of entries, -1 on a malformed
 // line, whose number (from 1) goes to `badLine` when given.
 int ParseInto(HINSTANCE module, const std::string& content, int* badLine = nullptr);
 
 } // namespace resources
-
-#pragma GCC visibility pop

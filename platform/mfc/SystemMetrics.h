@@ -2,9 +2,8 @@
 #pragma once
 
 #include "mfc/Gdi.h"
+#include "win/Export.h"
 #include "win/WinTypes.h"
-
-#pragma GCC visibility push(default)
 
 #ifndef SPI_GETNONCLIENTMETRICS
 #define SPI_GETNONCLIENTMETRICS 0x0029
@@ -39,6 +38,4 @@ constexpr UINT kNonClientMetricsSizeOld = 500;
 
 // SPI_GETNONCLIENTMETRICS fills a NONCLIENTMETRICS whose cbSize and uiParam name one of
 // the Windows sizes; FALSE for any other request.
-BOOL SystemParametersInfo(UINT action, UINT uiParam, LPVOID pvParam, UINT fWinIni);
-
-#pragma GCC visibility pop
+TOVAN_EXPORT BOOL SystemParametersInfo(UINT action, UINT uiParam, LPVOID pvParam, UINT fWinIni);

@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
-double _tstof(const char* text);
-int _tstoi(const char* text);
+TOVAN_EXPORT double _tstof(const char* text);
+TOVAN_EXPORT int _tstoi(const char* text);
 inline int _ttoi(const char* text) {
     return _tstoi(text);
 }
@@ -20,7 +19,7 @@ inline int _wtoi(const char* text) {
 inline double _wtof(const char* text) {
     return _tstof(text);
 }
-LONGLONG _tstoi64(const char* text);
+TOVAN_EXPORT LONGLONG _tstoi64(const char* text);
 inline int _tcscmp(const char* a, const char* b) {
     return std::strcmp(a, b);
 }
@@ -28,9 +27,7 @@ inline size_t _tcslen(const char* s) {
     return std::strlen(s);
 }
 // strtok_s semantics: the context carries the position between calls.
-char* _tcstok_s(char* text, const char* delimiters, char** context);
+TOVAN_EXPORT char* _tcstok_s(char* text, const char* delimiters, char** context);
 inline char* wcstok_s(char* text, const char* delimiters, char** context) {
     return _tcstok_s(text, delimiters, context);
 }
-
-#pragma GCC visibility pop

@@ -1,5 +1,7 @@
 #include "mfc/WaitCursor.h"
 
+#include "mfc/StandInInternals.h"
+
 namespace {
 int g_depth = 0;
 int g_count = 0;
@@ -14,14 +16,11 @@ CWaitCursor::~CWaitCursor() {
     --g_depth;
 }
 
-namespace afxstandin {
-int GetWaitCursorDepth() {
+namespace afxstate {
+int& WaitCursorDepth() {
     return g_depth;
 }
-int GetWaitCursorCount() {
+int& WaitCursorCount() {
     return g_count;
 }
-void ResetWaitCursorCount() {
-    g_count = 0;
-}
-} // namespace afxstandin
+} // namespace afxstate

@@ -2,11 +2,10 @@
 // drawn; the number of open wait cursors and of those ever shown are kept for tests.
 #pragma once
 
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
-class CWaitCursor {
+class TOVAN_EXPORT CWaitCursor {
   public:
     CWaitCursor();
     ~CWaitCursor();
@@ -15,12 +14,3 @@ class CWaitCursor {
     // Shows the cursor again after a message box or dialog replaced it.
     void Restore() {}
 };
-
-namespace afxstandin {
-// Wait cursors open now, and shown since the last reset.
-int GetWaitCursorDepth();
-int GetWaitCursorCount();
-void ResetWaitCursorCount();
-} // namespace afxstandin
-
-#pragma GCC visibility pop

@@ -8,6 +8,7 @@
 #include "mfc/Exception.h"
 #include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"
+#include "mfc/StandInInternals.h"
 #include "mfc/WindowPos.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -43,25 +44,17 @@ void LogIfMain(CWnd* target, UINT message, WPARAM w, LPARAM l, bool posted) {
 
 } // namespace
 
-namespace afxstandin {
-void SetWindowCreationFails(bool fails) {
-    g_creationFails = fails;
+namespace afxstate {
+bool& WindowCreationFails() {
+    return g_creationFails;
 }
-const std::vector<LoggedMessage>& GetMessageLog() {
+std::vector<afxstandin::LoggedMessage>& MessageLog() {
     return g_log;
 }
-void ClearMessageLog() {
-    g_log.clear();
+std::deque<afxstandin::LoggedMessage>& PostedMessages() {
+    return g_posted;
 }
-void PumpPostedMessages() {
-    while (!g_posted.empty()) {
-        const LoggedMessage m = g_posted.front();
-        g_posted.pop_front();
-        if (CWnd::FromHandle(m.target ? m.target->m_hWnd : nullptr) == m.target && m.target)
-            m.target->WindowProc(m.message, m.wParam, m.lParam);
-    }
-}
-} // namespace afxstandin
+} // namespace afxstate
 
 CWnd::CWnd() = default;
 

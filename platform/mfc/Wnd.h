@@ -8,8 +8,7 @@
 #include "mfc/CString.h"
 #include "mfc/CmdTarget.h"
 #include "mfc/Geometry.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 struct CREATESTRUCT {
     LPVOID lpCreateParams;
@@ -53,7 +52,7 @@ class CDataExchange;
 #define SB_VERT 1
 #define SB_CTL 2
 
-class CWnd : public CCmdTarget {
+class TOVAN_EXPORT CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
   public:
     CWnd();
@@ -205,7 +204,7 @@ class CWnd : public CCmdTarget {
     int m_scrollRange[2][2] = {{0, 100}, {0, 100}};
 };
 
-class CFrameWnd : public CWnd {
+class TOVAN_EXPORT CFrameWnd : public CWnd {
     DECLARE_DYNAMIC(CFrameWnd)
   public:
     virtual CWnd* GetActiveView() const { return m_pActiveView; }
@@ -217,27 +216,3 @@ class CFrameWnd : public CWnd {
     CWnd* m_pActiveView = nullptr;
     CString m_messageText;
 };
-
-namespace afxstandin {
-
-struct LoggedMessage {
-    CWnd* target;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    bool posted;
-};
-
-// While set, no window can be created (Create and CreateEx fail before anything is made), as
-// when the system has no window left to give.
-void SetWindowCreationFails(bool fails);
-
-// Messages sent or posted to the application's main window, in order.
-const std::vector<LoggedMessage>& GetMessageLog();
-void ClearMessageLog();
-// Delivers posted messages to their windows.
-void PumpPostedMessages();
-
-} // namespace afxstandin
-
-#pragma GCC visibility pop

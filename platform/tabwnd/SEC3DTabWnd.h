@@ -3,11 +3,7 @@
 
 #include "tabwnd/SECTabWndBase.h"
 
-#pragma GCC visibility push(default)
-
 class SEC3DTabWnd : public SECTabWndBase {
   public:
     SEC3DTabWnd() = default;
 };
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 #include "mfc/CString.h"
 #include "mfc/Wnd.h"
 
-#pragma GCC visibility push(default)
-
 // The tab window tells its parent that the user picked a tab: WPARAM the tab's index, LPARAM
 // the tab window.
 #ifndef TCM_TABSEL
@@ -60,5 +58,3 @@ class SECTabWndBase : public CWnd {
     int m_nActive = -1;
     std::vector<int> m_activations;
 };
-
-#pragma GCC visibility pop

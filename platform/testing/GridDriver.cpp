@@ -3,6 +3,7 @@
 #include "grid/GXControl.h"
 #include "mfc/Clipboard.h"
 #include "mfc/Msg.h"
+#include "testing/StandInHooks.h"
 
 namespace simuser {
 

@@ -12,6 +12,7 @@
 #include "mfc/Wnd.h"
 #include "tabwnd/SECTabWndBase.h"
 #include "testing/HostStandIn.h"
+#include "testing/StandInHooks.h"
 
 namespace simuser {
 

@@ -1,6 +1,7 @@
-// The library is built with hidden visibility; its headers export what they declare by
-// wrapping their declarations in "#pragma GCC visibility push(default)" and "pop". A
-// function declared only as a friend takes no visibility from that, so it carries TOVAN_API.
+// The library is built with hidden visibility: what a host may use is marked TOVAN_EXPORT, a
+// class with all its members or a single function, and everything else stays inside. A
+// function declared only as a friend takes nothing from its class, so it carries the mark
+// itself.
 #pragma once
 
-#define TOVAN_API __attribute__((visibility("default")))
+#define TOVAN_EXPORT __attribute__((visibility("default")))

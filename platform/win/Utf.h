@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#pragma GCC visibility push(default)
-
 namespace utf {
 
 std::u16string ToUtf16(std::string_view utf8);
@@ -25,5 +23,3 @@ char32_t DecodeAt(std::string_view utf8, size_t pos);
 void Append(std::string& out, char32_t cp);
 
 } // namespace utf
-
-#pragma GCC visibility pop

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "win/StandInInternals.h"
 #include "win/Utf.h"
 
 namespace {
@@ -18,10 +19,6 @@ DWORD g_major = 10, g_minor = 0, g_build = 19045;
 int g_versionCalls = 0;
 bool g_fileNameFails = false;
 std::string g_fileName;
-std::set<std::string>& SimulatedFiles() {
-    static auto* files = new std::set<std::string>();
-    return *files;
-}
 std::string g_debugOutput;
 bool g_fileReadFails = false;
 
@@ -49,42 +46,39 @@ void OutputDebugStringA(LPCSTR text) {
         g_debugOutput += text;
 }
 
-namespace winstandin {
-void SetVersionRefusal(VersionRefusal refusal) {
-    g_refusal = refusal;
-    g_versionCalls = 0;
+namespace winstate {
+winstandin::VersionRefusal& Refusal() {
+    return g_refusal;
 }
-void SetReportedVersion(DWORD major, DWORD minor, DWORD build) {
-    g_major = major;
-    g_minor = minor;
-    g_build = build;
+DWORD& ReportedMajor() {
+    return g_major;
 }
-int GetVersionCallCount() {
+DWORD& ReportedMinor() {
+    return g_minor;
+}
+DWORD& ReportedBuild() {
+    return g_build;
+}
+int& VersionCalls() {
     return g_versionCalls;
 }
-void SetModuleFileNameFails(bool fails) {
-    g_fileNameFails = fails;
+bool& ModuleFileNameFails() {
+    return g_fileNameFails;
 }
-void SetModuleFileName(const char* utf8Path) {
-    g_fileName = utf8Path ? utf8Path : "";
+std::string& ModuleFileName() {
+    return g_fileName;
 }
-void AddSimulatedFile(const char* utf8Path) {
-    if (utf8Path)
-        SimulatedFiles().insert(utf8Path);
+std::set<std::string>& SimulatedFiles() {
+    static auto* files = new std::set<std::string>();
+    return *files;
 }
-void ClearSimulatedFiles() {
-    SimulatedFiles().clear();
-}
-const std::string& GetDebugOutput() {
+std::string& DebugOutput() {
     return g_debugOutput;
 }
-void ClearDebugOutput() {
-    g_debugOutput.clear();
+bool& FileReadFails() {
+    return g_fileReadFails;
 }
-void SetFileReadFailure(bool fails) {
-    g_fileReadFails = fails;
-}
-} // namespace winstandin
+} // namespace winstate
 
 BOOL GetVersionExW(LPOSVERSIONINFOW info) {
     ++g_versionCalls;
@@ -141,7 +135,7 @@ int _waccess(LPCWSTR path, int mode) {
     if (path == nullptr || (mode & ~6) != 0)
         return -1;
     const std::string utf8 = utf::FromUtf16(path);
-    if (SimulatedFiles().count(utf8) != 0)
+    if (winstate::SimulatedFiles().count(utf8) != 0)
         return 0;
     return access(utf8.c_str(), F_OK) == 0 ? 0 : -1;
 }

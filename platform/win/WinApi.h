@@ -1,23 +1,23 @@
-// The few Windows functions the library calls, and the switches a test uses to make them fail.
+// The few Windows functions the library calls. What the simulated machine is set to do, and what
+// it records, is kept in win/StandInInternals.h for the test support library.
 #pragma once
 
 #include <string>
 
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
-BOOL GetVersionExW(LPOSVERSIONINFOW info);
-DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
-COLORREF GetSysColor(int index);
+TOVAN_EXPORT BOOL GetVersionExW(LPOSVERSIONINFOW info);
+TOVAN_EXPORT DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size);
+TOVAN_EXPORT COLORREF GetSysColor(int index);
 // 0 when the file exists (the machine's simulated files first, then the real file system),
 // else -1. Modes 0 (existence), 2, 4 and 6 as on Windows.
-int _waccess(LPCWSTR path, int mode);
-DWORD GetTickCount();
-DWORD GetLastError();
-// Debug output goes to a recorder (see winstandin::GetDebugOutput).
-void OutputDebugStringW(LPCWSTR text);
-void OutputDebugStringA(LPCSTR text);
+TOVAN_EXPORT int _waccess(LPCWSTR path, int mode);
+TOVAN_EXPORT DWORD GetTickCount();
+TOVAN_EXPORT DWORD GetLastError();
+// Debug output is recorded for the tests.
+TOVAN_EXPORT void OutputDebugStringW(LPCWSTR text);
+TOVAN_EXPORT void OutputDebugStringA(LPCSTR text);
 inline void OutputDebugString(LPCTSTR text) {
     OutputDebugStringA(text);
 }
@@ -42,42 +42,16 @@ typedef DWORD* LPDWORD;
 typedef LONG* PLONG;
 
 // Paths are UTF-8; dispositions OPEN_EXISTING and CREATE_ALWAYS.
-HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPVOID security, DWORD disposition, DWORD flags,
-                   HANDLE templateFile);
-HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, LPVOID security, DWORD disposition, DWORD flags,
-                   HANDLE templateFile);
+TOVAN_EXPORT HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD share, LPVOID security, DWORD disposition,
+                                DWORD flags, HANDLE templateFile);
+TOVAN_EXPORT HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, LPVOID security, DWORD disposition,
+                                DWORD flags, HANDLE templateFile);
 inline HANDLE CreateFile(LPCTSTR path, DWORD access, DWORD share, LPVOID security, DWORD disposition,
                          DWORD flags, HANDLE templateFile) {
     return CreateFileA(path, access, share, security, disposition, flags, templateFile);
 }
-BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPVOID overlapped);
-BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPVOID overlapped);
-DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD method);
-DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh);
-BOOL CloseHandle(HANDLE handle);
-
-namespace winstandin {
-
-// Which GetVersionExW calls the machine refuses.
-enum class VersionRefusal { None, Extended, Both };
-void SetVersionRefusal(VersionRefusal refusal);
-// The version the machine reports (defaults to 10.0 build 19045).
-void SetReportedVersion(DWORD major, DWORD minor, DWORD build);
-// Number of GetVersionExW calls since the last reset.
-int GetVersionCallCount();
-// Makes GetModuleFileNameW fail (result 0).
-void SetModuleFileNameFails(bool fails);
-// Replaces the executable path GetModuleFileNameW reports (empty: the real one).
-void SetModuleFileName(const char* utf8Path);
-// Files _waccess finds besides the real ones, by path as the library spells it ("C:\\Tool\\x").
-void AddSimulatedFile(const char* utf8Path);
-void ClearSimulatedFiles();
-// Everything written with OutputDebugString* since the last clear, as UTF-8.
-const std::string& GetDebugOutput();
-void ClearDebugOutput();
-// While set, every ReadFile fails (FALSE, nothing read), as a failing disk or network share does.
-void SetFileReadFailure(bool fails);
-
-} // namespace winstandin
-
-#pragma GCC visibility pop
+TOVAN_EXPORT BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, LPDWORD read, LPVOID overlapped);
+TOVAN_EXPORT BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD toWrite, LPDWORD written, LPVOID overlapped);
+TOVAN_EXPORT DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD method);
+TOVAN_EXPORT DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh);
+TOVAN_EXPORT BOOL CloseHandle(HANDLE handle);

@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#pragma GCC visibility push(default)
-
 typedef int BOOL;
 typedef uint8_t BYTE;
 typedef uint16_t WORD;
@@ -257,5 +255,3 @@ typedef OSVERSIONINFOW* LPOSVERSIONINFOW;
 #define MAX_PATH 260
 
 #define ERROR_SUCCESS 0L
-
-#pragma GCC visibility pop

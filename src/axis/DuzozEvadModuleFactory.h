@@ -8,8 +8,7 @@
 #include "AbstractParamInterface.h"
 #include "foundation/FamilyDocuments.h"
 #include "foundation/OwnedDialog.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CAxisParameterDoc;
@@ -17,7 +16,7 @@ class CAxisCommParamDoc;
 class CAxisProfileDataDoc;
 class CSimulationDlg;
 
-class CDuzozEvadModuleFactory : public CAbstractParamInterface {
+class TOVAN_EXPORT CDuzozEvadModuleFactory : public CAbstractParamInterface {
   public:
     CDuzozEvadModuleFactory();
     // A copy shares the documents and configurations but owns no simulation dialog.
@@ -78,5 +77,3 @@ class CDuzozEvadModuleFactory : public CAbstractParamInterface {
     registry::CFamilyDocuments<CAxisParameterDoc, CAxisCommParamDoc, CAxisProfileDataDoc> m_docs;
     CSharedDataList m_sharedData;
 };
-
-#pragma GCC visibility pop

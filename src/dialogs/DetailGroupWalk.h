@@ -6,8 +6,6 @@
 
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 struct DetailGroup {
     int first;
     int last;
@@ -60,5 +58,3 @@ class CDetailGroupWalk {
     int m_startRow = 0;
     int m_startCol = 0;
 };
-
-#pragma GCC visibility pop

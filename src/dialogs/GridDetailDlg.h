@@ -9,8 +9,6 @@
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
 
-#pragma GCC visibility push(default)
-
 template <class TGrid, class TDoc, class TData>
 class CGridDetailDlg : public CManualDetailDlg, public CAxisGridOwner {
   public:
@@ -120,5 +118,3 @@ class CGridDetailDlg : public CManualDetailDlg, public CAxisGridOwner {
     int m_nAxisCount = 0;
     CDetailGroupWalk m_walk;
 };
-
-#pragma GCC visibility pop

@@ -13,8 +13,6 @@
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
 
-#pragma GCC visibility push(default)
-
 class CManualDetailDlg : public CResizeDlg {
   public:
     // `manualName` is the manual's file name, looked for in the language folder first.
@@ -69,5 +67,3 @@ class CManualDetailDlg : public CResizeDlg {
     HICON m_hIcon = nullptr;
     const char* m_pszManualName;
 };
-
-#pragma GCC visibility pop

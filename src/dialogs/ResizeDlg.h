@@ -9,8 +9,6 @@
 #include "mfc/Geometry.h"
 #include "mfc/WindowPos.h"
 
-#pragma GCC visibility push(default)
-
 // The layout record of one control. Layout modes, per edge of the dialog being dragged:
 // 0 keeps the control's extent, 1 moves its far edge by the size change, 2 shifts it by the
 // size change, 3 centres it at a ratio of the new size, 4 scales both edges from the initial
@@ -70,5 +68,3 @@ class CResizeDlg : public CDialog {
     UINT m_nSizingEdge = 0;
     CStatic m_sizeGrip;
 };
-
-#pragma GCC visibility pop

@@ -10,8 +10,6 @@
 #include "mfc/Wnd.h"
 #include "tabwnd/SECTabWndBase.h"
 
-#pragma GCC visibility push(default)
-
 class CDataExchange;
 
 namespace simpage {
@@ -45,5 +43,3 @@ inline UINT HelpControlId(const HELPINFO* pHelpInfo) {
 }
 
 } // namespace simpage
-
-#pragma GCC visibility pop

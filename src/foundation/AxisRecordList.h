@@ -16,8 +16,6 @@
 #include "foundation/ListArchive.h"
 #include "mfc/Archive.h"
 
-#pragma GCC visibility push(default)
-
 template <class Record, int Limit> class AxisRecordList {
   public:
     using Owned = std::unique_ptr<Record>;
@@ -113,5 +111,3 @@ template <class Record, int Limit> class AxisRecordList {
     int m_count;
     std::vector<Owned> m_records;
 };
-
-#pragma GCC visibility pop

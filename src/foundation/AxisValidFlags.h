@@ -5,8 +5,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 template <int Axes, UINT Items, int Outside = 1> class CAxisValidFlags {
   public:
     CAxisValidFlags() {
@@ -46,5 +44,3 @@ template <int Axes, UINT Items, int Outside = 1> class CAxisValidFlags {
     int m_axis[Axes];
     int m_item[Axes][Items];
 };
-
-#pragma GCC visibility pop

@@ -10,8 +10,6 @@
 
 #include "foundation/ByteOrder.h"
 
-#pragma GCC visibility push(default)
-
 namespace blockfield {
 
 enum class Kind { None, I32, U16, Bits32, Bits16, F64 };
@@ -145,5 +143,3 @@ inline void Write(uint8_t* block, const Place& p, int32_t value) {
 }
 
 } // namespace blockfield
-
-#pragma GCC visibility pop

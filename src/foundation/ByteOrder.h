@@ -15,8 +15,6 @@
 #include <cstdint>
 #include <cstring>
 
-#pragma GCC visibility push(default)
-
 namespace bytes {
 
 // On a little-endian host a word is moved whole, as its bytes already stand in block order;
@@ -176,5 +174,3 @@ class ByteReader {
 };
 
 } // namespace bytes
-
-#pragma GCC visibility pop

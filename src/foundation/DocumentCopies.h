@@ -15,8 +15,6 @@
 #include "mfc/Document.h"
 #include "mfc/MessageBox.h"
 
-#pragma GCC visibility push(default)
-
 template <class T, auto Copy = &T::CopyFrom> class CDocumentCopies {
   public:
     // The save-changes question (Yes, No and Cancel).
@@ -129,5 +127,3 @@ template <class T, auto Copy = &T::CopyFrom> class CDocumentCopies {
     T* m_pSaved;
     T* m_pWorking;
 };
-
-#pragma GCC visibility pop

@@ -12,8 +12,6 @@
 #include "mfc/Document.h"
 #include "mfc/File.h"
 
-#pragma GCC visibility push(default)
-
 class CModuleConfig;
 
 namespace registry {
@@ -80,5 +78,3 @@ template <class Doc, class Clear> void SerializeWithTitle(CArchive& ar, Doc* d, 
 }
 
 } // namespace registry
-
-#pragma GCC visibility pop

@@ -20,8 +20,6 @@
 #include "mfc/Document.h"
 #include "mfc/Wnd.h"
 
-#pragma GCC visibility push(default)
-
 namespace registry {
 
 // The first view of a document when it is of class View, else NULL.
@@ -418,5 +416,3 @@ template <class ParamDoc, class CommDoc, class ProfileDoc> class CFamilyDocument
 };
 
 } // namespace registry
-
-#pragma GCC visibility pop

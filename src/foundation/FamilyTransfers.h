@@ -27,8 +27,6 @@
 #include "mfc/CString.h"
 #include "mfc/Document.h"
 
-#pragma GCC visibility push(default)
-
 namespace registry {
 
 // The header of a verify report that names its axis by number, counted from one.
@@ -190,5 +188,3 @@ template <class Docs, class Blocks> class CFamilyTransfers {
 };
 
 } // namespace registry
-
-#pragma GCC visibility pop

@@ -32,8 +32,6 @@
 #include "foundation/ListArchive.h"
 #include "mfc/Archive.h"
 
-#pragma GCC visibility push(default)
-
 namespace fieldtable {
 
 enum class Width : uint8_t { I32, U32, U16, F64 };
@@ -505,5 +503,3 @@ template <class Traits> class FieldValues {
 };
 
 } // namespace fieldtable
-
-#pragma GCC visibility pop

@@ -15,8 +15,6 @@
 
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 namespace formatcheck {
 
 enum class Arg { Int, Unsigned, Double, String };
@@ -85,5 +83,3 @@ template <class... T> CString Format(const CString& format, const T&... args) {
 }
 
 } // namespace formatcheck
-
-#pragma GCC visibility pop

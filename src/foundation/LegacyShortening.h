@@ -3,12 +3,8 @@
 // added later; the version is compared signed, as those files' readers compared it.
 #pragma once
 
-#pragma GCC visibility push(default)
-
 namespace legacyshortening {
 
 int ShortenedBy(int version);
 
 } // namespace legacyshortening
-
-#pragma GCC visibility pop

@@ -4,18 +4,15 @@
 
 #include "HostServices.h"
 #include "mfc/ModuleState.h"
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 // Reason 1 attaches, reason 0 detaches; other reasons do nothing.
-BOOL DllMain(HINSTANCE hInstance, DWORD reason, LPVOID reserved);
+TOVAN_EXPORT BOOL DllMain(HINSTANCE hInstance, DWORD reason, LPVOID reserved);
 
-extern "C" BOOL InitializeNetNemboDuzozEvadDll();
+extern "C" TOVAN_EXPORT BOOL InitializeNetNemboDuzozEvadDll();
 
 CResourceUtil* GetResourceUtil();
 OSVERSIONINFOEXW* GetOSVersionInfo();
 // The library's extension-module record (its chain entries carry this module handle).
 AFX_EXTENSION_MODULE* GetExtensionModule();
-
-#pragma GCC visibility pop

@@ -6,8 +6,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace limitconv {
 
 constexpr int kSpeedKind = 1;
@@ -31,5 +29,3 @@ double GetMinMaxExt(int kind, LONGLONG min, LONGLONG max, int unitCode, int whic
 void MakeInteger(double value, LONG& stored, int kind, int unitCode);
 
 } // namespace limitconv
-
-#pragma GCC visibility pop

@@ -10,8 +10,6 @@
 
 #include "mfc/Archive.h"
 
-#pragma GCC visibility push(default)
-
 namespace listarchive {
 
 // Marks the constructor of a list that a load is about to fill whole: it makes none of the
@@ -97,5 +95,3 @@ template <class T, class AppendOne> std::vector<T> LoadInPlace(CArchive& ar, int
 }
 
 } // namespace listarchive
-
-#pragma GCC visibility pop

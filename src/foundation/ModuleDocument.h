@@ -10,8 +10,6 @@
 #include "mfc/Document.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 class CModuleConfig;
 
 class CModuleDocument : public CDocument {
@@ -55,5 +53,3 @@ template <class Record> void SerializeFromVersion(CArchive& ar, Record& record, 
     else
         record.Serialize(ar);
 }
-
-#pragma GCC visibility pop

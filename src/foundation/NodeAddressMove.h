@@ -8,8 +8,6 @@
 #include <map>
 #include <vector>
 
-#pragma GCC visibility push(default)
-
 class CModuleConfig;
 
 namespace nodemove {
@@ -45,5 +43,3 @@ void Apply(const std::vector<CAxisMove>& moves, Take take, Reset reset, Write wr
 }
 
 } // namespace nodemove
-
-#pragma GCC visibility pop

@@ -6,8 +6,6 @@
 #include "mfc/ModuleState.h"
 #include "mfc/Wnd.h"
 
-#pragma GCC visibility push(default)
-
 namespace registry {
 
 template <class Dlg> class COwnedDialog {
@@ -42,5 +40,3 @@ template <class Dlg> class COwnedDialog {
 };
 
 } // namespace registry
-
-#pragma GCC visibility pop

@@ -5,8 +5,6 @@
 
 #include "gridkit/GridPrintPages.h"
 
-#pragma GCC visibility push(default)
-
 template <class Grid> class CPrintGrid {
   public:
     CPrintGrid() = default;
@@ -62,5 +60,3 @@ template <class Grid> class CPrintGrid {
     Grid* m_pGrid = nullptr;
     int m_nScale = 0;
 };
-
-#pragma GCC visibility pop

@@ -1,22 +1,14 @@
 // A plain 37-byte PLC code record. Held as bytes so that no member is ever misaligned.
 #pragma once
 
-#include <cstring>
-
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
-class CQuarnCode {
+class TOVAN_EXPORT CQuarnCode {
   public:
-    CQuarnCode& operator=(const CQuarnCode& other) {
-        if (this != &other)
-            std::memcpy(m_Data, other.m_Data, sizeof(m_Data));
-        return *this;
-    }
+    // Out of line, so that a host copies records with the library's own assignment.
+    CQuarnCode& operator=(const CQuarnCode& other);
 
     BYTE m_Data[37];
 };
 static_assert(sizeof(CQuarnCode) == 37);
-
-#pragma GCC visibility pop

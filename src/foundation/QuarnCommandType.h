@@ -1,22 +1,14 @@
 // A plain record of nineteen 32-bit command values.
 #pragma once
 
-#include <cstring>
-
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
-class CQuarnCommandType {
+class TOVAN_EXPORT CQuarnCommandType {
   public:
-    CQuarnCommandType& operator=(const CQuarnCommandType& other) {
-        if (this != &other)
-            std::memcpy(m_dwValues, other.m_dwValues, sizeof(m_dwValues));
-        return *this;
-    }
+    // Out of line, so that a host copies records with the library's own assignment.
+    CQuarnCommandType& operator=(const CQuarnCommandType& other);
 
     DWORD m_dwValues[19];
 };
 static_assert(sizeof(CQuarnCommandType) == 76);
-
-#pragma GCC visibility pop

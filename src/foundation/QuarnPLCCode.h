@@ -2,11 +2,10 @@
 #pragma once
 
 #include "mfc/CString.h"
+#include "win/Export.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
-class CQuarnPLCCode {
+class TOVAN_EXPORT CQuarnPLCCode {
   public:
     CQuarnPLCCode();
     CQuarnPLCCode(const CQuarnPLCCode& other);
@@ -17,5 +16,3 @@ class CQuarnPLCCode {
     LONG m_nValue1;
     LONG m_nValue2;
 };
-
-#pragma GCC visibility pop

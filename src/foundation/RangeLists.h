@@ -9,8 +9,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace rangelists {
 
 // A value as a list entry: truncated toward zero, held to the 32-bit range, NaN as 0, so that
@@ -99,5 +97,3 @@ BOOL AllWithin(const MinList& minList, const MaxList& maxList, const Values& val
 }
 
 } // namespace rangelists
-
-#pragma GCC visibility pop

@@ -3,8 +3,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 class CResourceHandleGuard {
   public:
     explicit CResourceHandleGuard(HINSTANCE handle);
@@ -15,5 +13,3 @@ class CResourceHandleGuard {
   private:
     HINSTANCE m_hSaved;
 };
-
-#pragma GCC visibility pop

@@ -3,10 +3,6 @@
 
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 // The text `id` of the resource library, looked up inside a resource-handle guard;
 // an empty text when the library has none.
 CString LoadResourceText(UINT id);
-
-#pragma GCC visibility pop

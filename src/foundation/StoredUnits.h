@@ -18,8 +18,6 @@
 
 #include <cstdint>
 
-#pragma GCC visibility push(default)
-
 namespace storedunits {
 
 int32_t TruncToI32(double x);
@@ -37,5 +35,3 @@ uint64_t RoundToU64(double x);
 float PowerOfTen(int exponent);
 
 } // namespace storedunits
-
-#pragma GCC visibility pop

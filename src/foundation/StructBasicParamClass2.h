@@ -6,11 +6,7 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 struct StructBasicParamClass2 {
     static constexpr UINT kSize = 272;
     BYTE bytes[kSize] = {};
 };
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 namespace verify {
 
 // The text of choice `value` in the "\n"-separated list `listId`; empty when the value is
@@ -96,5 +94,3 @@ void CompareSteps(const std::vector<Step>& project, const std::vector<Step>& mod
 }
 
 } // namespace verify
-
-#pragma GCC visibility pop

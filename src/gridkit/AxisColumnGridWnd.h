@@ -8,8 +8,6 @@
 #include "gridkit/GridWndHandler.h"
 #include "gridkit/ResourceTextCache.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisColumnGridWnd : public CGridWndHandler {
   public:
     // The details in which the families' basic grids differ.
@@ -235,5 +233,3 @@ class CAxisColumnGridWnd : public CGridWndHandler {
 
     const Behaviour m_behaviour;
 };
-
-#pragma GCC visibility pop

@@ -12,8 +12,6 @@
 #include "gridkit/DetailDlgChanges.h"
 #include "gridkit/FormGridParamView.h"
 
-#pragma GCC visibility push(default)
-
 template <class Grid, class Doc, class MultiAxis>
 class CAxisFormParamView : public CFormGridParamView<Grid, Doc, gridviews::ParamRowSet<Doc>>,
                            public CAxisGridOwner {
@@ -168,5 +166,3 @@ class CAxisFormParamView : public CFormGridParamView<Grid, Doc, gridviews::Param
     const int m_nMaxAxes;
     const ROWCOL m_detailRow;
 };
-
-#pragma GCC visibility pop

@@ -6,8 +6,6 @@
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisGridOwner {
   public:
     virtual ~CAxisGridOwner() = default;
@@ -17,5 +15,3 @@ class CAxisGridOwner {
     // The range of the current cell as the grid wrote it out.
     virtual void ShowRangeText(const CString& /*text*/) {}
 };
-
-#pragma GCC visibility pop

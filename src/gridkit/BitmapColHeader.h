@@ -5,8 +5,6 @@
 
 #include "grid/GXHeader.h"
 
-#pragma GCC visibility push(default)
-
 class CBitmapColHeader : public CGXHeader {
   public:
     explicit CBitmapColHeader(CGXGridCore* pGrid);
@@ -14,5 +12,3 @@ class CBitmapColHeader : public CGXHeader {
     void Draw(CDC* pDC, CRect rect, ROWCOL nRow, ROWCOL nCol, const CGXStyle& style,
               const CGXStyle* pStandardStyle) override;
 };
-
-#pragma GCC visibility pop

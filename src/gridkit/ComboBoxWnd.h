@@ -5,8 +5,6 @@
 
 #include "grid/GXComboBoxWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CComboBoxWnd : public CGXComboBoxWnd {
   public:
     explicit CComboBoxWnd(CGXGridCore* pGrid);
@@ -14,5 +12,3 @@ class CComboBoxWnd : public CGXComboBoxWnd {
 
     BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 };
-
-#pragma GCC visibility pop

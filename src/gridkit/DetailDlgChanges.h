@@ -7,8 +7,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace gridviews {
 
 template <class Doc, class MultiAxis>
@@ -32,5 +30,3 @@ void TellDetailChanges(Doc& doc, const MultiAxis& before, const MultiAxis& after
 }
 
 } // namespace gridviews
-
-#pragma GCC visibility pop

@@ -8,8 +8,6 @@
 #include "gridkit/GridParamView.h"
 #include "mfc/FormView.h"
 
-#pragma GCC visibility push(default)
-
 template <class Grid, class Doc, class RowSet = gridviews::NoRowSet, class FocusGrid = Grid>
 class CFormGridParamView : public CGridParamView<CFormView, Grid, Doc, RowSet> {
     using ViewBase = CGridParamView<CFormView, Grid, Doc, RowSet>;
@@ -148,5 +146,3 @@ class CRecordFormParamView : public CFormGridParamView<Grid, Doc, gridviews::NoR
 
     Record* m_pData = nullptr;
 };
-
-#pragma GCC visibility pop

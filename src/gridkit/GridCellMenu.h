@@ -4,12 +4,8 @@
 
 #include "grid/GXGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 namespace gridcellmenu {
 
 void Track(CWnd& grid, UINT menuId, CPoint clientPoint);
 
 } // namespace gridcellmenu
-
-#pragma GCC visibility pop

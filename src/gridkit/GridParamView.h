@@ -15,8 +15,6 @@
 #include "foundation/ResourceHandleGuard.h"
 #include "gridkit/ViewCommands.h"
 
-#pragma GCC visibility push(default)
-
 // Message-map entries of the handlers below, in the order every view maps them.
 #define ON_GRID_VIEW_EDIT_COMMANDS()                                                                         \
     ON_COMMAND(ID_PARAM_EDIT_COPY, OnEditCopy)                                                               \
@@ -265,5 +263,3 @@ class CGridParamView : public Base {
 
     const gridviews::GridViewRules m_rules;
 };
-
-#pragma GCC visibility pop

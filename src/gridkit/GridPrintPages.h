@@ -8,8 +8,6 @@
 #include "grid/GridKit.h"
 #include "mfc/Gdi.h"
 
-#pragma GCC visibility push(default)
-
 namespace gridprint {
 
 struct Margins {
@@ -89,5 +87,3 @@ template <class Grid> void EndPrinting(Grid*& grid, CDC* dc, CPrintInfo* info) {
 }
 
 } // namespace gridprint
-
-#pragma GCC visibility pop

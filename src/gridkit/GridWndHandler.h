@@ -10,8 +10,6 @@
 #include "grid/GridKit.h"
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 class CGridWndHandler : public CGXGridWnd {
   public:
     // TRUE when the kit finds something to copy: the selection, or the current cell when
@@ -187,5 +185,3 @@ class CGridWndHandler : public CGXGridWnd {
     // Narrows a choice cell's list to the entries GetChoiceRange allows.
     void OfferChoicesInRange(ROWCOL nRow, ROWCOL nCol, CGXStyle& style);
 };
-
-#pragma GCC visibility pop

@@ -6,8 +6,6 @@
 
 #include "grid/GridKit.h"
 
-#pragma GCC visibility push(default)
-
 class CGridWndHandler;
 
 namespace itemgridkeys {
@@ -20,5 +18,3 @@ BOOL FilterKeyDown(CGXGridCore& grid, MSG* pMsg, BOOL editing, ROWCOL lastRow,
                    const std::function<BOOL(ROWCOL, ROWCOL)>& onReturn, BOOL& handled);
 
 } // namespace itemgridkeys
-
-#pragma GCC visibility pop

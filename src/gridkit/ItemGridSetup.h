@@ -5,8 +5,6 @@
 
 #include "grid/GridKit.h"
 
-#pragma GCC visibility push(default)
-
 namespace itemgridsetup {
 
 // Drawing technique 1, no header marking, rows and columns fixed in place and size,
@@ -17,5 +15,3 @@ void ApplyEditSettings(CGXGridParam& param);
 CGXFont LoadFont(UINT fontResId);
 
 } // namespace itemgridsetup
-
-#pragma GCC visibility pop

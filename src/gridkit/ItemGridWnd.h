@@ -9,8 +9,6 @@
 
 #include "gridkit/GridWndHandler.h"
 
-#pragma GCC visibility push(default)
-
 class CItemGridWnd : public CGridWndHandler {
   public:
     CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
@@ -91,5 +89,3 @@ class CItemGridWnd : public CGridWndHandler {
   private:
     const UINT m_nCellMenu;
 };
-
-#pragma GCC visibility pop

@@ -4,8 +4,6 @@
 
 #include "grid/GXCellTipPlugin.h"
 
-#pragma GCC visibility push(default)
-
 class CMultiLineTooltipsPlugin : public CGXCellTipPlugin {
     DECLARE_DYNAMIC(CMultiLineTooltipsPlugin)
   public:
@@ -17,5 +15,3 @@ class CMultiLineTooltipsPlugin : public CGXCellTipPlugin {
     BOOL TextNeedsTip(const CGXRange& rgCell) override;
     void InitializeTipWnd(const CPoint& ptClient, CGXTextCellTipWnd* pTip) override;
 };
-
-#pragma GCC visibility pop

@@ -4,10 +4,9 @@
 #pragma once
 
 #include "grid/GXEditControl.h"
+#include "win/Export.h"
 
-#pragma GCC visibility push(default)
-
-class CNumEditControl : public CGXEditControl {
+class TOVAN_EXPORT CNumEditControl : public CGXEditControl {
     GRID_DECLARE_CONTROL(CNumEditControl)
   public:
     CNumEditControl(CGXGridCore* pGrid, UINT nID);
@@ -27,5 +26,3 @@ class CNumEditControl : public CGXEditControl {
   protected:
     DECLARE_MESSAGE_MAP()
 };
-
-#pragma GCC visibility pop

@@ -6,8 +6,6 @@
 
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 namespace numbertext {
 
 // Room for any "%.15lg" text ("-1.23456789012345e-308") and its NUL.
@@ -23,5 +21,3 @@ CString General(double value);
 CString Whole(double value);
 
 } // namespace numbertext
-
-#pragma GCC visibility pop

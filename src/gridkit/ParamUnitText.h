@@ -5,13 +5,9 @@
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace gridunits {
 
 // Quantity 1 a speed (the whole unit code decides), 2 a position (its axis unit).
 CString ParamUnitText(int quantity, DWORD unitCode);
 
 } // namespace gridunits
-
-#pragma GCC visibility pop

@@ -9,8 +9,6 @@
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 class CResourceTextCache {
   public:
     // Text `id` of the current resource handle; empty when the handle has none.
@@ -31,5 +29,3 @@ class CResourceTextCache {
     HINSTANCE m_handle = nullptr;
     std::unordered_map<UINT, Loaded> m_texts;
 };
-
-#pragma GCC visibility pop

@@ -6,8 +6,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace scaleclass {
 
 // Class A (speeds): 10 for rpm, else by the whole unit code (pulse 1, mm 100, inch and
@@ -26,5 +24,3 @@ bool ClassBToStored(double value, DWORD axisUnit, int32_t& stored);
 void ClassBRange(double storedMin, double storedMax, DWORD axisUnit, double& lo, double& hi);
 
 } // namespace scaleclass
-
-#pragma GCC visibility pop

@@ -8,8 +8,6 @@
 
 #include "gridkit/GridWndHandler.h"
 
-#pragma GCC visibility push(default)
-
 class CStepGridEditing {
   public:
     // ---- set-up
@@ -48,5 +46,3 @@ class CStepGridEditing {
     // did.
     static BOOL OpenCornerMenu(CGXGridWnd& grid, CPoint point, UINT menuId);
 };
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 
 #include "gridkit/GridWndHandler.h"
 
-#pragma GCC visibility push(default)
-
 class CStepGridWnd : public CGridWndHandler {
   public:
     // What a step column holds, as its default marking, its range and auto-fill go by.
@@ -149,5 +147,3 @@ class CStepGridWnd : public CGridWndHandler {
   private:
     const Behaviour m_behaviour;
 };
-
-#pragma GCC visibility pop

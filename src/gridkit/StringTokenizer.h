@@ -6,8 +6,6 @@
 #include "mfc/CString.h"
 #include "mfc/Collections.h"
 
-#pragma GCC visibility push(default)
-
 class CStringTokenizer {
   public:
     CStringTokenizer(CString text, const CString& delimiters, const CString& quotes);
@@ -53,5 +51,3 @@ template <class Take> void CStringTokenizer::ForEachToken(const CString& text, c
             return;
     }
 }
-
-#pragma GCC visibility pop

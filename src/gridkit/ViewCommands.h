@@ -13,8 +13,6 @@
 #include "mfc/WindowPos.h"
 #include "mfc/Wnd.h"
 
-#pragma GCC visibility push(default)
-
 // The tool's commands the views take.
 constexpr UINT ID_PARAM_EDIT_COPY = 1192;
 constexpr UINT ID_PARAM_EDIT_PASTE = 1193;
@@ -184,5 +182,3 @@ template <class Grid> void EndPrinting(Grid*& grid, CDC* dc, CPrintInfo* info) {
 }
 
 } // namespace gridviews
-
-#pragma GCC visibility pop

@@ -6,15 +6,14 @@
 
 #include "AbstractParamInterface.h"
 #include "foundation/FamilyDocuments.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CLumoAxisParameterDoc;
 class CLumoAxisCommParamDoc;
 class CLumoAxisProfileDataDoc;
 
-class CLumoDuzozEvadModuleFactory : public CAbstractParamInterface {
+class TOVAN_EXPORT CLumoDuzozEvadModuleFactory : public CAbstractParamInterface {
   public:
     CLumoDuzozEvadModuleFactory();
     CLumoDuzozEvadModuleFactory(const CLumoDuzozEvadModuleFactory&) = default;
@@ -67,5 +66,3 @@ class CLumoDuzozEvadModuleFactory : public CAbstractParamInterface {
     registry::CFamilyDocuments<CLumoAxisParameterDoc, CLumoAxisCommParamDoc, CLumoAxisProfileDataDoc> m_docs;
     CSharedDataList m_sharedData;
 };
-
-#pragma GCC visibility pop

@@ -6,8 +6,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 class CData {
   public:
     CData();
@@ -41,5 +39,3 @@ class CData {
     DWORD m_size;
     BYTE* m_buffer;
 };
-
-#pragma GCC visibility pop

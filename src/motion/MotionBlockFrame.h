@@ -13,8 +13,6 @@
 #include "motion/Data.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace motionframe {
 
 inline constexpr int kFrameBytes = 16;
@@ -34,5 +32,3 @@ bool WriteFrame(CData& data, int size, const char* payload, bool lowerCase);
 const BYTE* ReadFrame(const void* block, int payloadSize);
 
 } // namespace motionframe
-
-#pragma GCC visibility pop

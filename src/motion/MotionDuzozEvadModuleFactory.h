@@ -8,8 +8,7 @@
 
 #include "AbstractParamInterface.h"
 #include "foundation/FamilyDocuments.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CMotionAxisParameterDoc;
@@ -18,7 +17,7 @@ class CMotionPositionDataDoc;
 class CAxisGroupParameterDoc;
 class CData;
 
-class CMotionDuzozEvadModuleFactory : public CAbstractParamInterface {
+class TOVAN_EXPORT CMotionDuzozEvadModuleFactory : public CAbstractParamInterface {
   public:
     CMotionDuzozEvadModuleFactory();
     CMotionDuzozEvadModuleFactory(const CMotionDuzozEvadModuleFactory& other);
@@ -83,5 +82,3 @@ class CMotionDuzozEvadModuleFactory : public CAbstractParamInterface {
     std::vector<CAxisGroupParameterDoc*> m_groupDocs;
     CSharedDataList m_sharedData;
 };
-
-#pragma GCC visibility pop

@@ -11,8 +11,6 @@
 #include "rivo/data/RivoCommonParamBlocks.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 class CNemboParameterFile {
   public:
     static constexpr int kAxisCount = 3;
@@ -43,5 +41,3 @@ class CNemboParameterFile {
     StructNemboAxisProfileData m_steps[kAxisCount];
     BOOL m_bTrailer = FALSE;
 };
-
-#pragma GCC visibility pop

@@ -7,8 +7,7 @@
 #include "AbstractParamInterface.h"
 #include "foundation/FamilyDocuments.h"
 #include "foundation/OwnedDialog.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CRivoBasicParamDoc;
@@ -16,7 +15,7 @@ class CRivoCommParamDoc;
 class CRivoProfileDataDoc;
 class CRivoSimulationDlg;
 
-class CRivoDuzozEvadModuleFactory : public CAbstractParamInterface {
+class TOVAN_EXPORT CRivoDuzozEvadModuleFactory : public CAbstractParamInterface {
   public:
     CRivoDuzozEvadModuleFactory();
     // A copy shares the documents and configurations but owns no simulation dialog.
@@ -77,5 +76,3 @@ class CRivoDuzozEvadModuleFactory : public CAbstractParamInterface {
     registry::CFamilyDocuments<CRivoBasicParamDoc, CRivoCommParamDoc, CRivoProfileDataDoc> m_docs;
     CSharedDataList m_sharedData;
 };
-
-#pragma GCC visibility pop

@@ -14,6 +14,7 @@
 #include "axis/docs/AxisCommParamDoc.h"
 #include "grid/GridKit.h"
 #include "mfc/Wnd.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

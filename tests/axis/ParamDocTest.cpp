@@ -19,6 +19,7 @@
 #include "mfc/Gdi.h"
 #include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

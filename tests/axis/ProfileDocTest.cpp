@@ -15,6 +15,7 @@
 #include "TestBytes.h"
 #include "axis/DuzozEvadModuleFactory.h"
 #include "mfc/Wnd.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"
 #include "mfc/Wnd.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-// Loads the installed library as the tool does, creates a Lumo module and packs its basic
-// block. Usage: tovan-consumer DATA_FOLDER, the folder the resource data must come from.
-// Built with TOVAN_PACKAGE_VERSION, the version the package was found as.
+// Loads the installed library as the tool does, creates a Lumo module, packs its basic block
+// and hands it back, using only what the library exports. Usage: tovan-consumer DATA_FOLDER,
+// the folder the resource data must come from. Built with TOVAN_PACKAGE_VERSION, the version
+// the package was found as.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -9,7 +10,6 @@
 
 #include "TovanDuzozEvad.h"
 #include "TovanDuzozEvadVersion.h"
-#include "lumo/data/LumoAxisBasicParam.h"
 
 namespace {
 
@@ -40,16 +40,6 @@ int Check(const std::string& dataFolder) {
         std::printf("the headers' version is not the package's\n");
         ++failures;
     }
-    CResourceUtil* res = GetResourceUtil();
-    const std::string loaded = res->GetLoadedPath().str();
-    const std::string* name = resources::FindString(res->GetResourceHandle(), 1);
-    std::printf("resource data: %s\n", loaded.empty() ? "not found" : loaded.c_str());
-    if (!name || *name != "TovanDuzozEvadRes" ||
-        !SameFolder(std::filesystem::path(loaded).parent_path().string(), dataFolder)) {
-        std::printf("the resource data was not found in %s\n", dataFolder.c_str());
-        ++failures;
-    }
-
     {
         CLumoDuzozEvadModuleFactory factory;
         CAbstractParamInterface& tool = factory;
@@ -59,14 +49,30 @@ int Check(const std::string& dataFolder) {
         config.GetModuleBasicInfo()->SetModuleType(13);
         config.GetModuleBasicInfo()->SetVersion(0x317);
         std::unique_ptr<CLumoAxisParameterDoc> doc(Create<CLumoAxisParameterDoc>());
+
+        // A document holds the resource library as MFC's resource handle while it lives.
+        const HINSTANCE res = AfxGetResourceHandle();
+        const std::string loaded = resources::GetModuleName(res);
+        const std::string* name = resources::FindString(res, 1);
+        std::printf("resource data: %s\n", loaded.empty() ? "not found" : loaded.c_str());
+        if (!name || *name != "TovanDuzozEvadRes" ||
+            !SameFolder(std::filesystem::path(loaded).parent_path().string(), dataFolder)) {
+            std::printf("the resource data was not found in %s\n", dataFolder.c_str());
+            ++failures;
+        }
+
         tool.SetModuleConfig(&config, 0);
         tool.SetDLLDocPointer(doc.get(), &config, 0, PARAM_KIND_BASIC);
-        doc->GetAxisParameterData()->GetAxis(1)->SetBiasSpeed(150);
-        std::vector<BYTE> block(static_cast<size_t>(tool.GetParamSize(PARAM_KIND_BASIC, doc.get())));
-        const BOOL packed =
-            !block.empty() && tool.GetPLCParam(PARAM_KIND_BASIC, doc.get(), block.data(), 1, 0);
-        std::printf("basic block of axis 2: %zu bytes, %s\n", block.size(), packed ? "packed" : "NOT PACKED");
-        failures += packed ? 0 : 1;
+        const size_t size = static_cast<size_t>(tool.GetParamSize(PARAM_KIND_BASIC, doc.get()));
+        std::vector<BYTE> block(size), again(size);
+        // Upload the packed block into the document and pack it again: the same bytes come back.
+        const BOOL moved = size > 0 && tool.GetPLCParam(PARAM_KIND_BASIC, doc.get(), block.data(), 1, 0) &&
+                           tool.SetPLCParam(PARAM_KIND_BASIC, doc.get(), block.data(), 1, 0) &&
+                           tool.GetPLCParam(PARAM_KIND_BASIC, doc.get(), again.data(), 1, 0) &&
+                           again == block;
+        std::printf("basic block of axis 2: %zu bytes, %s\n", size,
+                    moved ? "packed and read back" : "NOT MOVED");
+        failures += moved ? 0 : 1;
         tool.ClearModuleConfig(nullptr, 1);
     }
 

@@ -7,6 +7,7 @@
 #include "dialogs/ResizeDlg.h"
 #include "mfc/ClipRegion.h"
 #include "mfc/WindowPos.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

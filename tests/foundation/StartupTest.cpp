@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TovanDuzozEvad.h"
+#include "foundation/ResourceHandleGuard.h"
 #include "grid/GridApp.h"
 #include "testing/HostStandIn.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

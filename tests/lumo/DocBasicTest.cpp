@@ -13,6 +13,7 @@
 #include "foundation/ResourceText.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

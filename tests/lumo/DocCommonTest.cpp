@@ -11,6 +11,7 @@
 #include "ModuleConfig.h"
 #include "TestBytes.h"
 #include "lumo/docs/LumoAxisCommParamDoc.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "foundation/ResourceText.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
 #include "lumo/views/LumoAxisProfileView.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

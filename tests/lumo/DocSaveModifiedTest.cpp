@@ -9,6 +9,7 @@
 #include "lumo/docs/LumoAxisCommParamDoc.h"
 #include "lumo/docs/LumoAxisParameterDoc.h"
 #include "lumo/docs/LumoAxisProfileDataDoc.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "lumo/grids/LumoProfileGridWnd.h"
 #include "lumo/views/LumoAxisProfileView.h"
 #include "mfc/ResourceTable.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

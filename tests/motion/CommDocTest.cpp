@@ -12,6 +12,7 @@
 #include "MotionModuleFixture.h"
 #include "TestBytes.h"
 #include "mfc/Wnd.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

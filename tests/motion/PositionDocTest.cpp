@@ -9,6 +9,7 @@
 #include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
 #include "mfc/Wnd.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

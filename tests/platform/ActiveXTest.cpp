@@ -6,6 +6,7 @@
 #include "mfc/Dialog.h"
 #include "mfc/ModuleState.h"
 #include "mfc/ResourceTable.h"
+#include "testing/StandInHooks.h"
 #include "win/Utf.h"
 #include "win/WinApi.h"
 

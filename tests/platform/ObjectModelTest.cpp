@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mfc/Afx.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 class CShape : public CObject {

@@ -7,6 +7,7 @@
 
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "testing/StandInHooks.h"
 #include "win/Utf.h"
 #include "win/WinApi.h"
 

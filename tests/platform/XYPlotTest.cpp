@@ -15,6 +15,7 @@
 #include "activex/iXYPlotX.h"
 #include "mfc/Afx.h"
 #include "mfc/Dialog.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "mfc/Gdi.h"
 #include "mfc/MessageBox.h"
 #include "rivo/docs/RivoBasicParamDoc.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

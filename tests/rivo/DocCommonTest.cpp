@@ -20,6 +20,7 @@
 #include "mfc/PrintInfo.h"
 #include "rivo/RivoDuzozEvadModuleFactory.h"
 #include "rivo/grids/RivoCommParamGridWnd.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "mfc/MessageBox.h"
 #include "mfc/PrintInfo.h"
 #include "rivo/RivoDuzozEvadModuleFactory.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "rivo/data/RivoCommonParam.h"
 #include "rivo/dialogs/RivoSimulationDlg.h"
 #include "rivo/views/RivoProfileDataView.h"
+#include "testing/StandInHooks.h"
 
 namespace {
 

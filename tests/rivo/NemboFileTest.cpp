@@ -14,6 +14,7 @@
 #include "rivo/data/RivoAxisProfileStepData.h"
 #include "rivo/data/RivoCommonParam.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"
+#include "testing/StandInHooks.h"
 #include "win/WinApi.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "rivo/data/RivoAxisProfileData.h"
 #include "rivo/data/RivoAxisProfileStepData.h"
 #include "rivo/data/RivoCommonParam.h"
+#include "testing/StandInHooks.h"
 #include "win/WinApi.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "gridkit/GridWndHandler.h"
 #include "mfc/MessageBox.h"
 #include "testing/GridDriver.h"
+#include "testing/StandInHooks.h"
 #include "win/WinApi.h"
 
 namespace testsupport {

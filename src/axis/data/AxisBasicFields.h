@@ -15,8 +15,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace axisbasic {
 
 enum Field : int {
@@ -482,5 +480,3 @@ struct Traits {
 };
 
 } // namespace axisbasic
-
-#pragma GCC visibility pop

@@ -6,8 +6,6 @@
 #include "axis/data/AxisBasicParam.h"
 #include "mfc/Archive.h"
 
-#pragma GCC visibility push(default)
-
 namespace axisbasiclegacy {
 
 // One past the last byte the class-0 conversion reads.
@@ -21,5 +19,3 @@ UINT Class2UsedLength(int version);
 void LoadClass2(CArchive& ar, StructBasicParamClass2& record, int version);
 
 } // namespace axisbasiclegacy
-
-#pragma GCC visibility pop

@@ -10,8 +10,6 @@
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 // The PLC parameter block of one axis, little-endian at fixed offsets.
 struct StructAxisBasicParam {
     static constexpr UINT kSize = axisbasic::kBlockSize;
@@ -183,5 +181,3 @@ class CAxisBasicParam {
     fieldtable::FieldValues<axisbasic::Traits> m_fields;
     int m_ModuleType;
 };
-
-#pragma GCC visibility pop

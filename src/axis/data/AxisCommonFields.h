@@ -13,8 +13,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace axiscommon {
 
 enum Field : int {
@@ -143,5 +141,3 @@ struct Traits {
 };
 
 } // namespace axiscommon
-
-#pragma GCC visibility pop

@@ -9,8 +9,6 @@
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisCommonParam {
   public:
     static constexpr int kBlockSize = axiscommon::kBlockSize;
@@ -94,5 +92,3 @@ class CAxisCommonParam {
 
     fieldtable::FieldValues<axiscommon::Traits> m_fields;
 };
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 #include "axis/data/AxisProfileStepData.h"
 #include "foundation/ListArchive.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisProfileData {
   public:
     static constexpr int kMaxStepCount = StructAxisProfileData::kStepCount;
@@ -64,5 +62,3 @@ class CAxisProfileData {
     // Held by value: a table is up to 400 steps, read and copied whole.
     std::vector<CAxisProfileStepData> m_steps;
 };
-
-#pragma GCC visibility pop

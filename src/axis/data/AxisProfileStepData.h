@@ -9,8 +9,6 @@
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisProfileStepData {
   public:
     static constexpr int kBlockSize = axisstep::kBlockSize;
@@ -114,5 +112,3 @@ class CAxisProfileStepData {
 
     fieldtable::FieldValues<axisstep::Traits> m_fields;
 };
-
-#pragma GCC visibility pop

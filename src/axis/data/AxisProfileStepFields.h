@@ -15,8 +15,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace axisstep {
 
 enum Field : int {
@@ -151,5 +149,3 @@ struct Traits {
 };
 
 } // namespace axisstep
-
-#pragma GCC visibility pop

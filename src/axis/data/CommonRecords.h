@@ -6,8 +6,6 @@
 #include "mfc/Archive.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 struct StructAxisCommonParam {
     static constexpr UINT kSize = 20;
     BYTE bytes[kSize] = {};
@@ -34,5 +32,3 @@ struct StructCommonParamClass2 {
 };
 
 } // namespace axiscommon
-
-#pragma GCC visibility pop

@@ -4,8 +4,6 @@
 #include "axis/data/AxisBasicParam.h"
 #include "foundation/AxisRecordList.h"
 
-#pragma GCC visibility push(default)
-
 class CMultiAxisBasicParam {
   public:
     static constexpr int kMaxAxisCount = 8;
@@ -60,5 +58,3 @@ class CMultiAxisBasicParam {
   private:
     AxisRecordList<CAxisBasicParam, kMaxAxisCount> m_list;
 };
-
-#pragma GCC visibility pop

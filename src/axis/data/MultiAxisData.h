@@ -10,8 +10,6 @@
 #include "axis/data/AxisCommonParam.h"
 #include "axis/data/AxisProfileData.h"
 
-#pragma GCC visibility push(default)
-
 class CMultiAxisData {
   public:
     static constexpr int kMaxAxisCount = 8;
@@ -76,5 +74,3 @@ class CMultiAxisData {
     std::vector<std::unique_ptr<CAxisProfileData>> m_profiles;
     std::unique_ptr<CAxisCommonParam> m_pCommon;
 };
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 #include "mfc/Archive.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 struct StructAxisProfileStep {
     static constexpr UINT kSize = 24;
     BYTE bytes[kSize] = {};
@@ -41,5 +39,3 @@ struct StructProfileStepClass2 {
 };
 
 } // namespace axisstep
-
-#pragma GCC visibility pop

@@ -9,8 +9,6 @@
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
 
-#pragma GCC visibility push(default)
-
 class CDuzozEvadModuleFactory;
 struct HELPINFO;
 
@@ -80,5 +78,3 @@ class CCINSimTabDlg : public CDialog {
     HWND m_hOwner = nullptr;
     CDuzozEvadModuleFactory* m_pFactory = nullptr;
 };
-
-#pragma GCC visibility pop

@@ -8,8 +8,6 @@
 #include "axis/grids/BasicParamGridWnd.h"
 #include "dialogs/GridDetailDlg.h"
 
-#pragma GCC visibility push(default)
-
 class CParamDetailDlg : public CGridDetailDlg<CBasicParamGridWnd, CAxisParameterDoc, CMultiAxisBasicParam> {
   public:
     explicit CParamDetailDlg(CWnd* pParent = nullptr);
@@ -24,5 +22,3 @@ class CParamDetailDlg : public CGridDetailDlg<CBasicParamGridWnd, CAxisParameter
   protected:
     DECLARE_MESSAGE_MAP()
 };
-
-#pragma GCC visibility pop

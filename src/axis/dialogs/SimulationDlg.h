@@ -7,8 +7,6 @@
 #include "mfc/Dialog.h"
 #include "tabwnd/SEC3DTabWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CDuzozEvadModuleFactory;
 class CCINSimTabDlg;
 struct HELPINFO;
@@ -53,5 +51,3 @@ class CSimulationDlg : public CDialog {
     CDuzozEvadModuleFactory* m_pFactory = nullptr;
     SEC3DTabWnd m_tabWnd;
 };
-
-#pragma GCC visibility pop

@@ -7,13 +7,12 @@
 #include "foundation/DocumentCopies.h"
 #include "foundation/ModuleDocument.h"
 #include "foundation/PrintGrid.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CDuzozEvadModuleFactory;
 class CComParamGridWnd;
 
-class CAxisCommParamDoc : public CModuleDocument {
+class TOVAN_EXPORT CAxisCommParamDoc : public CModuleDocument {
     DECLARE_DYNCREATE(CAxisCommParamDoc)
   public:
     CAxisCommParamDoc();
@@ -51,5 +50,3 @@ class CAxisCommParamDoc : public CModuleDocument {
     CDuzozEvadModuleFactory* m_pFactory = nullptr;
     CPrintGrid<CComParamGridWnd> m_print;
 };
-
-#pragma GCC visibility pop

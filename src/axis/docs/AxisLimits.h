@@ -9,8 +9,6 @@
 #include "axis/data/AxisBasicParam.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisLimits {
   public:
     static constexpr UINT kItemSpeedLimit = 7;
@@ -33,5 +31,3 @@ class CAxisLimits {
     // Whether each of kCheckedItems, in that order, holds a value inside its range.
     static std::array<bool, kCheckedItemCount> CheckSpeedItems(const CAxisBasicParam& record, bool stdModule);
 };
-
-#pragma GCC visibility pop

@@ -8,13 +8,12 @@
 #include "foundation/DocumentCopies.h"
 #include "foundation/ModuleDocument.h"
 #include "foundation/PrintGrid.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CDuzozEvadModuleFactory;
 class CBasicParamGridWnd;
 
-class CAxisParameterDoc : public CModuleDocument {
+class TOVAN_EXPORT CAxisParameterDoc : public CModuleDocument {
     DECLARE_DYNCREATE(CAxisParameterDoc)
   public:
     static constexpr int kMaxAxes = CMultiAxisBasicParam::kMaxAxisCount;
@@ -92,5 +91,3 @@ class CAxisParameterDoc : public CModuleDocument {
     CDuzozEvadModuleFactory* m_pFactory = nullptr;
     CPrintGrid<CBasicParamGridWnd> m_print;
 };
-
-#pragma GCC visibility pop

@@ -9,15 +9,14 @@
 #include "foundation/DocumentCopies.h"
 #include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CDuzozEvadModuleFactory;
 class CAxisParameterDoc;
 class CProfileGridWnd;
 
-class CAxisProfileDataDoc : public CDocument {
+class TOVAN_EXPORT CAxisProfileDataDoc : public CDocument {
     DECLARE_DYNCREATE(CAxisProfileDataDoc)
   public:
     // The steps a table holds by default, and the most a document uses.
@@ -95,5 +94,3 @@ class CAxisProfileDataDoc : public CDocument {
     CPrintGrid<CProfileGridWnd> m_print;
     HINSTANCE m_hPrevResource;
 };
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 
 #include "gridkit/AxisColumnGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisBasicParam;
 class CAxisParameterDoc;
 class CMultiAxisBasicParam;
@@ -108,5 +106,3 @@ class CBasicParamGridWnd : public CAxisColumnGridWnd {
     CAxisParameterDoc* m_pDocument = nullptr;
     CMultiAxisBasicParam* m_pData = nullptr;
 };
-
-#pragma GCC visibility pop

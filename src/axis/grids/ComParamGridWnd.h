@@ -7,8 +7,6 @@
 
 #include "gridkit/ItemGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisCommonParam;
 class CAxisCommParamDoc;
 
@@ -73,5 +71,3 @@ class CComParamGridWnd : public CItemGridWnd {
     CAxisCommonParam* m_pData = nullptr;
     UINT m_nFontResourceId = 0;
 };
-
-#pragma GCC visibility pop

@@ -6,8 +6,6 @@
 
 #include "gridkit/StepGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisProfileData;
 class CAxisProfileDataDoc;
 class CAxisProfileStepData;
@@ -90,5 +88,3 @@ class CProfileGridWnd : public CStepGridWnd {
     DWORD m_nUnitCode = 0;
     UINT m_nFontResId = 0;
 };
-
-#pragma GCC visibility pop

@@ -4,15 +4,14 @@
 #pragma once
 
 #include "gridkit/AxisFormParamView.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CAxisParameterDoc;
 class CBasicParamGridWnd;
 class CMultiAxisBasicParam;
 class CParamDetailDlg;
 
-class CAxisBasicParamView
+class TOVAN_EXPORT CAxisBasicParamView
     : public CAxisFormParamView<CBasicParamGridWnd, CAxisParameterDoc, CMultiAxisBasicParam> {
     DECLARE_DYNCREATE(CAxisBasicParamView)
   public:
@@ -30,5 +29,3 @@ class CAxisBasicParamView
   private:
     CParamDetailDlg* m_pDetailDlg = nullptr;
 };
-
-#pragma GCC visibility pop

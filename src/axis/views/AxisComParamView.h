@@ -5,14 +5,14 @@
 
 #include "axis/docs/AxisCommParamDoc.h"
 #include "gridkit/FormGridParamView.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CAxisCommonParam;
 class CComParamGridWnd;
 
-class CAxisComParamView : public CRecordFormParamView<CComParamGridWnd, CAxisCommParamDoc, CAxisCommonParam,
-                                                      &CAxisCommParamDoc::GetAxisCommParameter> {
+class TOVAN_EXPORT CAxisComParamView
+    : public CRecordFormParamView<CComParamGridWnd, CAxisCommParamDoc, CAxisCommonParam,
+                                  &CAxisCommParamDoc::GetAxisCommParameter> {
     DECLARE_DYNCREATE(CAxisComParamView)
   public:
     CAxisComParamView();
@@ -24,5 +24,3 @@ class CAxisComParamView : public CRecordFormParamView<CComParamGridWnd, CAxisCom
 
     DECLARE_MESSAGE_MAP()
 };
-
-#pragma GCC visibility pop

@@ -4,15 +4,15 @@
 #pragma once
 
 #include "gridkit/FormGridParamView.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CAxisProfileData;
 class CAxisProfileDataDoc;
 class CProfileGridWnd;
 
-class CAxisProfileView : public CFormGridParamView<CProfileGridWnd, CAxisProfileDataDoc,
-                                                   gridviews::ProfileRowSet<CAxisProfileDataDoc>> {
+class TOVAN_EXPORT CAxisProfileView
+    : public CFormGridParamView<CProfileGridWnd, CAxisProfileDataDoc,
+                                gridviews::ProfileRowSet<CAxisProfileDataDoc>> {
     DECLARE_DYNCREATE(CAxisProfileView)
   public:
     CAxisProfileView();
@@ -35,5 +35,3 @@ class CAxisProfileView : public CFormGridParamView<CProfileGridWnd, CAxisProfile
 
     CAxisProfileData* m_pData = nullptr;
 };
-
-#pragma GCC visibility pop

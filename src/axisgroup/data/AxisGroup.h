@@ -3,8 +3,6 @@
 
 #include "axisgroup/data/Item.h"
 
-#pragma GCC visibility push(default)
-
 // The answer for "no group number is free": a module holds at most 16 groups, numbered 0 to 15.
 constexpr int AXIS_GROUP_NONE = 0x55AA;
 
@@ -15,5 +13,3 @@ class IAxisGroup : public IItem {
   protected:
     ~IAxisGroup() = default;
 };
-
-#pragma GCC visibility pop

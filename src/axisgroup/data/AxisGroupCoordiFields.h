@@ -11,8 +11,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 // The byte image of one group's coordinate block, little-endian.
 struct StructAxisCoordinateParam {
     BYTE bytes[272];
@@ -143,5 +141,3 @@ struct RealTraits {
 };
 
 } // namespace axiscoordi
-
-#pragma GCC visibility pop

@@ -8,9 +8,8 @@
 #include "foundation/FieldTable.h"
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
+#include "win/Export.h"
 #include "win/WinTypes.h"
-
-#pragma GCC visibility push(default)
 
 // One row of the range table: 32 bytes.
 struct AxisGroupCoordiParamRange {
@@ -23,14 +22,16 @@ struct AxisGroupCoordiParamRange {
 static_assert(sizeof(AxisGroupCoordiParamRange) == 32, "a range row is 32 bytes");
 
 inline constexpr int kAxisGroupCoordiParamRangeRows = 33;
-extern const AxisGroupCoordiParamRange AxisGroupCoordiParamRangeTable[kAxisGroupCoordiParamRangeRows];
+extern TOVAN_EXPORT const AxisGroupCoordiParamRange
+    AxisGroupCoordiParamRangeTable[kAxisGroupCoordiParamRangeRows];
 
 // The first row of `item` under `selector` (the kinematics type for items 11 to 14, the
 // workspace type for 20 to 25, else 0): TRUE with its bounds and default. FALSE, with the
 // outputs untouched, when there is none; a NULL output is not written.
-BOOL GetAxisGroupCoordiParamRange(DWORD selector, DWORD item, double* min, double* max, double* def);
+TOVAN_EXPORT BOOL GetAxisGroupCoordiParamRange(DWORD selector, DWORD item, double* min, double* max,
+                                               double* def);
 
-class CAxisGroupCoordiParam {
+class TOVAN_EXPORT CAxisGroupCoordiParam {
   public:
     static constexpr int kBlockSize = axiscoordi::kBlockSize;
 
@@ -112,5 +113,3 @@ class CAxisGroupCoordiParam {
     fieldtable::FieldValues<axiscoordi::WordTraits> m_words;
     fieldtable::FieldValues<axiscoordi::RealTraits> m_reals;
 };
-
-#pragma GCC visibility pop

@@ -9,10 +9,9 @@
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 #include "mfc/Collections.h"
+#include "win/Export.h"
 
-#pragma GCC visibility push(default)
-
-class CAxisGroupManager {
+class TOVAN_EXPORT CAxisGroupManager {
   public:
     // A module holds at most this many groups, numbered 0 to 15.
     static constexpr int kMaxGroups = 16;
@@ -54,5 +53,3 @@ class CAxisGroupManager {
     CArray<IAxisGroup*, IAxisGroup*> m_groupArray;
     std::vector<CAxisGroupParam*> m_groups;
 };
-
-#pragma GCC visibility pop

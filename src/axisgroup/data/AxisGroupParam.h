@@ -9,12 +9,11 @@
 #include "axisgroup/data/AxisGroupParamFields.h"
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CAxisGroupCoordiParam;
 
-class CAxisGroupParam : public IAxisGroup {
+class TOVAN_EXPORT CAxisGroupParam : public IAxisGroup {
   public:
     static constexpr int kBlockSize = axisgroup::kBlockSize;
 
@@ -114,5 +113,3 @@ class CAxisGroupParam : public IAxisGroup {
     DWORD m_GroupEnable = 0;
     CAxisGroupCoordiParam* m_pCoordiParam = nullptr;
 };
-
-#pragma GCC visibility pop

@@ -3,10 +3,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 struct StructAxisGroupParam {
     BYTE bytes[48];
 };
-
-#pragma GCC visibility pop

@@ -6,8 +6,6 @@
 #include "foundation/BlockField.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace axisgroup {
 
 constexpr int kBlockSize = 48;
@@ -43,5 +41,3 @@ constexpr DWORD kPulsePerRevDefault = 0x20000;
 constexpr DWORD kLengthPerRevDefault = 20000;
 
 } // namespace axisgroup
-
-#pragma GCC visibility pop

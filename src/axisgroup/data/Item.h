@@ -3,8 +3,6 @@
 
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 class IItem {
   public:
     virtual CString GetName() = 0;
@@ -15,5 +13,3 @@ class IItem {
     // The host never deletes an item through this interface.
     ~IItem() = default;
 };
-
-#pragma GCC visibility pop

@@ -8,8 +8,6 @@
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisGroupSetDlg : public CDialog {
     DECLARE_DYNAMIC(CAxisGroupSetDlg)
   public:
@@ -51,5 +49,3 @@ class CAxisGroupSetDlg : public CDialog {
     DWORD m_dwAxisMask = 3;
     int m_bInitialized = 0;
 };
-
-#pragma GCC visibility pop

@@ -5,8 +5,7 @@
 #include "axisgroup/data/AxisGroupManager.h"
 #include "foundation/DocumentCopies.h"
 #include "mfc/Document.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CMotionDuzozEvadModuleFactory;
@@ -14,7 +13,7 @@ class CDC;
 class CPrintInfo;
 class CAxisGroupParamGridWnd;
 
-class CAxisGroupParameterDoc : public CDocument {
+class TOVAN_EXPORT CAxisGroupParameterDoc : public CDocument {
     DECLARE_DYNCREATE(CAxisGroupParameterDoc)
   public:
     static constexpr int kGroupCount = 16;
@@ -90,5 +89,3 @@ class CAxisGroupParameterDoc : public CDocument {
     CAxisGroupParamGridWnd* m_pPrintGrid = nullptr;
     HINSTANCE m_hPrevResource;
 };
-
-#pragma GCC visibility pop

@@ -5,8 +5,6 @@
 
 #include "gridkit/GridWndHandler.h"
 
-#pragma GCC visibility push(default)
-
 class CAxisGroupManager;
 class CAxisGroupParam;
 class CAxisGroupParameterDoc;
@@ -110,5 +108,3 @@ class CAxisGroupParamGridWnd : public CGridWndHandler {
     LONG m_nHighlightCol = 0;
     LONG m_nPrevHighlightCol = 0;
 };
-
-#pragma GCC visibility pop

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "gridkit/FormGridParamView.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CAxisGroupManager;
 class CAxisGroupParamGridWnd;
 class CAxisGroupParameterDoc;
 
-class CAxisGroupParamView : public CFormGridParamView<CAxisGroupParamGridWnd, CAxisGroupParameterDoc> {
+class TOVAN_EXPORT CAxisGroupParamView
+    : public CFormGridParamView<CAxisGroupParamGridWnd, CAxisGroupParameterDoc> {
     DECLARE_DYNCREATE(CAxisGroupParamView)
   public:
     CAxisGroupParamView();
@@ -43,5 +43,3 @@ class CAxisGroupParamView : public CFormGridParamView<CAxisGroupParamGridWnd, CA
 
     int m_nGroupNum = 0;
 };
-
-#pragma GCC visibility pop

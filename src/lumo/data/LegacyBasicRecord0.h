@@ -3,8 +3,6 @@
 
 #include "mfc/Archive.h"
 
-#pragma GCC visibility push(default)
-
 struct LegacyBasicRecord0 {
     static constexpr UINT kSize = 176;
     // One past the last byte the conversion reads; the rest of the record is not used.
@@ -16,5 +14,3 @@ struct LegacyBasicRecord0 {
     // with CArchiveException (end of file).
     void Load(CArchive& ar);
 };
-
-#pragma GCC visibility pop

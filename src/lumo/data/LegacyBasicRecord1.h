@@ -5,8 +5,6 @@
 
 #include "mfc/Archive.h"
 
-#pragma GCC visibility push(default)
-
 struct LegacyBasicRecord1 {
     static constexpr UINT kSize = 262;
 
@@ -22,5 +20,3 @@ struct LegacyBasicRecord1 {
     // before UsedLength(version) fails with CArchiveException (end of file).
     void Load(CArchive& ar, UINT version);
 };
-
-#pragma GCC visibility pop

@@ -14,8 +14,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace lumobasic {
 
 enum Field : int {
@@ -513,5 +511,3 @@ struct Traits {
 };
 
 } // namespace lumobasic
-
-#pragma GCC visibility pop

@@ -8,8 +8,6 @@
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 struct LegacyBasicRecord0;
 struct LegacyBasicRecord1;
 
@@ -171,5 +169,3 @@ class CLumoAxisBasicParam {
     fieldtable::FieldValues<lumobasic::Traits> m_fields;
     UINT m_ModuleType;
 };
-
-#pragma GCC visibility pop

@@ -12,8 +12,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace lumocommon {
 
 enum Field : int {
@@ -132,5 +130,3 @@ struct Traits {
 };
 
 } // namespace lumocommon
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 class CLumoAxisCommonParam {
   public:
     static constexpr int kBlockSize = lumocommon::kBlockSize;
@@ -87,5 +85,3 @@ class CLumoAxisCommonParam {
 
     fieldtable::FieldValues<lumocommon::Traits> m_fields;
 };
-
-#pragma GCC visibility pop

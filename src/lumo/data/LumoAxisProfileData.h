@@ -7,8 +7,6 @@
 #include "foundation/ListArchive.h"
 #include "lumo/data/LumoAxisProfileStepData.h"
 
-#pragma GCC visibility push(default)
-
 class CLumoAxisProfileData {
   public:
     static constexpr int kMaxStepCount = 400;
@@ -68,5 +66,3 @@ class CLumoAxisProfileData {
     // Held by value: a table is 400 steps, read and copied whole.
     std::vector<CLumoAxisProfileStepData> m_steps;
 };
-
-#pragma GCC visibility pop

@@ -8,8 +8,6 @@
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 class CLumoAxisProfileStepData {
   public:
     static constexpr int kBlockSize = lumostep::kBlockSize;
@@ -124,5 +122,3 @@ class CLumoAxisProfileStepData {
 
     fieldtable::FieldValues<lumostep::Traits> m_fields;
 };
-
-#pragma GCC visibility pop

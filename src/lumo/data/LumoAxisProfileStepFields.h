@@ -15,8 +15,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace lumostep {
 
 enum Field : int {
@@ -150,5 +148,3 @@ struct Traits {
 };
 
 } // namespace lumostep
-
-#pragma GCC visibility pop

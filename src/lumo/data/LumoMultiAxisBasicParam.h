@@ -6,8 +6,6 @@
 
 #include "lumo/data/LumoAxisBasicParam.h"
 
-#pragma GCC visibility push(default)
-
 class CLumoMultiAxisBasicParam {
   public:
     static constexpr int kMaxAxisCount = 4;
@@ -54,5 +52,3 @@ class CLumoMultiAxisBasicParam {
     int m_nAxisCount;
     std::vector<std::unique_ptr<CLumoAxisBasicParam>> m_axes;
 };
-
-#pragma GCC visibility pop

@@ -10,8 +10,6 @@
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/data/LumoAxisProfileData.h"
 
-#pragma GCC visibility push(default)
-
 class CLumoMultiAxisData {
   public:
     static constexpr int kMaxAxisCount = 4;
@@ -74,5 +72,3 @@ class CLumoMultiAxisData {
     std::vector<std::unique_ptr<CLumoAxisProfileData>> m_profiles;
     std::unique_ptr<CLumoAxisCommonParam> m_pCommon;
 };
-
-#pragma GCC visibility pop

@@ -8,8 +8,6 @@
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
 
-#pragma GCC visibility push(default)
-
 class CLumoAxisParameterDoc;
 class CLumoBasicParamGridWnd;
 class CLumoMultiAxisBasicParam;
@@ -62,5 +60,3 @@ class CLumoParamDetailDlg : public CManualDetailDlg {
     int m_nAxisCount = 0;
     CDetailGroupWalk m_walk;
 };
-
-#pragma GCC visibility pop

@@ -7,14 +7,13 @@
 #include "foundation/PrintGrid.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "mfc/Document.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CLumoDuzozEvadModuleFactory;
 class CLumoComParamGridWnd;
 
-class CLumoAxisCommParamDoc : public CDocument {
+class TOVAN_EXPORT CLumoAxisCommParamDoc : public CDocument {
     DECLARE_DYNCREATE(CLumoAxisCommParamDoc)
   public:
     CLumoAxisCommParamDoc();
@@ -62,5 +61,3 @@ class CLumoAxisCommParamDoc : public CDocument {
     CLumoDuzozEvadModuleFactory* m_pFactory = nullptr;
     HINSTANCE m_hPrevResource;
 };
-
-#pragma GCC visibility pop

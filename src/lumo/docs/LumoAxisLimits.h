@@ -9,8 +9,6 @@
 #include "lumo/data/LumoAxisBasicParam.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 class CLumoAxisLimits {
   public:
     // The speed items that have a range, and the order in which their validity is checked.
@@ -60,5 +58,3 @@ class CLumoAxisLimits {
     static std::array<bool, kCheckedItemCount> CheckSpeedItems(const CLumoAxisBasicParam& record,
                                                                UINT moduleType);
 };
-
-#pragma GCC visibility pop

@@ -10,14 +10,13 @@
 #include "foundation/PrintGrid.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "mfc/Document.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CLumoDuzozEvadModuleFactory;
 class CLumoBasicParamGridWnd;
 
-class CLumoAxisParameterDoc : public CDocument {
+class TOVAN_EXPORT CLumoAxisParameterDoc : public CDocument {
     DECLARE_DYNCREATE(CLumoAxisParameterDoc)
   public:
     static constexpr int kMaxAxes = CLumoMultiAxisBasicParam::kMaxAxisCount;
@@ -94,5 +93,3 @@ class CLumoAxisParameterDoc : public CDocument {
     HINSTANCE m_hPrevResource;
     std::vector<int> m_allAxisSet;
 };
-
-#pragma GCC visibility pop

@@ -9,15 +9,14 @@
 #include "foundation/PrintGrid.h"
 #include "lumo/data/LumoAxisProfileData.h"
 #include "mfc/Document.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CLumoDuzozEvadModuleFactory;
 class CLumoAxisParameterDoc;
 class CLumoProfileGridWnd;
 
-class CLumoAxisProfileDataDoc : public CDocument {
+class TOVAN_EXPORT CLumoAxisProfileDataDoc : public CDocument {
     DECLARE_DYNCREATE(CLumoAxisProfileDataDoc)
   public:
     // The steps a table holds by default, and the most a document uses.
@@ -92,5 +91,3 @@ class CLumoAxisProfileDataDoc : public CDocument {
     CPrintGrid<CLumoProfileGridWnd> m_print;
     HINSTANCE m_hPrevResource;
 };
-
-#pragma GCC visibility pop

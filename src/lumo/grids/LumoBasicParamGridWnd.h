@@ -6,8 +6,6 @@
 
 #include "gridkit/AxisColumnGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CLumoAxisBasicParam;
 class CLumoAxisParameterDoc;
 class CLumoMultiAxisBasicParam;
@@ -117,5 +115,3 @@ class CLumoBasicParamGridWnd : public CAxisColumnGridWnd {
     UINT m_nModuleType = 5;
     int* m_pAllAxisSet = nullptr;
 };
-
-#pragma GCC visibility pop

@@ -6,8 +6,6 @@
 
 #include "gridkit/ItemGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CLumoAxisCommonParam;
 class CLumoAxisCommParamDoc;
 
@@ -64,5 +62,3 @@ class CLumoComParamGridWnd : public CItemGridWnd {
     CLumoAxisCommonParam* m_pData = nullptr;
     UINT m_nFontResourceId = 0;
 };
-
-#pragma GCC visibility pop

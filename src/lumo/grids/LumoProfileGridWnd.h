@@ -7,8 +7,6 @@
 
 #include "gridkit/StepGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CLumoAxisProfileData;
 class CLumoAxisProfileDataDoc;
 class CLumoAxisProfileStepData;
@@ -91,5 +89,3 @@ class CLumoProfileGridWnd : public CStepGridWnd {
     DWORD m_nUnitCode = 0;
     UINT m_nFontResId = 0;
 };
-
-#pragma GCC visibility pop

@@ -4,16 +4,16 @@
 #pragma once
 
 #include "gridkit/GridParamView.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CLumoAxisParameterDoc;
 class CLumoBasicParamGridWnd;
 class CLumoMultiAxisBasicParam;
 class CLumoParamDetailDlg;
 
-class CLumoAxisBasicParamView : public CGridParamView<CView, CLumoBasicParamGridWnd, CLumoAxisParameterDoc,
-                                                      gridviews::ParamRowSet<CLumoAxisParameterDoc>> {
+class TOVAN_EXPORT CLumoAxisBasicParamView
+    : public CGridParamView<CView, CLumoBasicParamGridWnd, CLumoAxisParameterDoc,
+                            gridviews::ParamRowSet<CLumoAxisParameterDoc>> {
     DECLARE_DYNCREATE(CLumoAxisBasicParamView)
   public:
     CLumoAxisBasicParamView();
@@ -44,5 +44,3 @@ class CLumoAxisBasicParamView : public CGridParamView<CView, CLumoBasicParamGrid
     CLumoMultiAxisBasicParam* m_pData = nullptr;
     CLumoParamDetailDlg* m_pDetailDlg = nullptr;
 };
-
-#pragma GCC visibility pop

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "gridkit/GridParamView.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CLumoAxisCommParamDoc;
 class CLumoAxisCommonParam;
 class CLumoComParamGridWnd;
 
-class CLumoAxisComParamView : public CGridParamView<CView, CLumoComParamGridWnd, CLumoAxisCommParamDoc> {
+class TOVAN_EXPORT CLumoAxisComParamView
+    : public CGridParamView<CView, CLumoComParamGridWnd, CLumoAxisCommParamDoc> {
     DECLARE_DYNCREATE(CLumoAxisComParamView)
   public:
     CLumoAxisComParamView();
@@ -30,5 +30,3 @@ class CLumoAxisComParamView : public CGridParamView<CView, CLumoComParamGridWnd,
 
     CLumoAxisCommonParam* m_pData = nullptr;
 };
-
-#pragma GCC visibility pop

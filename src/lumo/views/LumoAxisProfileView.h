@@ -4,15 +4,15 @@
 #pragma once
 
 #include "gridkit/GridParamView.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CLumoAxisProfileDataDoc;
 class CLumoProfileGridWnd;
 class CLumoAxisProfileData;
 
-class CLumoAxisProfileView : public CGridParamView<CView, CLumoProfileGridWnd, CLumoAxisProfileDataDoc,
-                                                   gridviews::ProfileRowSet<CLumoAxisProfileDataDoc>> {
+class TOVAN_EXPORT CLumoAxisProfileView
+    : public CGridParamView<CView, CLumoProfileGridWnd, CLumoAxisProfileDataDoc,
+                            gridviews::ProfileRowSet<CLumoAxisProfileDataDoc>> {
     DECLARE_DYNCREATE(CLumoAxisProfileView)
   public:
     CLumoAxisProfileView();
@@ -37,5 +37,3 @@ class CLumoAxisProfileView : public CGridParamView<CView, CLumoProfileGridWnd, C
 
     CLumoAxisProfileData* m_pData = nullptr;
 };
-
-#pragma GCC visibility pop

@@ -2,6 +2,3 @@
 #pragma once
 
 #include "gridkit/ViewCommands.h"
-
-#pragma GCC visibility push(default)
-#pragma GCC visibility pop

@@ -15,8 +15,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace motionbasic {
 
 enum Field : int {
@@ -186,5 +184,3 @@ struct Traits {
 };
 
 } // namespace motionbasic
-
-#pragma GCC visibility pop

@@ -11,8 +11,6 @@
 #include "mfc/CString.h"
 #include "motion/data/MotionAxisBasicFields.h"
 
-#pragma GCC visibility push(default)
-
 // The PLC parameter block of one axis, little-endian at fixed offsets.
 struct StructMotionAxisBasicParam {
     static constexpr UINT kSize = motionbasic::kBlockSize;
@@ -119,5 +117,3 @@ class CMotionAxisBasicParam {
   private:
     fieldtable::FieldValues<motionbasic::Traits> m_values;
 };
-
-#pragma GCC visibility pop

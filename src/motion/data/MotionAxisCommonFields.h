@@ -13,8 +13,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace motioncommon {
 
 enum Field : int {
@@ -130,5 +128,3 @@ struct Traits {
 };
 
 } // namespace motioncommon
-
-#pragma GCC visibility pop

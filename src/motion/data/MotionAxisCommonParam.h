@@ -9,8 +9,6 @@
 #include "mfc/CString.h"
 #include "motion/data/MotionAxisCommonFields.h"
 
-#pragma GCC visibility push(default)
-
 struct StructMotionAxisCommonParam {
     static constexpr UINT kSize = 80;
     BYTE bytes[kSize] = {};
@@ -99,5 +97,3 @@ class CMotionAxisCommonParam {
 
     fieldtable::FieldValues<motioncommon::Traits> m_fields;
 };
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 #include "mfc/Archive.h"
 #include "mfc/CString.h"
 
-#pragma GCC visibility push(default)
-
 struct StructMotionPositionData {
     static constexpr UINT kSize = 51200;
     BYTE bytes[kSize] = {};
@@ -94,5 +92,3 @@ class CMotionPositionData {
   private:
     static bool InRange(int index) { return index >= 0 && index < kEntryCount; }
 };
-
-#pragma GCC visibility pop

@@ -4,8 +4,6 @@
 #include "foundation/AxisRecordList.h"
 #include "motion/data/MotionAxisBasicParam.h"
 
-#pragma GCC visibility push(default)
-
 class CMultiMotionAxisBasicParam {
   public:
     static constexpr int kMaxAxisCount = 40;
@@ -54,5 +52,3 @@ class CMultiMotionAxisBasicParam {
   private:
     AxisRecordList<CMotionAxisBasicParam, kMaxAxisCount> m_list;
 };
-
-#pragma GCC visibility pop

@@ -9,8 +9,6 @@
 #include "motion/docs/MotionAxisParameterDoc.h"
 #include "motion/grids/MotionBasicParamGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CMotionParamDetailDlg
     : public CGridDetailDlg<CMotionBasicParamGridWnd, CMotionAxisParameterDoc, CMultiMotionAxisBasicParam> {
   public:
@@ -33,5 +31,3 @@ class CMotionParamDetailDlg
     void ShowPageButtons() override;
     DECLARE_MESSAGE_MAP()
 };
-
-#pragma GCC visibility pop

@@ -10,12 +10,11 @@
 #include "foundation/PrintGrid.h"
 #include "motion/data/MotionAxisCommonParam.h"
 #include "motion/grids/MotionComParamGridWnd.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CMotionDuzozEvadModuleFactory;
 
-class CMotionAxisCommParamDoc : public CModuleDocument {
+class TOVAN_EXPORT CMotionAxisCommParamDoc : public CModuleDocument {
     DECLARE_DYNCREATE(CMotionAxisCommParamDoc)
   public:
     CMotionAxisCommParamDoc();
@@ -57,5 +56,3 @@ class CMotionAxisCommParamDoc : public CModuleDocument {
     CMotionDuzozEvadModuleFactory* m_pFactory = nullptr;
     CPrintGrid<CMotionComParamGridWnd> m_print;
 };
-
-#pragma GCC visibility pop

@@ -9,12 +9,11 @@
 #include "foundation/PrintGrid.h"
 #include "motion/data/MultiMotionAxisBasicParam.h"
 #include "motion/grids/MotionBasicParamGridWnd.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CMotionDuzozEvadModuleFactory;
 
-class CMotionAxisParameterDoc : public CModuleDocument {
+class TOVAN_EXPORT CMotionAxisParameterDoc : public CModuleDocument {
     DECLARE_DYNCREATE(CMotionAxisParameterDoc)
   public:
     static constexpr int kMaxAxes = CMultiMotionAxisBasicParam::kMaxAxisCount;
@@ -79,5 +78,3 @@ class CMotionAxisParameterDoc : public CModuleDocument {
     CMotionDuzozEvadModuleFactory* m_pFactory = nullptr;
     CPrintGrid<CMotionBasicParamGridWnd> m_print;
 };
-
-#pragma GCC visibility pop

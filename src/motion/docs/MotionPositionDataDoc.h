@@ -8,13 +8,12 @@
 #include "foundation/ModuleDocument.h"
 #include "foundation/PrintGrid.h"
 #include "motion/data/MotionPositionData.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CMotionDuzozEvadModuleFactory;
 class CMotionPositionDataGridWnd;
 
-class CMotionPositionDataDoc : public CModuleDocument {
+class TOVAN_EXPORT CMotionPositionDataDoc : public CModuleDocument {
     DECLARE_DYNCREATE(CMotionPositionDataDoc)
   public:
     CMotionPositionDataDoc();
@@ -58,5 +57,3 @@ class CMotionPositionDataDoc : public CModuleDocument {
     CMotionDuzozEvadModuleFactory* m_pFactory = nullptr;
     CPrintGrid<CMotionPositionDataGridWnd> m_print;
 };
-
-#pragma GCC visibility pop

@@ -8,8 +8,6 @@
 
 #include "motion/data/MotionAxisBasicParam.h"
 
-#pragma GCC visibility push(default)
-
 namespace motiongrid {
 
 using Record = CMotionAxisBasicParam;
@@ -123,5 +121,3 @@ inline const char* WordFormatOf(const Item& item) {
 }
 
 } // namespace motiongrid
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 
 #include "gridkit/AxisColumnGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CMotionAxisBasicParam;
 class CMotionAxisParameterDoc;
 class CMultiMotionAxisBasicParam;
@@ -117,5 +115,3 @@ class CMotionBasicParamGridWnd : public CAxisColumnGridWnd {
     CMotionAxisParameterDoc* m_pDocument = nullptr;
     CMultiMotionAxisBasicParam* m_pData = nullptr;
 };
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 
 #include "gridkit/ItemGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CMotionAxisCommonParam;
 class CMotionAxisCommParamDoc;
 
@@ -77,5 +75,3 @@ class CMotionComParamGridWnd : public CItemGridWnd {
     CMotionAxisCommonParam* m_pData = nullptr;
     UINT m_nFontResourceId = 0;
 };
-
-#pragma GCC visibility pop

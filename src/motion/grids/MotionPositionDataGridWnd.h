@@ -9,8 +9,6 @@
 
 #include "gridkit/GridWndHandler.h"
 
-#pragma GCC visibility push(default)
-
 class CDeviceInterface;
 class CMotionPositionData;
 class CMotionPositionDataDoc;
@@ -111,5 +109,3 @@ class CMotionPositionDataGridWnd : public CGridWndHandler {
     CString m_strEntryFormat;
     std::unique_ptr<CMotionPositionData> m_pDefaults;
 };
-
-#pragma GCC visibility pop

@@ -4,16 +4,16 @@
 #pragma once
 
 #include "gridkit/AxisFormParamView.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CMotionAxisParameterDoc;
 class CMotionBasicParamGridWnd;
 class CMultiMotionAxisBasicParam;
 class CMotionParamDetailDlg;
 
-class CMotionAxisBasicParamView : public CAxisFormParamView<CMotionBasicParamGridWnd, CMotionAxisParameterDoc,
-                                                            CMultiMotionAxisBasicParam> {
+class TOVAN_EXPORT CMotionAxisBasicParamView
+    : public CAxisFormParamView<CMotionBasicParamGridWnd, CMotionAxisParameterDoc,
+                                CMultiMotionAxisBasicParam> {
     DECLARE_DYNCREATE(CMotionAxisBasicParamView)
   public:
     CMotionAxisBasicParamView();
@@ -30,5 +30,3 @@ class CMotionAxisBasicParamView : public CAxisFormParamView<CMotionBasicParamGri
   private:
     CMotionParamDetailDlg* m_pDetailDlg = nullptr;
 };
-
-#pragma GCC visibility pop

@@ -5,13 +5,12 @@
 
 #include "gridkit/FormGridParamView.h"
 #include "motion/docs/MotionAxisCommParamDoc.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CMotionAxisCommonParam;
 class CMotionComParamGridWnd;
 
-class CMotionAxisComParamView
+class TOVAN_EXPORT CMotionAxisComParamView
     : public CRecordFormParamView<CMotionComParamGridWnd, CMotionAxisCommParamDoc, CMotionAxisCommonParam,
                                   &CMotionAxisCommParamDoc::GetAxisCommParameter> {
     DECLARE_DYNCREATE(CMotionAxisComParamView)
@@ -25,5 +24,3 @@ class CMotionAxisComParamView
 
     DECLARE_MESSAGE_MAP()
 };
-
-#pragma GCC visibility pop

@@ -5,13 +5,12 @@
 
 #include "gridkit/FormGridParamView.h"
 #include "motion/docs/MotionPositionDataDoc.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CMotionPositionData;
 class CMotionPositionDataGridWnd;
 
-class CMotionPositionDataView
+class TOVAN_EXPORT CMotionPositionDataView
     : public CRecordFormParamView<CMotionPositionDataGridWnd, CMotionPositionDataDoc, CMotionPositionData,
                                   &CMotionPositionDataDoc::GetPositionData> {
     DECLARE_DYNCREATE(CMotionPositionDataView)
@@ -25,5 +24,3 @@ class CMotionPositionDataView
 
     DECLARE_MESSAGE_MAP()
 };
-
-#pragma GCC visibility pop

@@ -11,8 +11,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace rivobasic {
 
 enum Field : int {
@@ -336,5 +334,3 @@ inline constexpr UINT kClass1Size = 262;
 inline constexpr UINT kClass2Size = 272;
 
 } // namespace rivobasic
-
-#pragma GCC visibility pop

@@ -5,8 +5,6 @@
 #include "foundation/StructBasicParamClass2.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 struct StructRivoAxisBasicParam {
     BYTE bytes[84];
 };
@@ -20,5 +18,3 @@ struct StructNemboAxisBasicParam {
 struct StructBasicParamClass1 {
     BYTE bytes[262];
 };
-
-#pragma GCC visibility pop

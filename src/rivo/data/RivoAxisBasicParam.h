@@ -9,8 +9,6 @@
 #include "rivo/data/RivoAxisBasicFields.h"
 #include "rivo/data/RivoAxisBasicImages.h"
 
-#pragma GCC visibility push(default)
-
 #define RIVO_AXIS_FIELD(Type, Name)                                                                          \
     Type Get##Name() const {                                                                                 \
         return static_cast<Type>(m_fields.Get(rivobasic::Name));                                             \
@@ -88,5 +86,3 @@ class CRivoAxisBasicParam {
 };
 
 #undef RIVO_AXIS_FIELD
-
-#pragma GCC visibility pop

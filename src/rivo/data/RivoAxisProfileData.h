@@ -5,8 +5,6 @@
 
 #include "rivo/data/RivoAxisProfileStepData.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoAxisProfileData {
   public:
     static constexpr int kMaxStepCount = 400;
@@ -48,5 +46,3 @@ class CRivoAxisProfileData {
     int m_nStepNum;
     std::vector<CRivoAxisProfileStepData> m_steps;
 };
-
-#pragma GCC visibility pop

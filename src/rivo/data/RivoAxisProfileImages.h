@@ -3,8 +3,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 // One step as the module holds it.
 struct StructRivoAxisProfileStep {
     BYTE bytes[20];
@@ -27,5 +25,3 @@ struct StructRivoAxisProfileData {
 struct StructNemboAxisProfileData {
     BYTE bytes[8000];
 };
-
-#pragma GCC visibility pop

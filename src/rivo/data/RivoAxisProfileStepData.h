@@ -8,8 +8,6 @@
 #include "rivo/data/RivoAxisProfileImages.h"
 #include "rivo/data/RivoAxisProfileStepFields.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoAxisProfileStepData {
   public:
     CRivoAxisProfileStepData();
@@ -66,5 +64,3 @@ class CRivoAxisProfileStepData {
 
     fieldtable::FieldValues<rivostep::Traits> m_fields;
 };
-
-#pragma GCC visibility pop

@@ -9,8 +9,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace rivostep {
 
 enum Field : int {
@@ -106,5 +104,3 @@ struct NemboTraits : Traits {
 };
 
 } // namespace rivostep
-
-#pragma GCC visibility pop

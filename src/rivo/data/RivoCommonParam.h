@@ -8,8 +8,6 @@
 #include "rivo/data/RivoCommonParamBlocks.h"
 #include "rivo/data/RivoCommonParamFields.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoCommonParam {
   public:
     static constexpr int kBlockSize = rivocommon::kBlockSize;
@@ -65,5 +63,3 @@ class CRivoCommonParam {
 
     fieldtable::FieldValues<rivocommon::Traits> m_fields;
 };
-
-#pragma GCC visibility pop

@@ -4,8 +4,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 struct StructRivoCommonParam {
     BYTE bytes[44];
 };
@@ -21,5 +19,3 @@ struct StructCommonParamClass1 {
 struct StructCommonParamClass2 {
     BYTE bytes[40];
 };
-
-#pragma GCC visibility pop

@@ -12,8 +12,6 @@
 #include "foundation/FieldTable.h"
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 namespace rivocommon {
 
 enum Field : int {
@@ -144,5 +142,3 @@ using Traits = TraitsOf<false>;
 using NemboTraits = TraitsOf<true>;
 
 } // namespace rivocommon
-
-#pragma GCC visibility pop

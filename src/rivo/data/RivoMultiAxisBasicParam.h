@@ -6,8 +6,6 @@
 #include "mfc/Archive.h"
 #include "rivo/data/RivoAxisBasicParam.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoMultiAxisBasicParam {
   public:
     static constexpr int kMaxAxes = 3;
@@ -34,5 +32,3 @@ class CRivoMultiAxisBasicParam {
     int m_axisCount;
     std::vector<CRivoAxisBasicParam*> m_axes;
 };
-
-#pragma GCC visibility pop

@@ -9,8 +9,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoAxisProfileData;
 class CRivoAxisProfileStepData;
 class CRivoAxisBasicParam;
@@ -110,5 +108,3 @@ class CProfileSimCalc {
     double m_dUnitScale = 1.0;
     std::vector<SimPoint> m_points;
 };
-
-#pragma GCC visibility pop

@@ -9,8 +9,6 @@
 #include "mfc/Dialog.h"
 #include "rivo/dialogs/ProfileSimCalc.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoDuzozEvadModuleFactory;
 class CRivoAxisProfileData;
 class CRivoAxisBasicParam;
@@ -66,5 +64,3 @@ class CProfileSimTabDlg : public CDialog {
 
     DECLARE_MESSAGE_MAP()
 };
-
-#pragma GCC visibility pop

@@ -10,8 +10,6 @@
 #include "mfc/Dialog.h"
 #include "rivo/dialogs/RivoCircleArc.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoDuzozEvadModuleFactory;
 struct HELPINFO;
 
@@ -64,5 +62,3 @@ class CRivoCINSimTabDlg : public CDialog {
     CWnd* m_pParent = nullptr;
     CRivoDuzozEvadModuleFactory* m_pFactory = nullptr;
 };
-
-#pragma GCC visibility pop

@@ -8,8 +8,6 @@
 
 #include "win/WinTypes.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoCircleArc {
   public:
     static constexpr UINT IDS_RADIUS_TOO_LARGE = 6205;
@@ -73,5 +71,3 @@ class CRivoCircleArc {
     ResultSet m_ThreePoint;
     ResultSet m_Centre;
 };
-
-#pragma GCC visibility pop

@@ -8,8 +8,6 @@
 #include "mfc/Controls.h"
 #include "mfc/Dialog.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoBasicParamGridWnd;
 class CRivoMultiAxisBasicParam;
 
@@ -62,5 +60,3 @@ class CRivoParamDetailDlg : public CManualDetailDlg {
     CDetailGroupWalk m_walk;
     int m_nModuleType = 0;
 };
-
-#pragma GCC visibility pop

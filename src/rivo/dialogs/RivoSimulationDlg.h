@@ -7,8 +7,6 @@
 #include "mfc/Dialog.h"
 #include "tabwnd/SEC3DTabWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoDuzozEvadModuleFactory;
 class CProfileSimTabDlg;
 class CRivoCINSimTabDlg;
@@ -55,5 +53,3 @@ class CRivoSimulationDlg : public CDialog {
     SEC3DTabWnd m_tabWnd;
     CRivoDuzozEvadModuleFactory* m_pFactory = nullptr;
 };
-
-#pragma GCC visibility pop

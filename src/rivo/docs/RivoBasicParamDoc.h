@@ -10,14 +10,13 @@
 #include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CRivoDuzozEvadModuleFactory;
 class CRivoBasicParamGridWnd;
 
-class CRivoBasicParamDoc : public CDocument {
+class TOVAN_EXPORT CRivoBasicParamDoc : public CDocument {
     DECLARE_DYNCREATE(CRivoBasicParamDoc)
   public:
     static constexpr int kMaxAxes = CRivoMultiAxisBasicParam::kMaxAxes;
@@ -98,5 +97,3 @@ class CRivoBasicParamDoc : public CDocument {
     HINSTANCE m_hPrevResource;
     std::vector<int> m_allAxisSet;
 };
-
-#pragma GCC visibility pop

@@ -8,15 +8,14 @@
 #include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
 #include "rivo/data/RivoCommonParam.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CRivoDuzozEvadModuleFactory;
 class CRivoBasicParamDoc;
 class CRivoCommParamGridWnd;
 
-class CRivoCommParamDoc : public CDocument {
+class TOVAN_EXPORT CRivoCommParamDoc : public CDocument {
     DECLARE_DYNCREATE(CRivoCommParamDoc)
   public:
     CRivoCommParamDoc();
@@ -66,5 +65,3 @@ class CRivoCommParamDoc : public CDocument {
     UINT m_nAxisUnit[3] = {0, 0, 0};
     int m_nTotalAxisNum = 3;
 };
-
-#pragma GCC visibility pop

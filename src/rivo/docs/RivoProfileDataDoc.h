@@ -9,8 +9,7 @@
 #include "foundation/PrintGrid.h"
 #include "mfc/Document.h"
 #include "rivo/data/RivoAxisProfileData.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CModuleConfig;
 class CRivoDuzozEvadModuleFactory;
@@ -18,7 +17,7 @@ class CRivoBasicParamDoc;
 class CRivoProfileDataGridWnd;
 class CRivoAxisBasicParam;
 
-class CRivoProfileDataDoc : public CDocument {
+class TOVAN_EXPORT CRivoProfileDataDoc : public CDocument {
     DECLARE_DYNCREATE(CRivoProfileDataDoc)
   public:
     static constexpr int kMaxSteps = CRivoAxisProfileData::kMaxStepCount;
@@ -80,5 +79,3 @@ class CRivoProfileDataDoc : public CDocument {
     CPrintGrid<CRivoProfileDataGridWnd> m_print;
     HINSTANCE m_hPrevResource;
 };
-
-#pragma GCC visibility pop

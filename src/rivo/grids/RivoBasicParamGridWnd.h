@@ -6,8 +6,6 @@
 
 #include "gridkit/AxisColumnGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoAxisBasicParam;
 class CRivoBasicParamDoc;
 class CRivoMultiAxisBasicParam;
@@ -105,5 +103,3 @@ class CRivoBasicParamGridWnd : public CAxisColumnGridWnd {
     int m_nModuleType = 0;
     DWORD* m_pAllAxisItems = nullptr;
 };
-
-#pragma GCC visibility pop

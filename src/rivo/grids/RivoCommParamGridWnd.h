@@ -6,8 +6,6 @@
 
 #include "gridkit/ItemGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoCommonParam;
 class CRivoCommParamDoc;
 
@@ -75,5 +73,3 @@ class CRivoCommParamGridWnd : public CItemGridWnd {
     UINT m_nFontResID = 0;
     int m_nFallbackAxisNum = 1;
 };
-
-#pragma GCC visibility pop

@@ -7,8 +7,6 @@
 
 #include "gridkit/StepGridWnd.h"
 
-#pragma GCC visibility push(default)
-
 class CRivoAxisProfileData;
 class CRivoAxisProfileStepData;
 class CRivoProfileDataDoc;
@@ -80,5 +78,3 @@ class CRivoProfileDataGridWnd : public CStepGridWnd {
     CRivoAxisProfileData* m_pProfile = nullptr;
     UINT m_nAxisUnit = 0;
 };
-
-#pragma GCC visibility pop

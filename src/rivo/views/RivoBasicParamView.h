@@ -4,16 +4,16 @@
 #pragma once
 
 #include "gridkit/GridParamView.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CRivoBasicParamDoc;
 class CRivoBasicParamGridWnd;
 class CRivoMultiAxisBasicParam;
 class CRivoParamDetailDlg;
 
-class CRivoBasicParamView : public CGridParamView<CView, CRivoBasicParamGridWnd, CRivoBasicParamDoc,
-                                                  gridviews::ParamRowSet<CRivoBasicParamDoc>> {
+class TOVAN_EXPORT CRivoBasicParamView
+    : public CGridParamView<CView, CRivoBasicParamGridWnd, CRivoBasicParamDoc,
+                            gridviews::ParamRowSet<CRivoBasicParamDoc>> {
     DECLARE_DYNCREATE(CRivoBasicParamView)
   public:
     CRivoBasicParamView();
@@ -41,5 +41,3 @@ class CRivoBasicParamView : public CGridParamView<CView, CRivoBasicParamGridWnd,
     int m_nAxisCount = 3;
     CRivoParamDetailDlg* m_pDetailDlg = nullptr;
 };
-
-#pragma GCC visibility pop

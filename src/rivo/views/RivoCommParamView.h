@@ -3,14 +3,14 @@
 #pragma once
 
 #include "gridkit/GridParamView.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CRivoCommParamDoc;
 class CRivoCommParamGridWnd;
 class CRivoCommonParam;
 
-class CRivoCommParamView : public CGridParamView<CView, CRivoCommParamGridWnd, CRivoCommParamDoc> {
+class TOVAN_EXPORT CRivoCommParamView
+    : public CGridParamView<CView, CRivoCommParamGridWnd, CRivoCommParamDoc> {
     DECLARE_DYNCREATE(CRivoCommParamView)
   public:
     CRivoCommParamView();
@@ -28,5 +28,3 @@ class CRivoCommParamView : public CGridParamView<CView, CRivoCommParamGridWnd, C
     CRivoCommonParam* Data() const;
     bool HasData() const override { return Data() != nullptr; }
 };
-
-#pragma GCC visibility pop

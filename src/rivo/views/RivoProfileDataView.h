@@ -4,15 +4,15 @@
 #pragma once
 
 #include "gridkit/GridParamView.h"
-
-#pragma GCC visibility push(default)
+#include "win/Export.h"
 
 class CRivoAxisProfileData;
 class CRivoProfileDataDoc;
 class CRivoProfileDataGridWnd;
 
-class CRivoProfileDataView : public CGridParamView<CView, CRivoProfileDataGridWnd, CRivoProfileDataDoc,
-                                                   gridviews::ProfileRowSet<CRivoProfileDataDoc>> {
+class TOVAN_EXPORT CRivoProfileDataView
+    : public CGridParamView<CView, CRivoProfileDataGridWnd, CRivoProfileDataDoc,
+                            gridviews::ProfileRowSet<CRivoProfileDataDoc>> {
     DECLARE_DYNCREATE(CRivoProfileDataView)
   public:
     CRivoProfileDataView();
@@ -37,5 +37,3 @@ class CRivoProfileDataView : public CGridParamView<CView, CRivoProfileDataGridWn
 
     int m_nRedrawGridCalls = 0;
 };
-
-#pragma GCC visibility pop

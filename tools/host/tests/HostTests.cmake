@@ -20,7 +20,7 @@ host_test(UnwritableFolder 3 stderr "cannot write into the output folder '/proc'
 host_test(FolderIsAFile 3 stderr "output folder 'plain' is not a folder" file=plain -- plain)
 host_test(FolderBelowAFile 3 stderr "cannot create the output folder 'plain/out'" file=plain -- plain/out)
 host_test(ResourceDataMissing 4 stderr "resource data TovanDuzozEvadRes.res is missing.*looked in '.*/lib' \\(beside the library\\)"
-          dir=out library=$<TARGET_FILE:TovanDuzozEvad>:$<TARGET_SONAME_FILE_NAME:TovanDuzozEvad> -- out)
+          dir=out alone -- out)
 host_test(ResourceDirWithoutData 4 stderr "TOVAN_RESOURCE_DIR names '.*/nores', which holds no readable TovanDuzozEvadRes.res"
           dir=out resource-dir=empty -- out)
 host_test(ResourceFileEmpty 4 stderr "the resource data did not load: '.*/res/TovanDuzozEvadRes.res' holds no resource entries"

@@ -8,7 +8,8 @@
 #        resource-file=empty|bad (TOVAN_RESOURCE_DIR names a folder whose resource data is an
 #        empty file, or has a line that is no entry at line 3),
 #        nembo-dir=missing|empty (TOVAN_NEMBO_DIR names no folder, or an empty one),
-#        library=PATH:SONAME (the library is loaded from a copy in a folder without its data),
+#        alone (the host runs from a copy in a folder without the resource data; it carries the
+#        library, so the library looks beside it),
 #        writes (the run may write into the working folder).
 set -u
 host=$1 status=$2 stream=$3 pattern=$4
@@ -29,10 +30,7 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
       export TOVAN_RESOURCE_DIR="$root/aux/res" ;;
     nembo-dir=missing) export TOVAN_NEMBO_DIR="$root/aux/nonembo" ;;
     nembo-dir=empty) mkdir "$root/aux/nembo" && export TOVAN_NEMBO_DIR="$root/aux/nembo" ;;
-    library=*)
-      spec=${1#library=}
-      mkdir "$root/aux/lib" && cp "${spec%%:*}" "$root/aux/lib/${spec#*:}"
-      export LD_LIBRARY_PATH="$root/aux/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" ;;
+    alone) mkdir "$root/aux/lib" && cp "$host" "$root/aux/lib/" && host="$root/aux/lib/$(basename "$host")" ;;
     writes) writes=yes ;;
     *) echo "unknown setup '$1'" >&2; exit 2 ;;
   esac
