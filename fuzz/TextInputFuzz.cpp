@@ -15,10 +15,10 @@
 
 #include "FuzzInput.h"
 #include "FuzzProjects.h"
+#include "foundation/StringTokenizer.h"
 #include "grid/GridKit.h"
 #include "gridkit/GridWndHandler.h"
 #include "gridkit/NumEditControl.h"
-#include "gridkit/StringTokenizer.h"
 #include "testing/GridDriver.h"
 #include "testing/SimulatedUser.h"
 

@@ -3,7 +3,7 @@
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 #include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"
 #include "win/Utf.h"

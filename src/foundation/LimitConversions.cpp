@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "foundation/ScaleClasses.h"
 #include "foundation/StoredUnits.h"
-#include "gridkit/ScaleClasses.h"
 
 namespace limitconv {
 

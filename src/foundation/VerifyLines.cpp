@@ -2,7 +2,7 @@
 
 #include "foundation/FormatCheck.h"
 
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 
 namespace verify {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 
 namespace itemgridsetup {
 

@@ -3,11 +3,11 @@
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
+#include "foundation/StringTokenizer.h"
 #include "gridkit/GridCellMenu.h"
 #include "gridkit/ItemGridKeys.h"
 #include "gridkit/ItemGridSetup.h"
 #include "gridkit/NumEditControl.h"
-#include "gridkit/StringTokenizer.h"
 #include "win/WinApi.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "gridkit/ResourceTextCache.h"
 
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 #include "mfc/ModuleState.h"
 
 CResourceTextCache::Loaded& CResourceTextCache::Find(UINT id) {

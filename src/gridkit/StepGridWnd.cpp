@@ -1,10 +1,10 @@
 #include "gridkit/StepGridWnd.h"
 
 #include "foundation/ResourceText.h"
+#include "foundation/StringTokenizer.h"
 #include "gridkit/BitmapColHeader.h"
 #include "gridkit/NumEditControl.h"
 #include "gridkit/StepGridEditing.h"
-#include "gridkit/StringTokenizer.h"
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/ResourceText.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 #include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"
 #include "rivo/NemboParameterFile.h"

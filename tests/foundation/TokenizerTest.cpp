@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CaseNames.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 
 namespace {
 struct SplitCase {

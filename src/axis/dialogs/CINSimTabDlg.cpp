@@ -7,7 +7,7 @@
 #include "foundation/FormatCheck.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 #include "mfc/DataExchange.h"
 #include "mfc/ModuleState.h"
 

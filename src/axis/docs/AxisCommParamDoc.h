@@ -6,7 +6,7 @@
 #include "axis/data/AxisCommonParam.h"
 #include "foundation/DocumentCopies.h"
 #include "foundation/ModuleDocument.h"
-#include "foundation/PrintGrid.h"
+#include "gridkit/PrintGrid.h"
 #include "win/Export.h"
 
 class CDuzozEvadModuleFactory;

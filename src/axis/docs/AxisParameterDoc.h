@@ -7,7 +7,7 @@
 #include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
 #include "foundation/ModuleDocument.h"
-#include "foundation/PrintGrid.h"
+#include "gridkit/PrintGrid.h"
 #include "win/Export.h"
 
 class CDuzozEvadModuleFactory;

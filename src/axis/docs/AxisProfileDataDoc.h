@@ -7,7 +7,7 @@
 
 #include "axis/data/AxisProfileData.h"
 #include "foundation/DocumentCopies.h"
-#include "foundation/PrintGrid.h"
+#include "gridkit/PrintGrid.h"
 #include "mfc/Document.h"
 #include "win/Export.h"
 

@@ -6,7 +6,7 @@
 #include "axis/docs/AxisCommParamDoc.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
 

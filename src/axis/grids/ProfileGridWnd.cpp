@@ -10,10 +10,10 @@
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/ResourceText.h"
+#include "foundation/StringTokenizer.h"
 #include "grid/GXControl.h"
 #include "gridkit/ParamUnitText.h"
 #include "gridkit/StepGridEditing.h"
-#include "gridkit/StringTokenizer.h"
 #include "mfc/TChar.h"
 #include "win/WinApi.h"
 

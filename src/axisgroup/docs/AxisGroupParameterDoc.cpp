@@ -8,9 +8,9 @@
 #include "axisgroup/grids/AxisGroupParamGridWnd.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
+#include "foundation/ScaleClasses.h"
 #include "foundation/StoredUnits.h"
 #include "gridkit/GridPrintPages.h"
-#include "gridkit/ScaleClasses.h"
 #include "mfc/ModuleState.h"
 
 IMPLEMENT_DYNCREATE(CAxisGroupParameterDoc, CDocument)

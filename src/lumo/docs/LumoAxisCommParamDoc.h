@@ -4,7 +4,7 @@
 #pragma once
 
 #include "foundation/DocumentCopies.h"
-#include "foundation/PrintGrid.h"
+#include "gridkit/PrintGrid.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "mfc/Document.h"
 #include "win/Export.h"

@@ -7,7 +7,7 @@
 
 #include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
-#include "foundation/PrintGrid.h"
+#include "gridkit/PrintGrid.h"
 #include "lumo/data/LumoMultiAxisBasicParam.h"
 #include "mfc/Document.h"
 #include "win/Export.h"

@@ -5,7 +5,7 @@
 #include "AbstractParamInterface.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 #include "lumo/docs/LumoAxisCommParamDoc.h"
 #include "lumo/views/LumoAxisComParamView.h"

@@ -1,7 +1,7 @@
 #include "motion/dialogs/MotionParamDetailDlg.h"
 
 #include "foundation/ResourceText.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 
 namespace {
 

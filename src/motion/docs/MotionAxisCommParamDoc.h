@@ -7,7 +7,7 @@
 
 #include "foundation/DocumentCopies.h"
 #include "foundation/ModuleDocument.h"
-#include "foundation/PrintGrid.h"
+#include "gridkit/PrintGrid.h"
 #include "motion/data/MotionAxisCommonParam.h"
 #include "motion/grids/MotionComParamGridWnd.h"
 #include "win/Export.h"

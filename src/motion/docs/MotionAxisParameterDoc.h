@@ -6,7 +6,7 @@
 #include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
 #include "foundation/ModuleDocument.h"
-#include "foundation/PrintGrid.h"
+#include "gridkit/PrintGrid.h"
 #include "motion/data/MultiMotionAxisBasicParam.h"
 #include "motion/grids/MotionBasicParamGridWnd.h"
 #include "win/Export.h"

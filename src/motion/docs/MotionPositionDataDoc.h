@@ -6,7 +6,7 @@
 
 #include "foundation/DocumentCopies.h"
 #include "foundation/ModuleDocument.h"
-#include "foundation/PrintGrid.h"
+#include "gridkit/PrintGrid.h"
 #include "motion/data/MotionPositionData.h"
 #include "win/Export.h"
 

@@ -8,7 +8,7 @@
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 #include "mfc/TChar.h"
 #include "motion/data/MotionAxisCommonParam.h"
 #include "motion/docs/MotionAxisCommParamDoc.h"

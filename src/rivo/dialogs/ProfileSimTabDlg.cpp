@@ -5,7 +5,7 @@
 #include "dialogs/SimulationPage.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 #include "mfc/MessageBox.h"
 #include "mfc/ModuleState.h"
 #include "rivo/RivoDuzozEvadModuleFactory.h"

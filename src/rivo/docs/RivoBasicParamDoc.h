@@ -7,7 +7,7 @@
 
 #include "foundation/AxisValidFlags.h"
 #include "foundation/DocumentCopies.h"
-#include "foundation/PrintGrid.h"
+#include "gridkit/PrintGrid.h"
 #include "mfc/Document.h"
 #include "rivo/data/RivoMultiAxisBasicParam.h"
 #include "win/Export.h"

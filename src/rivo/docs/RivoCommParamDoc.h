@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/DocumentCopies.h"
-#include "foundation/PrintGrid.h"
+#include "gridkit/PrintGrid.h"
 #include "mfc/Document.h"
 #include "rivo/data/RivoCommonParam.h"
 #include "win/Export.h"

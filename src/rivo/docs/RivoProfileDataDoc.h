@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/DocumentCopies.h"
-#include "foundation/PrintGrid.h"
+#include "gridkit/PrintGrid.h"
 #include "mfc/Document.h"
 #include "rivo/data/RivoAxisProfileData.h"
 #include "win/Export.h"

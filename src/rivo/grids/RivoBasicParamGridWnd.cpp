@@ -8,7 +8,7 @@
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
 #include "foundation/StoredUnits.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 #include "mfc/Dialog.h"
 #include "mfc/Document.h"
 #include "mfc/TChar.h"

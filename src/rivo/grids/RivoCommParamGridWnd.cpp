@@ -6,7 +6,7 @@
 #include "HostServices.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceHandleGuard.h"
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 #include "mfc/TChar.h"
 #include "mfc/WaitCursor.h"
 #include "rivo/data/RivoCommonParam.h"

@@ -1,4 +1,4 @@
-#include "gridkit/ScaleClasses.h"
+#include "foundation/ScaleClasses.h"
 
 #include <algorithm>
 

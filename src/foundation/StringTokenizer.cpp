@@ -1,4 +1,4 @@
-#include "gridkit/StringTokenizer.h"
+#include "foundation/StringTokenizer.h"
 
 #include <algorithm>
 #include <string_view>
