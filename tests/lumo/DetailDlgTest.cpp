@@ -10,6 +10,7 @@
 
 #include "DetailDlgFixture.h"
 #include "LumoModuleFixture.h"
+#include "LumoTestTypes.h"
 #include "activex/OleControlWnd.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
@@ -25,8 +26,9 @@
 
 namespace {
 
-constexpr WORD kType13 = 13;
-constexpr WORD kType256 = 256;
+using testsupport::kType13;
+using testsupport::kType256;
+
 constexpr int kAxisList = 6002, kPrev = 6003, kNext = 6004, kGroupList = 6005, kRange = 6019, kViewer = 6213;
 
 using Actions = std::function<void(CLumoParamDetailDlg&)>;
