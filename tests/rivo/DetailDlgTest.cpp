@@ -54,13 +54,6 @@ class RivoDetailDlgTest : public testsupport::DetailDlgFixture {
         return result;
     }
 
-    static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last) {
-        std::set<ROWCOL> rows;
-        for (ROWCOL r = first; r <= last; ++r)
-            rows.insert(r);
-        return rows;
-    }
-
     std::unique_ptr<CRivoDuzozEvadModuleFactory> factory;
     std::unique_ptr<testsupport::RivoModule> module;
 };
@@ -72,12 +65,7 @@ TEST_F(RivoDetailDlgTest, OpensOnThePageAndAxisOfTheViewsCellBesideTheManual) {
         EXPECT_EQ(d.GetPage(), 1);
         EXPECT_EQ(d.GetAxisNumber(), 3);
         CRivoBasicParamGridWnd& grid = *d.GetGrid();
-        EXPECT_EQ(grid.GetParent(), &d);
-        EXPECT_EQ(grid.GetDlgCtrlID(), 6009);
-        EXPECT_EQ(grid.GetHostMode(), 1);
-        EXPECT_EQ(ShownRows(grid), Rows(12, 28));
-        EXPECT_EQ(ShownAxisCols(grid), (std::set<ROWCOL>{4}));
-        EXPECT_EQ(CurrentCell(grid), (Cell{12, 4}));
+        ExpectGridShows(d, grid, 12, 28, 12, 4);
         // The labels of the first page share one cell in column 0.
         CGXRange covered;
         ASSERT_NE(grid.GetCoveredCellsRowCol(5, 0, covered), nullptr);
@@ -109,13 +97,7 @@ TEST_F(RivoDetailDlgTest, ViewerCallsWithTheManualOfTheToolsOrTheLanguageFolder)
     Open(kType7);
     Run(12, 4, IDCANCEL, [](CRivoParamDetailDlg&) {});
     // The language folder holds no manual: the tool folder's copy.
-    const Calls expected = {{2, "C:\\Tool\\NEMBO_PARAMETERS.pdf"},
-                            {3, "FALSE"},
-                            {25, "FALSE"},
-                            {18, "FitH"},
-                            {11, "none"},
-                            {13, "EXTENSION_PARAM"}};
-    EXPECT_EQ(ViewerCalls(), expected);
+    EXPECT_EQ(ViewerCalls(), ManualOpened("C:\\Tool\\NEMBO_PARAMETERS.pdf", "EXTENSION_PARAM"));
 
     activexstandin::ClearDispatchLog();
     winstandin::AddSimulatedFile("C:\\Tool\\English\\NEMBO_PARAMETERS.pdf");

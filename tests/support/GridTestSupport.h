@@ -38,9 +38,9 @@ inline BOOL RegisterViewDropDown(CGXGridCore* grid) {
     return TRUE;
 }
 
-// A common-parameter grid as its view sets it up: owned by the view, in the views' font, bound
-// to the data and document given, filling the view, with the views' drop-down list. NULL when
-// the set-up fails.
+// A parameter grid as its view sets it up: owned by the view, in the views' font, bound to the
+// data and document given, filling the view, with the views' drop-down list. NULL when the
+// set-up fails.
 template <class Grid, class... Binding>
 std::unique_ptr<Grid> OpenViewItemGrid(CWnd& view, Binding... dataAndDoc) {
     auto grid = std::make_unique<Grid>();
