@@ -9,6 +9,7 @@
 #include "AxisGridFixture.h"
 #include "GridTestSupport.h"
 #include "MotionModuleFixture.h"
+#include "MotionTestModule.h"
 #include "RefusedNumbers.h"
 #include "SlaveManager.h"
 #include "foundation/LibraryStartup.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr WORD kType = 0x640;
-constexpr int kVersion = 0x425;
+using testsupport::kMotionModuleType;
+using testsupport::kMotionModuleVersion;
 
 constexpr UINT kDialogTemplate = 7421;
 
@@ -32,7 +33,8 @@ class MotionBasicGridTest : public testsupport::AxisGridFixture<testsupport::Mot
   protected:
     void MakeModule(int axes) {
         CloseModule();
-        module = std::make_unique<testsupport::MotionModule>("M", axes, kType, kVersion);
+        module =
+            std::make_unique<testsupport::MotionModule>("M", axes, kMotionModuleType, kMotionModuleVersion);
         if (slaves)
             module->config.SetSlaveManager(slaves.get());
         module->Attach();

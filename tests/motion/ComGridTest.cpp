@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr UINT kRange = 13130;
+constexpr UINT kRangeLabel = 13130;
 
 CString RangeText(const char* bounds) {
-    return LoadResourceText(kRange) + bounds;
+    return LoadResourceText(kRangeLabel) + bounds;
 }
 
 class MotionComGridTest
@@ -218,7 +218,7 @@ TEST_F(MotionComGridTest, RangeTextsAndLimitsBoundEachOtherByStoredValues) {
     simuser::Reset();
     const int handled = grid->GetFocusHandledCount();
     grid->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(view.GetSafeHwnd()), 0);
-    EXPECT_EQ(simuser::StatusBarText(), LoadResourceText(kRange) + " -2147483648 - 2147483647");
+    EXPECT_EQ(simuser::StatusBarText(), LoadResourceText(kRangeLabel) + " -2147483648 - 2147483647");
     EXPECT_EQ(grid->GetFocusHandledCount(), handled);
 
     // The lower limit shows "1" in mm but holds a little more: an upper limit of 1 lies below it.

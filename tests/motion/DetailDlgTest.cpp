@@ -9,6 +9,7 @@
 
 #include "DetailDlgFixture.h"
 #include "MotionModuleFixture.h"
+#include "MotionTestModule.h"
 #include "activex/OleControlWnd.h"
 #include "foundation/ResourceText.h"
 #include "mfc/Dialog.h"
@@ -22,16 +23,18 @@
 
 namespace {
 
+using testsupport::kMotionModuleType;
+using testsupport::kMotionModuleVersion;
+
 constexpr int kAxisList = 6002, kPrev = 6003, kNext = 6004, kGroupList = 6005, kRange = 6019;
-constexpr WORD kType = 0x640;
-constexpr int kVersion = 0x425;
 
 using Actions = std::function<void(CMotionParamDetailDlg&)>;
 
 class MotionDetailDlgTest : public testsupport::DetailDlgFixture {
   protected:
     void Open(int axes = 40) {
-        module = std::make_unique<testsupport::MotionModule>("M", axes, kType, kVersion);
+        module =
+            std::make_unique<testsupport::MotionModule>("M", axes, kMotionModuleType, kMotionModuleVersion);
         module->Attach();
         module->param->SetModifiedFlag(FALSE);
     }

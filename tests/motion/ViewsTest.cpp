@@ -8,6 +8,7 @@
 
 #include "AbstractParamInterface.h"
 #include "MotionModuleFixture.h"
+#include "MotionTestModule.h"
 #include "OpenedView.h"
 #include "ViewsFixture.h"
 #include "motion/MotionDuzozEvadModuleFactory.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr WORD kType = 0x640;
-constexpr int kVersion = 0x425;
+using testsupport::kMotionModuleType;
+using testsupport::kMotionModuleVersion;
 
 class MotionViewsTest : public testsupport::ViewsFixture<CMotionDuzozEvadModuleFactory,
                                                          testsupport::MotionModule, CMotionAxisBasicParamView,
@@ -36,7 +37,8 @@ class MotionViewsTest : public testsupport::ViewsFixture<CMotionDuzozEvadModuleF
   protected:
     void CloseFamilyViews() override { positions.reset(); }
     void OpenModule(int axes = 40) {
-        module = std::make_unique<testsupport::MotionModule>("M1", axes, kType, kVersion);
+        module =
+            std::make_unique<testsupport::MotionModule>("M1", axes, kMotionModuleType, kMotionModuleVersion);
         module->Register(factory);
     }
     void OpenBasic(int axes = 40, int activeAxis = 0) {
