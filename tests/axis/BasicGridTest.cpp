@@ -5,81 +5,37 @@
 
 #include <memory>
 #include <set>
-#include <vector>
 
+#include "AxisGridFixture.h"
 #include "AxisModuleFixture.h"
 #include "GridTestSupport.h"
-#include "LoadedLibrary.h"
 #include "RefusedNumbers.h"
 #include "axis/DuzozEvadModuleFactory.h"
 #include "axis/grids/BasicParamGridWnd.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
 #include "grid/GXLongOperation.h"
-#include "gridkit/AxisGridOwner.h"
-#include "mfc/Dialog.h"
-#include "mfc/ResourceTable.h"
 #include "testing/GridDriver.h"
 #include "testing/SimulatedUser.h"
 #include "win/WinApi.h"
 
 namespace {
 
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr UINT kDialogTemplate = 7420;
-constexpr UINT kGridControl = 6009;
-
-COLORREF Grey() {
-    return GetSysColor(COLOR_BTNFACE);
-}
-
 enum class Variant { Plain, Bosk, NoneStd };
 
-// The basic-parameter view as the grid sees it: a view that knows the module's axis count.
-class CTestView : public CView, public CAxisGridOwner {
-  public:
-    int axes = 4;
-    int GetModuleAxis() const override { return axes; }
-};
+constexpr UINT kDialogTemplate = 7420;
 
-// The detail dialog as the grid sees it: its axis count and the range it was last shown.
-class CTestDialog : public CDialog, public CAxisGridOwner {
-  public:
-    struct Shown {
-        double min, max;
-        DWORD code;
-        int kind;
-    };
-    int axes = 4;
-    std::vector<Shown> shown;
-    int GetModuleAxis() const override { return axes; }
-    void ShowRangeText(double* pMin, double* pMax, DWORD unitCode, int kind) override {
-        shown.push_back({*pMin, *pMax, unitCode, kind});
-    }
-};
-
-class BasicGridTest : public testing::Test {
+class BasicGridTest
+    : public testsupport::AxisGridFixture<testsupport::AxisModule, CBasicParamGridWnd, kDialogTemplate> {
   protected:
-    void SetUp() override {
-        testsupport::EnsureLibraryLoaded();
-        simuser::Reset();
-    }
     void TearDown() override {
-        user.reset();
-        grid.reset();
-        module.reset();
+        CloseModule();
         factory.reset();
         simuser::Reset();
     }
 
     void MakeModule(Variant variant, int axes, WORD type, bool standard) {
-        user.reset();
-        grid.reset();
-        if (view.GetSafeHwnd() != nullptr)
-            view.DestroyWindow();
-        module.reset();
+        CloseModule();
         factory = std::make_unique<CDuzozEvadModuleFactory>();
         module = std::make_unique<testsupport::AxisModule>("AX1", axes, type, 0x315);
         module->config.SetBoskStdDizAzuzModule(variant == Variant::Bosk);
@@ -90,88 +46,19 @@ class BasicGridTest : public testing::Test {
     // The module, the view's window and the grid as the basic-parameter view creates them.
     void Open(Variant variant = Variant::Plain, int axes = 4, WORD type = 14, bool standard = false) {
         MakeModule(variant, axes, type, standard);
-        view.axes = axes;
-        ASSERT_TRUE(view.Create(nullptr, "basic", WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1));
-        grid = std::make_unique<CBasicParamGridWnd>();
-        grid->SetOwner(&view);
-        grid->SetFontResourceId(13122);
-        grid->SetParamData(Doc()->GetAxisParameterData(), Doc());
-        ASSERT_TRUE(grid->InitGrid(&view, FALSE));
-        RegisterCombo();
-        Settle();
+        OpenOnView();
     }
     // The detail dialog's grid: one axis and one group, on the dialog's copy of the data.
     void OpenInDialog(int axisNumber, ROWCOL first, ROWCOL last) {
         MakeModule(Variant::Plain, 4, 14, false);
-        DialogTemplate t;
-        t.rect = CRect(0, 0, 600, 500);
-        t.Add(kGridControl, "GXWND", CRect(10, 10, 590, 490), "");
-        afxstandin::RegisterDialogTemplate(kDialogTemplate, t);
-        copy.Copy(*Doc()->GetAxisParameterData());
-        grid = std::make_unique<CBasicParamGridWnd>();
-        grid->SetParamData(&copy, Doc());
-        ASSERT_TRUE(dialog.Create(kDialogTemplate, nullptr));
-        grid->SetOwner(&dialog);
-        ASSERT_TRUE(grid->SubclassDlgItem(kGridControl, &dialog));
-        ASSERT_TRUE(grid->InitGrid(&dialog, FALSE));
-        RegisterCombo();
-        grid->SetShowAll(TRUE);
-        grid->ShowAxisItems(axisNumber, first, last);
-        Settle();
-    }
-    void RegisterCombo() {
-        ASSERT_TRUE(testsupport::RegisterViewDropDown(grid.get()));
-        user = std::make_unique<simuser::CGridDriver>(*grid);
-    }
-    // Paints once, as the tool does before the user acts, then forgets what that did.
-    void Settle() {
-        Repaint();
-        Doc()->SetModifiedFlag(FALSE);
-        simuser::Reset();
-    }
-    void Repaint() {
-        CDC dc;
-        user->Paint(dc);
-    }
-    CAxisParameterDoc* Doc() { return module->param.get(); }
-    CAxisBasicParam* Axis(int a) { return module->Axis(a); }
-    ROWCOL CurrentRow() {
-        ROWCOL r = 0, c = 0;
-        user->GetCurrentCell(r, c);
-        return r;
-    }
-    std::set<ROWCOL> ShownRows() {
-        std::set<ROWCOL> shown;
-        for (ROWCOL r = 1; r <= grid->GetRowCount(); ++r)
-            if (!grid->IsRowHidden(r))
-                shown.insert(r);
-        return shown;
-    }
-    static std::set<ROWCOL> Rows(ROWCOL from, ROWCOL to, std::set<ROWCOL> less = {}) {
-        std::set<ROWCOL> rows;
-        for (ROWCOL r = from; r <= to; ++r)
-            if (!less.count(r))
-                rows.insert(r);
-        return rows;
+        OpenOnDialog(axisNumber, first, last);
     }
     static std::set<ROWCOL> Union(std::set<ROWCOL> a, const std::set<ROWCOL>& b) {
         a.insert(b.begin(), b.end());
         return a;
     }
-    static CString Range(const char* bounds) { return LoadResourceText(13130) + " " + bounds; }
-    CString StatusAt(ROWCOL row, ROWCOL col) {
-        EXPECT_TRUE(user->Click(row, col));
-        return simuser::StatusBarText();
-    }
 
-    testsupport::OsVersionOverride os;
     std::unique_ptr<CDuzozEvadModuleFactory> factory;
-    std::unique_ptr<testsupport::AxisModule> module;
-    CTestView view;
-    CTestDialog dialog;
-    CMultiAxisBasicParam copy;
-    std::unique_ptr<CBasicParamGridWnd> grid;
-    std::unique_ptr<simuser::CGridDriver> user;
 };
 
 const std::set<ROWCOL> kDetailed = {6, 9, 10, 11, 13, 14, 15, 27, 28, 29, 32, 33, 34, 35, 38, 40, 41};
@@ -286,12 +173,12 @@ TEST_F(BasicGridTest, TheDetailDialogShowsOneAxisAndOneGroup) {
 
     // The range goes to the dialog, also for a row without one; no menus there.
     grid->SelectCell(24, 4);
-    ASSERT_FALSE(dialog.shown.empty());
-    EXPECT_EQ(dialog.shown.back().min, 0.0);
-    EXPECT_EQ(dialog.shown.back().max, 0.0);
-    EXPECT_EQ(dialog.shown.back().kind, 2);
+    ASSERT_FALSE(dialog.ranges.empty());
+    EXPECT_EQ(dialog.ranges.back().min, 0.0);
+    EXPECT_EQ(dialog.ranges.back().max, 0.0);
+    EXPECT_EQ(dialog.ranges.back().kind, 2);
     grid->SelectCell(26, 4);
-    EXPECT_EQ(dialog.shown.back().max, 65535.0);
+    EXPECT_EQ(dialog.ranges.back().max, 65535.0);
     EXPECT_EQ(simuser::StatusBarText(), "");
     ASSERT_TRUE(user->RightClick(26, 4));
     ASSERT_TRUE(user->RightClick(26, 1));
@@ -319,11 +206,11 @@ TEST_F(BasicGridTest, TheDialogNarrowsItsColumnsThreeTimesOnVersion61) {
 TEST_F(BasicGridTest, TheFocusShowsTheCurrentCellsRangeInsteadOfTheKits) {
     OpenInDialog(1, 2, 16);
     grid->SelectCell(8, 2);
-    dialog.shown.clear();
+    dialog.ranges.clear();
     const int before = grid->GetFocusHandledCount();
     grid->SendMessage(WM_SETFOCUS, 0, 0);
-    ASSERT_EQ(dialog.shown.size(), 1u);
-    EXPECT_EQ(dialog.shown[0].max, 2147483647.0);
+    ASSERT_EQ(dialog.ranges.size(), 1u);
+    EXPECT_EQ(dialog.ranges[0].max, 2147483647.0);
     EXPECT_EQ(grid->GetFocusHandledCount(), before);
 }
 

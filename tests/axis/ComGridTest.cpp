@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "AxisModuleFixture.h"
+#include "CommonGridFixture.h"
 #include "GridTestSupport.h"
-#include "LoadedLibrary.h"
 #include "RefusedNumbers.h"
 #include "axis/DuzozEvadModuleFactory.h"
 #include "axis/data/AxisCommonParam.h"
@@ -22,25 +22,15 @@
 
 namespace {
 
-constexpr COLORREF kBlue = 0xFF0000;
-
 struct Layout {
     int encoders;
     bool bosk;
 };
 
-class ComGridTest : public testing::Test {
+class ComGridTest : public testsupport::CommonGridFixture<testsupport::AxisModule, CComParamGridWnd> {
   protected:
-    void SetUp() override {
-        testsupport::EnsureLibraryLoaded();
-        simuser::Reset();
-    }
     void TearDown() override {
-        user.reset();
-        grid.reset();
-        if (view.GetSafeHwnd() != nullptr)
-            view.DestroyWindow();
-        module.reset();
+        CloseModule();
         factory.reset();
         simuser::Reset();
     }
@@ -55,24 +45,7 @@ class ComGridTest : public testing::Test {
     // The module, the view's window and the grid as the common-parameter view creates them.
     void Open(Layout layout, bool withDocument = true) {
         MakeModule(layout);
-        ASSERT_TRUE(view.Create(nullptr, "common", WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 1));
-        if (withDocument)
-            grid = testsupport::OpenViewItemGrid<CComParamGridWnd>(view, Data(), module->common.get());
-        else
-            grid = testsupport::OpenViewItemGrid<CComParamGridWnd>(view, &loose, nullptr);
-        ASSERT_NE(grid, nullptr);
-        user = std::make_unique<simuser::CGridDriver>(*grid);
-        module->common->SetModifiedFlag(FALSE);
-        simuser::Reset();
-    }
-    CAxisCommonParam* Data() { return module->common->GetAxisCommParameter(); }
-    ROWCOL CurrentRow() {
-        ROWCOL r = 0, c = 0;
-        user->GetCurrentCell(r, c);
-        return r;
-    }
-    static std::vector<afxstandin::LoggedMessage> CommMessages() {
-        return testsupport::MainWindowMessagesOf(WM_COMM_PARAM_CHANGED);
+        OpenGrid(withDocument);
     }
     std::vector<ROWCOL> ShownRows() {
         std::vector<ROWCOL> rows;
@@ -82,13 +55,7 @@ class ComGridTest : public testing::Test {
         return rows;
     }
 
-    testsupport::OsVersionOverride os;
     std::unique_ptr<CDuzozEvadModuleFactory> factory;
-    std::unique_ptr<testsupport::AxisModule> module;
-    CView view;
-    CAxisCommonParam loose;
-    std::unique_ptr<CComParamGridWnd> grid;
-    std::unique_ptr<simuser::CGridDriver> user;
 };
 
 TEST_F(ComGridTest, RowsFollowTheEncoderCountAndTheBoskVariant) {

@@ -3,7 +3,6 @@
 // other module classes' records, the save-changes question and printing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "AbstractParamInterface.h"
@@ -18,25 +17,20 @@
 
 namespace {
 
-constexpr WORD kOwnType = 0x210;
-constexpr WORD kClass0Type = 0x30;
-constexpr WORD kClass2Type = 0x130;
-constexpr WORD kOtherClassType = 0x330;
 constexpr int kPrintGridId = 7200;
 
 using testsupport::I32At;
 using testsupport::PutI32;
 using testsupport::PutU16;
-
-std::vector<BYTE> TypePrefixed(WORD type, const std::vector<BYTE>& record) {
-    std::vector<BYTE> bytes(2 + record.size());
-    PutU16(bytes, 0, type);
-    std::copy(record.begin(), record.end(), bytes.begin() + 2);
-    return bytes;
-}
+using testsupport::TypePrefixed;
 
 class AxisCommDocTest : public testing::Test {
   protected:
+    static constexpr WORD kOwnType = 0x210;
+    static constexpr WORD kClass0Type = 0x30;
+    static constexpr WORD kClass2Type = 0x130;
+    static constexpr WORD kOtherClassType = 0x330;
+
     void SetUp() override {
         testsupport::EnsureLibraryLoaded();
         afxstandin::ClearMessageLog();

@@ -163,12 +163,11 @@ TEST(AxisCommonLegacy, RecordEndingBeforeItsLastReadByteFails) {
                  CArchiveException);
 }
 
-struct SizeCase {
-    int version;
-    size_t bytes;
-};
-
 TEST(AxisCommonArchive, RecordSizeFollowsTheVersionGates) {
+    struct SizeCase {
+        int version;
+        size_t bytes;
+    };
     const SizeCase cases[] = {{0x300, 36}, {0x321, 36}, {0x322, 40}, {0x426, 40},
                               {0x427, 48}, {0x440, 48}, {0x441, 56}, {-1, 56}};
     Common c = Distinct();

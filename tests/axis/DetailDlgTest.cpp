@@ -39,13 +39,6 @@ class AxisDetailDlgTest : public testsupport::DetailDlgFixture {
         return RunOnClone<CParamDetailDlg>(doc, doc->GetTotalAxisNum(), row, col, endWith, actions);
     }
 
-    static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last) {
-        std::set<ROWCOL> rows;
-        for (ROWCOL r = first; r <= last; ++r)
-            rows.insert(r);
-        return rows;
-    }
-
     CDuzozEvadModuleFactory factory;
     std::unique_ptr<testsupport::AxisModule> module;
 };
@@ -56,13 +49,8 @@ TEST_F(AxisDetailDlgTest, OpensAtTheViewsCellBesideTheManual) {
         EXPECT_EQ(d.GetGroup(), 2);
         EXPECT_EQ(d.GetAxisNumber(), 3);
         CBasicParamGridWnd& grid = *d.GetGrid();
-        EXPECT_EQ(grid.GetParent(), &d);
-        EXPECT_EQ(grid.GetDlgCtrlID(), 6009);
-        EXPECT_EQ(grid.GetHostMode(), 1);
+        ExpectGridShows(d, grid, 43, 47, 45, 4);
         EXPECT_EQ(grid.GetColCount(), 5u);
-        EXPECT_EQ(ShownRows(grid), Rows(43, 47));
-        EXPECT_EQ(ShownAxisCols(grid), (std::set<ROWCOL>{4}));
-        EXPECT_EQ(CurrentCell(grid), (Cell{45, 4}));
 
         // The shared template's axis list holds this module's axis names only.
         ASSERT_EQ(Box(d, kAxisList).GetCount(), 4);
@@ -86,13 +74,7 @@ TEST_F(AxisDetailDlgTest, OpensAtTheViewsCellBesideTheManual) {
     ASSERT_EQ(afxstandin::GetShownDialogs().size(), 1u);
     EXPECT_EQ(afxstandin::GetShownDialogs()[0].templateId, 6001u);
     // The language folder holds no manual: the tool folder's copy.
-    const Calls expected = {{2, "C:\\Tool\\DIZAZUZ_PARAMETERS.pdf"},
-                            {3, "FALSE"},
-                            {25, "FALSE"},
-                            {18, "FitH"},
-                            {11, "none"},
-                            {13, "MANUAL_PARAM"}};
-    EXPECT_EQ(ViewerCalls(), expected);
+    EXPECT_EQ(ViewerCalls(), ManualOpened("C:\\Tool\\DIZAZUZ_PARAMETERS.pdf", "MANUAL_PARAM"));
 }
 
 TEST_F(AxisDetailDlgTest, ManualFromTheLanguageFolderOrNoneWithoutTheToolsFolder) {

@@ -3,7 +3,6 @@
 // save-changes question and printing through the hidden grid.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -23,21 +22,11 @@
 
 namespace {
 
-constexpr WORD kOwnType = 257;
-constexpr WORD kClass0Type = 0x30;
-constexpr WORD kClass2Type = 0x40;
 constexpr int kOwnRecord303 = 200; // an axis's record below the versioned layout
 constexpr int kOwnRecord315 = 220;
 
 using testsupport::PutI32;
-using testsupport::PutU16;
-
-std::vector<BYTE> TypePrefixed(WORD type, const std::vector<BYTE>& record) {
-    std::vector<BYTE> bytes(2 + record.size());
-    PutU16(bytes, 0, type);
-    std::copy(record.begin(), record.end(), bytes.begin() + 2);
-    return bytes;
-}
+using testsupport::TypePrefixed;
 
 std::vector<BYTE> Image(const CAxisParameterDoc& d) {
     const BYTE* image = d.GetAxisParameterData()->MakePLCImage();
@@ -46,6 +35,10 @@ std::vector<BYTE> Image(const CAxisParameterDoc& d) {
 
 class AxisParamDocTest : public testing::Test {
   protected:
+    static constexpr WORD kOwnType = 257;
+    static constexpr WORD kClass0Type = 0x30;
+    static constexpr WORD kClass2Type = 0x40;
+
     void SetUp() override {
         testsupport::EnsureLibraryLoaded();
         afxstandin::ClearMessageBoxes();

@@ -4,7 +4,6 @@
 // printing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -19,26 +18,20 @@
 
 namespace {
 
-constexpr WORD kOwnType = 257;
-constexpr WORD kClass0Type = 0x30;
-constexpr WORD kClass2Type = 0x130;
-constexpr WORD kOtherClassType = 0x330;
 constexpr size_t kStepRecord = 58;
 
 using testsupport::I32At;
 using testsupport::PutI32;
-using testsupport::PutU16;
+using testsupport::TypePrefixed;
 using Module = testsupport::AxisModule;
-
-std::vector<BYTE> TypePrefixed(WORD type, const std::vector<BYTE>& record) {
-    std::vector<BYTE> bytes(2 + record.size());
-    PutU16(bytes, 0, type);
-    std::copy(record.begin(), record.end(), bytes.begin() + 2);
-    return bytes;
-}
 
 class AxisProfileDocTest : public testing::Test {
   protected:
+    static constexpr WORD kOwnType = 257;
+    static constexpr WORD kClass0Type = 0x30;
+    static constexpr WORD kClass2Type = 0x130;
+    static constexpr WORD kOtherClassType = 0x330;
+
     void SetUp() override {
         testsupport::EnsureLibraryLoaded();
         afxstandin::ClearMessageLog();

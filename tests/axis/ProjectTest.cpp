@@ -49,12 +49,12 @@ void Edit(AxisModule& m) {
     m.profiles[6]->SetUpdateFlag(1);
 }
 
-struct Layout {
+struct ProjectLayout {
     int version;
     size_t paramBytes;
 };
 
-class AxisProject : public testing::TestWithParam<Layout> {
+class AxisProject : public testing::TestWithParam<ProjectLayout> {
   protected:
     void SetUp() override { testsupport::EnsureLibraryLoaded(); }
 };
@@ -64,7 +64,7 @@ class AxisProject : public testing::TestWithParam<Layout> {
 // Parameters: a 32-bit axis count and 8 records; each profile: its 32-bit step count, a 32-bit
 // count of the steps stored and 400 steps of 58 bytes; common: one record of 36 bytes.
 TEST_P(AxisProject, TenTitledRecordsInRegistrationOrderThatLoadBackUnmodified) {
-    const Layout layout = GetParam();
+    const ProjectLayout layout = GetParam();
     CDuzozEvadModuleFactory factory;
     AxisModule m("AX1", 8, 14, layout.version);
     m.Register(factory);
@@ -102,8 +102,9 @@ TEST_P(AxisProject, TenTitledRecordsInRegistrationOrderThatLoadBackUnmodified) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, AxisProject,
-                         testing::Values(Layout{0x315, 4 + 8 * 220}, Layout{0x303, 4 + 8 * 200}),
-                         [](const testing::TestParamInfo<Layout>& info) {
+                         testing::Values(ProjectLayout{0x315, 4 + 8 * 220},
+                                         ProjectLayout{0x303, 4 + 8 * 200}),
+                         [](const testing::TestParamInfo<ProjectLayout>& info) {
                              char name[32];
                              std::snprintf(name, sizeof name, "DataVersion0x%X",
                                            static_cast<unsigned>(info.param.version));

@@ -23,7 +23,7 @@ std::vector<BYTE> Packed(const Step& s) {
 }
 
 // Each item a value of its own, all inside their widths.
-Step Distinct() {
+Step DistinctStep() {
     Step s;
     s.SetStepPosition1(-100000);
     s.SetStepPosition2(250000);
@@ -75,7 +75,7 @@ TEST(AxisStepBlock, DistinctStepPacksEveryItemInPlace) {
         0xDB,
         0x27,
     };
-    EXPECT_EQ(Packed(Distinct()), expected);
+    EXPECT_EQ(Packed(DistinctStep()), expected);
     StructAxisProfileStep block;
     std::memcpy(block.bytes, expected.data(), expected.size());
     EXPECT_EQ(Packed(Step(&block)), expected);
@@ -107,7 +107,7 @@ TEST(AxisStepBlock, ItemsAreMaskedAndReservedBit15ReadsBackZero) {
 }
 
 TEST(AxisStepArchive, RecordIs58BytesInItsOwnOrder) {
-    Step s = Distinct();
+    Step s = DistinctStep();
     const std::vector<BYTE> bytes = testsupport::Store([&](CArchive& ar) { s.Serialize(ar, 0x456); });
     ASSERT_EQ(bytes.size(), 58u);
     EXPECT_EQ(I32At(bytes, 0), -100000);                            // 0: StepPosition1
@@ -182,14 +182,14 @@ TEST(AxisStepLegacy, TruncatedRecordsFailWithEndOfFile) {
 
 TEST(AxisStepCopy, CopyCloneAndAssignTakeEveryItem) {
     Step s;
-    s.Copy(Distinct());
-    EXPECT_EQ(Packed(s), Packed(Distinct()));
+    s.Copy(DistinctStep());
+    EXPECT_EQ(Packed(s), Packed(DistinctStep()));
     Step* clone = s.Clone();
-    EXPECT_EQ(Packed(*clone), Packed(Distinct()));
+    EXPECT_EQ(Packed(*clone), Packed(DistinctStep()));
     delete clone;
     Step t;
-    t = Distinct();
-    EXPECT_EQ(Packed(t), Packed(Distinct()));
+    t = DistinctStep();
+    EXPECT_EQ(Packed(t), Packed(DistinctStep()));
 }
 
 class AxisStepCompare : public testing::Test {
@@ -199,18 +199,18 @@ class AxisStepCompare : public testing::Test {
 
 TEST_F(AxisStepCompare, OneLinePerDifferingStepAndNoneForUncomparedItems) {
     std::vector<CString> lines;
-    Step module = Distinct();
+    Step module = DistinctStep();
     // Not compared.
     module.SetStepSelect1(0);
     module.SetStepSelect4(0);
     module.SetStepSelect8(1);
     module.SetStepSelect9(0);
-    EXPECT_TRUE(Distinct().Compare(3, &module, lines));
+    EXPECT_TRUE(DistinctStep().Compare(3, &module, lines));
     EXPECT_TRUE(lines.empty());
 
     module.SetStepSpeed(1);
     module.SetStepSelect10(0);
-    EXPECT_FALSE(Distinct().Compare(3, &module, lines));
+    EXPECT_FALSE(DistinctStep().Compare(3, &module, lines));
     CString expected;
     expected.Format(LoadResourceText(13160).GetString(), 3);
     ASSERT_EQ(lines.size(), 1u);

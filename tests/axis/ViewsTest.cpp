@@ -9,8 +9,8 @@
 
 #include "AbstractParamInterface.h"
 #include "AxisModuleFixture.h"
-#include "LoadedLibrary.h"
 #include "OpenedView.h"
+#include "ViewsFixture.h"
 #include "axis/DuzozEvadModuleFactory.h"
 #include "axis/data/AxisBasicParam.h"
 #include "axis/data/AxisCommonParam.h"
@@ -28,53 +28,22 @@
 
 namespace {
 
-constexpr COLORREF kHighlight = 0xC56A31;
-
-class AxisViewsTest : public testing::Test {
+class AxisViewsTest
+    : public testsupport::ViewsFixture<CDuzozEvadModuleFactory, testsupport::AxisModule, CAxisBasicParamView,
+                                       CAxisComParamView, CParamDetailDlg> {
   protected:
-    void SetUp() override {
-        testsupport::EnsureLibraryLoaded();
-        simuser::Reset();
-    }
-    void TearDown() override {
-        user.reset();
-        basic.reset();
-        common.reset();
-        profile.reset();
-        if (module)
-            factory.DeInitialize();
-        module.reset();
-        simuser::Reset();
-    }
-
+    void CloseFamilyViews() override { profile.reset(); }
     void OpenModule(int axes = 4, bool bosk = false) {
         module = std::make_unique<testsupport::AxisModule>("AX1", axes, 14, 0x315);
         module->config.SetBoskStdDizAzuzModule(bosk);
         module->Register(factory);
     }
-    template <class View> std::unique_ptr<View> OpenView(CDocument* doc) {
-        std::unique_ptr<View> view = testsupport::OpenViewOn<View>(doc);
-        EXPECT_NE(view, nullptr);
-        return view;
-    }
     void OpenBasic(int axes = 4, bool bosk = false, int activeAxis = 0) {
         OpenModule(axes, bosk);
-        module->param->SetActiveAxisNum(activeAxis);
-        basic = OpenView<CAxisBasicParamView>(module->param.get());
-        user = std::make_unique<simuser::CGridDriver>(*basic->GetGrid());
-        simuser::Reset();
-    }
-    void Current(ROWCOL& row, ROWCOL& col) {
-        row = col = 0;
-        basic->GetGrid()->GetCurrentCell(row, col);
+        OpenBasicView(activeAxis);
     }
 
-    CDuzozEvadModuleFactory factory;
-    std::unique_ptr<testsupport::AxisModule> module;
-    std::unique_ptr<CAxisBasicParamView> basic;
-    std::unique_ptr<CAxisComParamView> common;
     std::unique_ptr<CAxisProfileView> profile;
-    std::unique_ptr<simuser::CGridDriver> user;
 };
 
 // ------------------------------------------------------------------ set-up
@@ -111,16 +80,10 @@ TEST_F(AxisViewsTest, EachGridCoversAViewOfAnotherSizeFromTheStart) {
     common = testsupport::OpenViewOn<CAxisComParamView>(module->common.get(), size);
     profile = testsupport::OpenViewOn<CAxisProfileView>(module->profiles[0].get(), size);
     ASSERT_TRUE(basic && common && profile);
-    const std::pair<CWnd*, CWnd*> grids[] = {{basic.get(), basic->GetGrid()},
-                                             {common.get(), common->GetGrid()},
-                                             {profile.get(), profile->GetGrid()}};
-    for (const auto& [view, grid] : grids) {
-        CRect rect;
-        grid->GetWindowRect(&rect);
-        view->ScreenToClient(&rect);
-        EXPECT_EQ(rect, size) << view->GetRuntimeClass()->m_lpszClassName;
-        EXPECT_TRUE(grid->IsWindowVisible()) << view->GetRuntimeClass()->m_lpszClassName;
-    }
+    ExpectGridsCoverTheirViews({{basic.get(), basic->GetGrid()},
+                                {common.get(), common->GetGrid()},
+                                {profile.get(), profile->GetGrid()}},
+                               size);
 }
 
 // Row 1 on a Bosk standard module, row 2 on any other, in the active axis's column, highlighted.
@@ -132,15 +95,9 @@ TEST_F(AxisViewsTest, BasicViewStartsOnTheActiveAxis) {
     };
     for (const Case& k :
          {Case{true, 0, 1, 2}, Case{false, 0, 2, 2}, Case{false, 2, 2, 4}, Case{true, 3, 1, 5}}) {
+        SCOPED_TRACE(testing::Message() << "Bosk " << k.bosk << ", active axis " << k.active);
         OpenBasic(4, k.bosk, k.active);
-        ROWCOL r = 0, c = 0;
-        Current(r, c);
-        EXPECT_EQ(r, k.row) << k.bosk << k.active;
-        EXPECT_EQ(c, k.col) << k.bosk << k.active;
-        LONG highlighted = 0;
-        basic->GetGrid()->GetHighlightCol(highlighted);
-        EXPECT_EQ(highlighted, static_cast<LONG>(k.col));
-        EXPECT_EQ(user->Interior(0, k.col), kHighlight);
+        ExpectBasicViewOn(k.row, k.col);
         TearDown();
         SetUp();
     }
@@ -331,19 +288,14 @@ TEST_F(AxisViewsTest, TheDetailDialogOpensAtTheCurrentCellAndCancelKeepsEverythi
     ASSERT_TRUE(user->Click(45, 4));
     basic->GetGrid()->SetHighlightCol(4);
     const int before = module->Axis(2)->GetSpeedLimit();
-    bool ran = false;
-    afxstandin::ScriptDialog(IDCANCEL, [&](CDialog& dialog) {
-        auto& d = static_cast<CParamDetailDlg&>(dialog);
-        ran = true;
+    EXPECT_TRUE(RunDetailDialog(IDCANCEL, [&](CParamDetailDlg& d) {
         EXPECT_EQ(d.GetGroup(), 2);
         EXPECT_EQ(d.GetAxisNumber(), 3);
         EXPECT_EQ(d.GetModuleAxis(), 4);
         EXPECT_NE(d.GetAxisData(), module->param->GetAxisParameterData()) << "the dialog edits a clone";
         EXPECT_FALSE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
         d.GetAxisData()->GetAxis(2)->SetSpeedLimit(before + 1);
-    });
-    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
-    EXPECT_TRUE(ran);
+    }));
     EXPECT_EQ(module->Axis(2)->GetSpeedLimit(), before) << "Cancel drops the clone";
     LONG highlighted = 0;
     basic->GetGrid()->GetHighlightCol(highlighted);
@@ -359,15 +311,10 @@ TEST_F(AxisViewsTest, TheDetailDialogStartsAtRowTwoOfAxisOneWithoutACurrentCell)
     basic->DetailStartCell(r, c);
     EXPECT_EQ(r, 2u);
     EXPECT_EQ(c, 2u);
-    bool ran = false;
-    afxstandin::ScriptDialog(IDCANCEL, [&](CDialog& dialog) {
-        auto& d = static_cast<CParamDetailDlg&>(dialog);
-        ran = true;
+    EXPECT_TRUE(RunDetailDialog(IDCANCEL, [&](CParamDetailDlg& d) {
         EXPECT_EQ(d.GetGroup(), 0);
         EXPECT_EQ(d.GetAxisNumber(), 1);
-    });
-    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
-    EXPECT_TRUE(ran);
+    }));
 }
 
 // OK takes the clone back and tells the positioning view of the changed speed limit.
@@ -376,11 +323,8 @@ TEST_F(AxisViewsTest, DetailDialogOkTakesTheCloneBack) {
     profile = OpenView<CAxisProfileView>(module->profiles[0].get());
     ASSERT_TRUE(user->Click(8, 3));
     const int limit = module->Axis(1)->GetSpeedLimit() - 1;
-    afxstandin::ScriptDialog(IDOK, [&](CDialog& dialog) {
-        static_cast<CParamDetailDlg&>(dialog).GetAxisData()->GetAxis(1)->SetSpeedLimit(limit);
-    });
     profile->GetGrid()->ResetRedrawLog();
-    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
+    RunDetailDialog(IDOK, [&](CParamDetailDlg& d) { d.GetAxisData()->GetAxis(1)->SetSpeedLimit(limit); });
     EXPECT_EQ(module->Axis(1)->GetSpeedLimit(), limit);
     EXPECT_GT(profile->GetGrid()->GetRedrawCount(), 0);
 }

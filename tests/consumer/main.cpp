@@ -29,7 +29,8 @@ int Check(const std::string& dataFolder) {
     app.m_pMainWnd = &mainWnd;
 
     HINSTANCE library = resources::CreateModule("TovanDuzozEvad");
-    if (!DllMain(library, DLL_PROCESS_ATTACH, nullptr) || !InitializeNetNemboDuzozEvadDll()) {
+    const BOOL started = DllMain(library, DLL_PROCESS_ATTACH, nullptr) && InitializeNetNemboDuzozEvadDll();
+    if (!started) {
         std::printf("the library did not start\n");
         return 1;
     }
@@ -65,9 +66,9 @@ int Check(const std::string& dataFolder) {
         tool.SetDLLDocPointer(doc.get(), &config, 0, PARAM_KIND_BASIC);
         const size_t size = static_cast<size_t>(tool.GetParamSize(PARAM_KIND_BASIC, doc.get()));
         std::vector<BYTE> block(size), again(size);
+        const BOOL packed = size > 0 && tool.GetPLCParam(PARAM_KIND_BASIC, doc.get(), block.data(), 1, 0);
         // Upload the packed block into the document and pack it again: the same bytes come back.
-        const BOOL moved = size > 0 && tool.GetPLCParam(PARAM_KIND_BASIC, doc.get(), block.data(), 1, 0) &&
-                           tool.SetPLCParam(PARAM_KIND_BASIC, doc.get(), block.data(), 1, 0) &&
+        const BOOL moved = packed && tool.SetPLCParam(PARAM_KIND_BASIC, doc.get(), block.data(), 1, 0) &&
                            tool.GetPLCParam(PARAM_KIND_BASIC, doc.get(), again.data(), 1, 0) &&
                            again == block;
         std::printf("basic block of axis 2: %zu bytes, %s\n", size,

@@ -6,8 +6,6 @@
 #include "testing/HostStandIn.h"
 #include "testing/StandInHooks.h"
 
-namespace {
-
 // Each test attaches and detaches the library the way the tool's loader does.
 class Startup : public testing::Test {
   protected:
@@ -27,8 +25,6 @@ class Startup : public testing::Test {
     }
     HINSTANCE instance = nullptr;
 };
-
-} // namespace
 
 TEST_F(Startup, FindsTheResourceLibraryWithTheFirstCall) {
     ASSERT_TRUE(DllMain(instance, DLL_PROCESS_ATTACH, nullptr));

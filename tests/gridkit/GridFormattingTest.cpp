@@ -2,14 +2,13 @@
 // from the scale classes: class A (speeds) mm x100, inch and degree x1000, rpm x10; class B
 // (positions) mm x10, inch and degree x100000; pulses unscaled.
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "LoadedLibrary.h"
+#include "NonFiniteNumbers.h"
 #include "foundation/ResourceText.h"
 #include "gridkit/GridWndHandler.h"
 #include "gridkit/RoundDigits.h"
@@ -24,8 +23,8 @@ class GridFormattingTest : public testing::Test {
     Helpers grid;
 };
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::nan("");
+using testsupport::kInf;
+using testsupport::kNaN;
 
 TEST_F(GridFormattingTest, StoredIntegersShowInTheirUnit) {
     struct Case {

@@ -46,14 +46,14 @@ class TableGridTest : public testing::Test {
 
 // ---------------------------------------------------------------- the range check
 
-struct ValidateCase {
+struct RangeCheckCase {
     const char* name;
     CTableGrid::Range range;
     const char* typed;
     bool accepted;
 };
 
-std::ostream& operator<<(std::ostream& os, const ValidateCase& c) {
+std::ostream& operator<<(std::ostream& os, const RangeCheckCase& c) {
     return os << c.name << " '" << c.typed << "'";
 }
 
@@ -61,7 +61,7 @@ CTableGrid::Range Bounds(double min, double max) {
     return CTableGrid::Range{TRUE, true, min, max, FALSE};
 }
 
-const ValidateCase kValidateCases[] = {
+const RangeCheckCase kRangeCheckCases[] = {
     {"0..100", Bounds(0, 100), "100", true},
     {"0..100", Bounds(0, 100), "-0", true},
     {"0..100", Bounds(0, 100), "no number", true}, // reads as 0.0
@@ -84,10 +84,10 @@ const ValidateCase kValidateCases[] = {
     {"bounds not set", CTableGrid::Range{TRUE, false, 0, 0, FALSE}, "0", true},
 };
 
-class ValidateTest : public TableGridTest, public testing::WithParamInterface<ValidateCase> {};
+class ValidateTest : public TableGridTest, public testing::WithParamInterface<RangeCheckCase> {};
 
 TEST_P(ValidateTest, LeavingAnEditedCellChecksItsRange) {
-    const ValidateCase& k = GetParam();
+    const RangeCheckCase& k = GetParam();
     grid.range = k.range;
     ASSERT_TRUE(user.EnterText(1, 1, k.typed));
     ROWCOL r = 0, c = 0;
@@ -113,8 +113,8 @@ TEST_P(ValidateTest, LeavingAnEditedCellChecksItsRange) {
     EXPECT_EQ(c, 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ValidateTest, testing::ValuesIn(kValidateCases),
-                         [](const testing::TestParamInfo<ValidateCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, ValidateTest, testing::ValuesIn(kRangeCheckCases),
+                         [](const testing::TestParamInfo<RangeCheckCase>& info) {
                              return testsupport::CaseName(info.index, std::string(info.param.name) + " " +
                                                                           info.param.typed);
                          });
@@ -240,7 +240,7 @@ enum class Kind {
     Other
 };
 
-struct HeaderCase {
+struct HeaderStyleCase {
     const char* name;
     Kind kind;
     int hostMode; // -1: the class has none
@@ -252,11 +252,11 @@ struct HeaderCase {
     bool col2Highlighted;
 };
 
-std::ostream& operator<<(std::ostream& os, const HeaderCase& c) {
+std::ostream& operator<<(std::ostream& os, const HeaderStyleCase& c) {
     return os << c.name << " host " << c.hostMode;
 }
 
-const HeaderCase kHeaderCases[] = {
+const HeaderStyleCase kHeaderStyleCases[] = {
     {"CBasicParamGridWnd", Kind::AxisBasic, 0, false, true, true, true},
     {"CBasicParamGridWnd", Kind::AxisBasic, 1, false, true, false, false},
     {"CLumoBasicParamGridWnd", Kind::LumoBasic, 0, false, true, true, true},
@@ -337,13 +337,13 @@ void SetHostAndHighlight(CGridWndHandler* grid, Kind kind, int hostMode, CWnd* v
     }
 }
 
-class HeaderStylingTest : public testing::TestWithParam<HeaderCase> {
+class HeaderStylingTest : public testing::TestWithParam<HeaderStyleCase> {
   protected:
     void SetUp() override { testsupport::EnsureLibraryLoaded(); }
 };
 
 TEST_P(HeaderStylingTest, TheHeaderRowIsStyledByTheGridsClassAndHostMode) {
-    const HeaderCase& k = GetParam();
+    const HeaderStyleCase& k = GetParam();
     std::unique_ptr<CGridWndHandler> grid = MakeGrid(k.kind);
     ASSERT_NE(grid, nullptr);
     CView view;
@@ -388,8 +388,8 @@ TEST_P(HeaderStylingTest, TheHeaderRowIsStyledByTheGridsClassAndHostMode) {
     EXPECT_FALSE(col3.GetFont().GetBold());
 }
 
-INSTANTIATE_TEST_SUITE_P(FamilyGrids, HeaderStylingTest, testing::ValuesIn(kHeaderCases),
-                         [](const testing::TestParamInfo<HeaderCase>& info) {
+INSTANTIATE_TEST_SUITE_P(FamilyGrids, HeaderStylingTest, testing::ValuesIn(kHeaderStyleCases),
+                         [](const testing::TestParamInfo<HeaderStyleCase>& info) {
                              return testsupport::CaseName(info.index,
                                                           std::string(info.param.name) + " mode " +
                                                               std::to_string(info.param.hostMode));

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "NonFiniteNumbers.h"
 #include "gridkit/NumberText.h"
 
 namespace {
@@ -28,8 +28,8 @@ void ExpectPrintfText(double value) {
     EXPECT_EQ(numbertext::Whole(value).str(), Printf("%.0f", value)) << std::hexfloat << value;
 }
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
+using testsupport::kInf;
+using testsupport::kNaN;
 
 struct Hard {
     double value;

@@ -6,6 +6,7 @@
 
 #include "ArchiveBytes.h"
 #include "BasicParamTestFields.h"
+#include "LumoVersionedArchive.h"
 #include "TestBytes.h"
 #include "lumo/data/LegacyBasicRecord0.h"
 #include "lumo/data/LegacyBasicRecord1.h"
@@ -14,27 +15,10 @@ using namespace lumobasictest;
 
 namespace {
 
-constexpr UINT kUnversioned = 0xFFFFFFFF; // marks the unversioned form in the tables below
-
-std::vector<BYTE> StoreAt(Record& r, UINT version) {
-    return testsupport::Store([&](CArchive& ar) {
-        if (version == kUnversioned)
-            r.Serialize(ar);
-        else
-            r.Serialize(ar, version);
-    });
-}
-
-void LoadAt(Record& r, const std::vector<BYTE>& bytes, UINT version) {
-    testsupport::Load(bytes, [&](CArchive& ar) {
-        if (version == kUnversioned)
-            r.Serialize(ar);
-        else
-            r.Serialize(ar, version);
-    });
-}
-
 using testsupport::I32At;
+using testsupport::kUnversioned;
+using testsupport::LoadAt;
+using testsupport::StoreAt;
 using testsupport::U16At;
 
 // The versioned groups and the fields each adds, in the record's order.

@@ -12,10 +12,10 @@ using namespace lumobasictest;
 
 namespace {
 
-using Block = std::array<BYTE, 140>;
+using BasicImage = std::array<BYTE, 140>;
 
-Block Pack(const Record& r) {
-    Block b;
+BasicImage Pack(const Record& r) {
+    BasicImage b;
     std::memcpy(b.data(), r.GetPLCImage(), b.size());
     return b;
 }
@@ -33,7 +33,7 @@ constexpr uint32_t kDefinedD = 0x00000FFF; // bits 0-11
 
 TEST(LumoBasicBlock, DefaultRecordPacksToTheBlockOfItsDefaults) {
     // clang-format off
-    const Block expected = {
+    const BasicImage expected = {
         0xA0, 0x86, 0x01, 0x00,  0x01, 0x00, 0x00, 0x00,                               // 0 SpeedLimit 100000, 4 BiasSpeed 1
         0xF4, 0x01, 0x00, 0x00,  0xE8, 0x03, 0x00, 0x00,  0xDC, 0x05, 0x00, 0x00,  0xD0, 0x07, 0x00, 0x00, // 8 AccTime
         0xF4, 0x01, 0x00, 0x00,  0xE8, 0x03, 0x00, 0x00,  0xDC, 0x05, 0x00, 0x00,  0xD0, 0x07, 0x00, 0x00, // 24 DecTime
@@ -87,7 +87,7 @@ TEST(LumoBasicBlock, BitFieldsAndShortFieldsKeepOnlyTheirWidth) {
     r.SetOriginChoice57(0xF); // three bits
     r.SetBasicValue19(9);     // three bits: 1 at bits 19-21
     r.SetIoItem(68, 0x7);     // bits 9-11
-    const Block b = Pack(r);
+    const BasicImage b = Pack(r);
     EXPECT_EQ(Word(b, 52), (1u << 2) | (1u << 19));
     EXPECT_EQ(b[70] | (b[71] << 8), 4464);
     EXPECT_EQ(b[68] | (b[69] << 8), 0xFFFF);
@@ -101,7 +101,7 @@ TEST(LumoBasicBlock, BitFieldsAndShortFieldsKeepOnlyTheirWidth) {
 }
 
 TEST(LumoBasicBlock, UnpackReadsEveryFieldFromItsPlace) {
-    Block b{};
+    BasicImage b{};
     PutWord(b, 0, 0xFFFFFFF0u); // SpeedLimit -16
     PutWord(b, 48, 123456);     // TravelPerRev
     PutWord(b, 52, 0x3u | (2u << 2) | (3u << 4) | (1u << 6) | (5u << 16) | (6u << 19));
@@ -143,10 +143,10 @@ TEST(LumoBasicBlock, UnpackReadsEveryFieldFromItsPlace) {
 TEST(LumoBasicBlock, UnpackThenPackReproducesEveryDefinedBit) {
     std::mt19937 random(4);
     for (int round = 0; round < 20; ++round) {
-        Block in;
+        BasicImage in;
         for (BYTE& byte : in)
             byte = round == 0 ? 0xFF : static_cast<BYTE>(random());
-        Block expected = in;
+        BasicImage expected = in;
         PutWord(expected, 52, Word(in, 52) & kDefinedA);
         PutWord(expected, 80, Word(in, 80) & kDefinedB);
         PutWord(expected, 132, Word(in, 132) & kDefinedC);
@@ -162,7 +162,7 @@ TEST(LumoBasicBlock, UnpackThenPackReproducesEveryDefinedBit) {
 TEST(LumoBasicBlock, ProjectOnlyValueIsNotCarried) {
     Record r;
     r.SetExtValue27(77);
-    const Block b = Pack(r);
+    const BasicImage b = Pack(r);
     EXPECT_EQ(b, Pack(Record()));
     EXPECT_EQ(Record(b.data()).GetExtValue27(), 0);
 }
@@ -197,12 +197,12 @@ TEST(LumoBasicBlock, EveryValueFieldSitsAtItsOffset) {
         {"OriginTime53", 120, 4},    {"OriginPosition55", 124, 4}, {"OriginTime56", 128, 2},
         {"OriginTime54", 130, 2},
     };
-    const Block defaults = Pack(Record());
+    const BasicImage defaults = Pack(Record());
     for (const Place& p : places) {
         Record r;
         const uint32_t value = p.size == 4 ? 0x8A7B6C5Du : 0xC5D3u;
         FieldNamed(p.field).set(r, static_cast<int>(value));
-        Block expected = defaults;
+        BasicImage expected = defaults;
         for (int i = 0; i < p.size; ++i)
             expected[p.offset + i] = static_cast<BYTE>(value >> (8 * i));
         EXPECT_EQ(Pack(r), expected) << p.field;
@@ -245,11 +245,11 @@ TEST(LumoBasicBlock, EveryBitFieldHasItsPositionAndWidth) {
         r.SetModuleType(b.moduleType);
         FieldNamed(b.field).set(r, -1);
         const uint32_t mask = ((1u << b.width) - 1u) << b.shift;
-        const Block packed = Pack(r);
+        const BasicImage packed = Pack(r);
         for (int word : {52, 80, 132, 136})
             EXPECT_EQ(Word(packed, word), word == b.word ? mask : 0u) << b.field << " in word at " << word;
 
-        Block block{};
+        BasicImage block{};
         PutWord(block, b.word, mask);
         EXPECT_EQ(FieldNamed(b.field).get(Record(block.data())), static_cast<int>((1u << b.width) - 1u))
             << b.field;

@@ -7,8 +7,10 @@
 #include <set>
 #include <vector>
 
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
+#include "LumoTestTypes.h"
 #include "RefusedNumbers.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
@@ -21,13 +23,14 @@
 
 namespace {
 
+using testsupport::kBlue;
+using testsupport::kRed;
+using testsupport::kType13;
+using testsupport::kType256;
+using testsupport::kWhite;
+
 constexpr WORD kType5 = 5;
 constexpr WORD kType10 = 10;
-constexpr WORD kType13 = 13;
-constexpr WORD kType256 = 256;
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kWhite = 0xFFFFFF;
 
 COLORREF Grey() {
     return GetSysColor(COLOR_BTNFACE);

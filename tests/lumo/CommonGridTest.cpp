@@ -5,8 +5,10 @@
 #include <climits>
 #include <memory>
 
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
+#include "LumoTestTypes.h"
 #include "RefusedNumbers.h"
 #include "gridkit/ComboBoxWnd.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
@@ -16,9 +18,9 @@
 
 namespace {
 
-constexpr WORD kLumoType = 13;
-constexpr WORD kType256 = 256;
-constexpr COLORREF kBlue = 0xFF0000;
+using testsupport::kBlue;
+using testsupport::kType13;
+using testsupport::kType256;
 
 class CommonGridTest : public testing::Test {
   protected:
@@ -76,7 +78,7 @@ class CommonGridTest : public testing::Test {
 };
 
 TEST_F(CommonGridTest, NineRowsWithTheirGroupLabelAndValue) {
-    Open(kLumoType);
+    Open(kType13);
     EXPECT_EQ(grid->GetRowCount(), 9u);
     EXPECT_EQ(grid->GetColCount(), 2u);
     EXPECT_EQ(grid->GetDlgCtrlID(), 7200);
@@ -145,7 +147,7 @@ TEST_F(CommonGridTest, Type256HasSevenRowsAndItsOwnRowsTwoAndSeven) {
 }
 
 TEST_F(CommonGridTest, RowSixTellsTheToolTwiceAndOtherRowsOnce) {
-    Open(kLumoType);
+    Open(kType13);
     ASSERT_TRUE(user->Click(6, 2));
     user->TypeText("O");
     EXPECT_EQ(user->EditText(), "On");
@@ -167,7 +169,7 @@ TEST_F(CommonGridTest, RowSixTellsTheToolTwiceAndOtherRowsOnce) {
 }
 
 TEST_F(CommonGridTest, EachLimitIsBoundedByTheOtherAsShown) {
-    Open(kLumoType);
+    Open(kType13);
     ASSERT_TRUE(user->EnterText(4, 2, "100"));
     EXPECT_EQ(Data()->GetCommonUpperLimit(), 100);
     ASSERT_TRUE(user->Click(5, 2));
@@ -191,7 +193,7 @@ TEST_F(CommonGridTest, EachLimitIsBoundedByTheOtherAsShown) {
 }
 
 TEST_F(CommonGridTest, PastingChecksTheBlockAndTheLimits) {
-    Open(kLumoType);
+    Open(kType13);
     EXPECT_FALSE(user->PasteText(1, 2, "1\t2"));
     ASSERT_EQ(simuser::MessageBoxCount(), 1);
     CString tooWide, tooLong;
@@ -221,7 +223,7 @@ TEST_F(CommonGridTest, PastingChecksTheBlockAndTheLimits) {
 }
 
 TEST_F(CommonGridTest, EnterHomeEndAndDelete) {
-    Open(kLumoType);
+    Open(kType13);
     ASSERT_TRUE(user->Click(1, 2));
     for (ROWCOL r = 2; r <= 7; ++r) {
         user->PressKey(VK_RETURN);
@@ -245,7 +247,7 @@ TEST_F(CommonGridTest, EnterHomeEndAndDelete) {
 }
 
 TEST_F(CommonGridTest, ARightClickOnAValueOpensTheCellMenu) {
-    Open(kLumoType);
+    Open(kType13);
     ASSERT_TRUE(user->RightClick(0, 2));
     ASSERT_TRUE(user->RightClick(3, 1));
     EXPECT_TRUE(simuser::MenusTracked().empty());
@@ -273,7 +275,7 @@ TEST_F(CommonGridTest, WithoutADocumentNothingIsMarkedOrSent) {
 }
 
 TEST_F(CommonGridTest, ReleasedDataAreNeitherShownNorWritten) {
-    Open(kLumoType);
+    Open(kType13);
     module->common->ReleaseParamMemory();
     EXPECT_EQ(user->ShownText(4, 2), "");
     EXPECT_EQ(user->ShownText(4, 1), "Upper limit");
@@ -281,7 +283,7 @@ TEST_F(CommonGridTest, ReleasedDataAreNeitherShownNorWritten) {
 }
 
 TEST_F(CommonGridTest, APrintGridIsAHiddenChildOfTheDesktop) {
-    module = std::make_unique<testsupport::LumoModule>("Lumo1", 4, kLumoType, 0x300);
+    module = std::make_unique<testsupport::LumoModule>("Lumo1", 4, kType13, 0x300);
     module->Register(factory);
     CLumoComParamGridWnd print;
     print.SetOwnerWnd(nullptr);
@@ -298,7 +300,7 @@ TEST_F(CommonGridTest, APrintGridIsAHiddenChildOfTheDesktop) {
 }
 
 TEST_F(CommonGridTest, FocusFromAnotherWindowSkipsTheKitsFocusHandling) {
-    Open(kLumoType);
+    Open(kType13);
     const int before = grid->GetFocusHandledCount();
     grid->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(view.GetSafeHwnd()), 0);
     grid->SendMessage(WM_SETFOCUS, 0, 0);

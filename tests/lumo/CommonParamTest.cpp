@@ -8,26 +8,30 @@
 #include <vector>
 
 #include "ArchiveBytes.h"
+#include "LumoVersionedArchive.h"
 #include "lumo/data/LumoAxisCommonParam.h"
 
 namespace {
 
 using Common = CLumoAxisCommonParam;
-using Block = std::array<BYTE, 12>;
+using CommonImage = std::array<BYTE, 12>;
+using testsupport::kUnversioned;
+using testsupport::LoadAt;
+using testsupport::StoreAt;
 
 // Every field through the record's own accessors, with its default, written out by hand.
-struct Access {
+struct CommonAccess {
     const char* name;
     int def;
     std::function<int(const Common&)> get;
     std::function<void(Common&, int)> set;
 };
 #define COMMON_FIELD(Name, def)                                                                              \
-    Access {                                                                                                 \
+    CommonAccess {                                                                                           \
 #Name, def, [](const Common& c) { return c.Get##Name(); }, [](Common & c, int v) { c.Set##Name(v); } \
     }
-const std::vector<Access>& Fields() {
-    static const std::vector<Access> fields = {
+const std::vector<CommonAccess>& CommonFields() {
+    static const std::vector<CommonAccess> fields = {
         COMMON_FIELD(CommonChoice1, 0),
         COMMON_FIELD(CommonChoice2, 3),
         COMMON_FIELD(CommonChoice3, 0),
@@ -41,15 +45,15 @@ const std::vector<Access>& Fields() {
     };
     return fields;
 }
-const Access& Field(const char* name) {
-    for (const Access& a : Fields())
+const CommonAccess& CommonField(const char* name) {
+    for (const CommonAccess& a : CommonFields())
         if (std::strcmp(a.name, name) == 0)
             return a;
     throw std::runtime_error(name);
 }
 
 // Each field a value of its own, all inside their bit widths.
-Common Distinct() {
+Common DistinctCommon() {
     Common c;
     c.SetCommonChoice1(1);
     c.SetCommonChoice2(5);
@@ -65,43 +69,23 @@ Common Distinct() {
 }
 
 void ExpectSame(const Common& a, const Common& b) {
-    for (const Access& f : Fields())
+    for (const CommonAccess& f : CommonFields())
         EXPECT_EQ(f.get(a), f.get(b)) << f.name;
 }
 
-Block Pack(const Common& c) {
-    Block b;
+CommonImage Pack(const Common& c) {
+    CommonImage b;
     std::memcpy(b.data(), c.GetPLCImage(), b.size());
     return b;
 }
 
-uint32_t Word0(const Block& b) {
+uint32_t Word0(const CommonImage& b) {
     return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
            (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
 }
 
 // Bits 0-3, 7-12 and 15 of word 0 carry fields; the rest are reserved.
 constexpr uint32_t kDefinedWord0 = 0x00009F8F;
-
-constexpr UINT kUnversioned = 0xFFFFFFFF; // the unversioned form in the tables below
-
-std::vector<BYTE> StoreAt(Common& c, UINT version) {
-    return testsupport::Store([&](CArchive& ar) {
-        if (version == kUnversioned)
-            c.Serialize(ar);
-        else
-            c.Serialize(ar, version);
-    });
-}
-
-void LoadAt(Common& c, const std::vector<BYTE>& bytes, UINT version) {
-    testsupport::Load(bytes, [&](CArchive& ar) {
-        if (version == kUnversioned)
-            c.Serialize(ar);
-        else
-            c.Serialize(ar, version);
-    });
-}
 
 std::vector<BYTE> Ints(std::initializer_list<int32_t> values) {
     std::vector<BYTE> out;
@@ -115,16 +99,16 @@ std::vector<BYTE> Ints(std::initializer_list<int32_t> values) {
 
 TEST(LumoCommonRecord, DefaultsAccessorsAndCopies) {
     const Common d;
-    for (const Access& f : Fields())
+    for (const CommonAccess& f : CommonFields())
         EXPECT_EQ(f.get(d), f.def) << f.name;
 
     // Accessors store what they are given, out of range or not.
     Common c;
     int v = 1000;
-    for (const Access& f : Fields())
+    for (const CommonAccess& f : CommonFields())
         f.set(c, v++);
     v = 1000;
-    for (const Access& f : Fields())
+    for (const CommonAccess& f : CommonFields())
         EXPECT_EQ(f.get(c), v++) << f.name;
 
     Common copied;
@@ -141,7 +125,7 @@ TEST(LumoCommonRecord, DefaultsAccessorsAndCopies) {
 TEST(LumoCommonBlock, DefaultRecordPacksToItsDefaultBlock) {
     // Word 0: CommonChoice2 3 in bits 0-2; then the upper limit 2147483647 and the lower
     // limit -2147483648.
-    const Block expected = {0x03, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0x00, 0x80};
+    const CommonImage expected = {0x03, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0x00, 0x80};
     EXPECT_EQ(Pack(Common()), expected);
 }
 
@@ -149,8 +133,8 @@ TEST(LumoCommonBlock, EveryFieldPacksIntoItsPlace) {
     // CommonChoice2 5 (bits 0-2: 101), CommonChoice3 bit 3, CommonChoice10 bit 7,
     // CommonChoice6 bit 8, CommonChoice8 bit 10, CommonChoice9 2 (bits 11-12: 10),
     // CommonChoice1 bit 15: 0x5 + 0x8 + 0x80 + 0x100 + 0x400 + 0x1000 + 0x8000.
-    const Block expected = {0x8D, 0x95, 0x00, 0x00, 0x64, 0x00, 0x00, 0x00, 0xFB, 0xFF, 0xFF, 0xFF};
-    EXPECT_EQ(Pack(Distinct()), expected);
+    const CommonImage expected = {0x8D, 0x95, 0x00, 0x00, 0x64, 0x00, 0x00, 0x00, 0xFB, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(Pack(DistinctCommon()), expected);
 }
 
 TEST(LumoCommonBlock, EachChoiceIsMaskedToItsBits) {
@@ -168,14 +152,14 @@ TEST(LumoCommonBlock, EachChoiceIsMaskedToItsBits) {
     for (const Case& c : cases) {
         Common r;
         r.SetCommonChoice2(0);
-        Field(c.field).set(r, c.value);
-        const Block b = Pack(r);
+        CommonField(c.field).set(r, c.value);
+        const CommonImage b = Pack(r);
         EXPECT_EQ(Word0(b), c.word) << c.field << " " << c.value;
         // Unpacking gives back the masked value.
-        const int masked = Field(c.field).get(Common(b.data()));
+        const int masked = CommonField(c.field).get(Common(b.data()));
         Common again;
         again.SetCommonChoice2(0);
-        Field(c.field).set(again, masked);
+        CommonField(c.field).set(again, masked);
         EXPECT_EQ(Pack(again), b) << c.field;
     }
     Common nine;
@@ -185,13 +169,13 @@ TEST(LumoCommonBlock, EachChoiceIsMaskedToItsBits) {
 
 TEST(LumoCommonBlock, ReservedBitsAreIgnoredWhenUnpacking) {
     for (uint32_t reserved : {0x00000070u, 0x00006000u, 0xFFFF0000u, ~kDefinedWord0}) {
-        Block plain = Pack(Distinct());
-        Block noisy = plain;
+        CommonImage plain = Pack(DistinctCommon());
+        CommonImage noisy = plain;
         for (int i = 0; i < 4; ++i)
             noisy[i] |= static_cast<BYTE>(reserved >> (8 * i));
         ExpectSame(Common(noisy.data()), Common(plain.data()));
     }
-    const Block allSet = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0};
+    const CommonImage allSet = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0};
     const Common c(allSet.data());
     EXPECT_EQ(c.GetCommonChoice2(), 7);
     EXPECT_EQ(c.GetCommonChoice9(), 3);
@@ -202,10 +186,10 @@ TEST(LumoCommonBlock, ReservedBitsAreIgnoredWhenUnpacking) {
 TEST(LumoCommonBlock, UnpackThenPackKeepsEveryDefinedBit) {
     std::mt19937 rng(7);
     for (int round = 0; round < 200; ++round) {
-        Block b;
+        CommonImage b;
         for (BYTE& x : b)
             x = static_cast<BYTE>(rng());
-        Block expected = b;
+        CommonImage expected = b;
         for (int i = 0; i < 4; ++i)
             expected[i] &= static_cast<BYTE>(kDefinedWord0 >> (8 * i));
         EXPECT_EQ(Pack(Common(b.data())), expected) << round;
@@ -217,12 +201,12 @@ TEST(LumoCommonBlock, NullBlockGivesDefaults) {
 }
 
 TEST(LumoCommonArchive, UnversionedRecordHoldsSixValuesInItsOrder) {
-    Common c = Distinct();
+    Common c = DistinctCommon();
     EXPECT_EQ(StoreAt(c, kUnversioned), Ints({5, 1, 100, -5, 1, 1}));
 }
 
 TEST(LumoCommonArchive, VersionedRecordAddsEachFieldAtItsGate) {
-    Common c = Distinct();
+    Common c = DistinctCommon();
     c.SetCommonChoice7(1);
     c.SetCommonChoice9(3);
     const std::vector<BYTE> base = Ints({5, 1, 100, -5, 1, 1});
@@ -253,7 +237,7 @@ TEST(LumoCommonArchive, VersionedRecordAddsEachFieldAtItsGate) {
 }
 
 TEST(LumoCommonArchive, RoundTripUnderEveryGateKeepsWhatTheGateDoesNotReach) {
-    Common source = Distinct();
+    Common source = DistinctCommon();
     source.SetCommonChoice7(1);
     source.SetCommonChoice9(3);
     // What a version carries beyond the six base values: Choice7, Choice8, Choice10, Choice9.
@@ -286,7 +270,7 @@ TEST(LumoCommonArchive, RoundTripUnderEveryGateKeepsWhatTheGateDoesNotReach) {
 }
 
 TEST(LumoCommonArchive, ARecordThatEndsEarlyFailsTheLoad) {
-    Common source = Distinct();
+    Common source = DistinctCommon();
     std::vector<BYTE> bytes = StoreAt(source, 0x427);
     bytes.resize(bytes.size() - 2);
     Common target;

@@ -10,6 +10,7 @@
 
 #include "DetailDlgFixture.h"
 #include "LumoModuleFixture.h"
+#include "LumoTestTypes.h"
 #include "activex/OleControlWnd.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
@@ -25,8 +26,9 @@
 
 namespace {
 
-constexpr WORD kType13 = 13;
-constexpr WORD kType256 = 256;
+using testsupport::kType13;
+using testsupport::kType256;
+
 constexpr int kAxisList = 6002, kPrev = 6003, kNext = 6004, kGroupList = 6005, kRange = 6019, kViewer = 6213;
 
 using Actions = std::function<void(CLumoParamDetailDlg&)>;
@@ -79,13 +81,8 @@ TEST_F(DetailDlgTest, OpensAtTheViewsCellBesideTheManual) {
         EXPECT_EQ(d.GetGroupNumber(), 2);
         EXPECT_EQ(d.GetAxisNumber(), 3);
         CLumoBasicParamGridWnd& grid = *d.GetGrid();
-        EXPECT_EQ(grid.GetParent(), &d);
-        EXPECT_EQ(grid.GetDlgCtrlID(), 6009);
-        EXPECT_EQ(grid.GetHostMode(), 1);
+        ExpectGridShows(d, grid, 44, 48, 45, 4);
         EXPECT_EQ(grid.GetColCount(), 5u);
-        EXPECT_EQ(ShownRows(grid), Rows(44, 48));
-        EXPECT_EQ(ShownAxisCols(grid), (std::set<ROWCOL>{4}));
-        EXPECT_EQ(CurrentCell(grid), (Cell{45, 4}));
 
         EXPECT_EQ(Box(d, kAxisList).GetCount(), 4);
         EXPECT_EQ(Box(d, kAxisList).GetCurSel(), 2);
@@ -106,13 +103,7 @@ TEST_F(DetailDlgTest, OpensAtTheViewsCellBesideTheManual) {
     EXPECT_EQ(afxstandin::GetShownDialogs()[0].templateId, 6001u);
     EXPECT_EQ(afxstandin::GetShownDialogs()[0].result, IDCANCEL);
     // The language folder holds no manual: the tool folder's copy.
-    const Calls expected = {{2, "C:\\Tool\\LUMO_PARAMETERS.pdf"},
-                            {3, "FALSE"},
-                            {25, "FALSE"},
-                            {18, "FitH"},
-                            {11, "none"},
-                            {13, "MANUAL_PARAM"}};
-    EXPECT_EQ(ViewerCalls(), expected);
+    EXPECT_EQ(ViewerCalls(), ManualOpened("C:\\Tool\\LUMO_PARAMETERS.pdf", "MANUAL_PARAM"));
 }
 
 TEST_F(DetailDlgTest, ManualFromTheLanguageFolderOrNoneWithoutTheToolsFolder) {

@@ -2,12 +2,12 @@
 // version, export and import of one axis with the other module classes' records.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
+#include "LumoTestTypes.h"
 #include "ModuleConfig.h"
 #include "TestBytes.h"
 #include "foundation/ResourceText.h"
@@ -17,20 +17,15 @@
 
 namespace {
 
-constexpr WORD kOwnType = 13;
-constexpr WORD kClass0Type = 0x30;
-constexpr WORD kClass1Type = 0x230;
-constexpr WORD kNoLayoutType = 0x77;
-
 using testsupport::I32At;
+using testsupport::kClass0Type;
+using testsupport::kClass1Type;
+using testsupport::kType13;
 using testsupport::PutI32;
 using testsupport::PutU16;
-std::vector<BYTE> TypePrefixed(WORD type, const std::vector<BYTE>& record) {
-    std::vector<BYTE> bytes(2 + record.size());
-    PutU16(bytes, 0, type);
-    std::copy(record.begin(), record.end(), bytes.begin() + 2);
-    return bytes;
-}
+using testsupport::TypePrefixed;
+
+constexpr WORD kNoLayoutType = 0x77;
 
 class LumoParamDocTest : public testing::Test {
   protected:
@@ -39,9 +34,9 @@ class LumoParamDocTest : public testing::Test {
         afxstandin::ClearMessageBoxes();
         config.AxisNum = 2;
         Info()->SetName("Lumo1");
-        Info()->SetModuleType(kOwnType);
+        Info()->SetModuleType(kType13);
         Info()->SetVersion(0x300);
-        Info()->SetModuleClass(kOwnType, 2);
+        Info()->SetModuleClass(kType13, 2);
         Info()->SetModuleClass(kClass0Type, 0);
         Info()->SetModuleClass(kClass1Type, 1);
         Info()->SetModuleClass(kNoLayoutType, 7);
@@ -241,7 +236,7 @@ TEST_F(LumoParamDocTest, ImportOfTheOwnTypeReadsTheFamilysLayoutWithTheCallersVe
 
     CLumoAxisParameterDoc doc;
     doc.SetInterfacePtr(nullptr, &config);
-    EXPECT_EQ(Import(doc, TypePrefixed(kOwnType, record), 1, 1, 0x301), 0u);
+    EXPECT_EQ(Import(doc, TypePrefixed(kType13, record), 1, 1, 0x301), 0u);
     EXPECT_EQ(Axis(doc, 1).GetSpeedLimit(), 3131);
     EXPECT_EQ(Axis(doc, 1).GetExtChoice28(), 1);
 

@@ -2,12 +2,12 @@
 // internal modules, project records by data version, export and import with conversion.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "AbstractParamInterface.h"
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
+#include "LumoTestTypes.h"
 #include "ModuleConfig.h"
 #include "TestBytes.h"
 #include "lumo/docs/LumoAxisCommParamDoc.h"
@@ -15,19 +15,13 @@
 
 namespace {
 
-constexpr WORD kOwnType = 13;
-constexpr WORD kClass0Type = 0x30;
-constexpr WORD kClass1Type = 0x230;
-
 using testsupport::I32At;
+using testsupport::kClass0Type;
+using testsupport::kClass1Type;
+using testsupport::kType13;
 using testsupport::PutI32;
 using testsupport::PutU16;
-std::vector<BYTE> TypePrefixed(WORD type, const std::vector<BYTE>& record) {
-    std::vector<BYTE> bytes(2 + record.size());
-    PutU16(bytes, 0, type);
-    std::copy(record.begin(), record.end(), bytes.begin() + 2);
-    return bytes;
-}
+using testsupport::TypePrefixed;
 
 class LumoCommDocTest : public testing::Test {
   protected:
@@ -37,9 +31,9 @@ class LumoCommDocTest : public testing::Test {
         afxstandin::ClearMessageBoxes();
         config.AxisNum = 2;
         Info()->SetName("Lumo1");
-        Info()->SetModuleType(kOwnType);
+        Info()->SetModuleType(kType13);
         Info()->SetVersion(0x300);
-        Info()->SetModuleClass(kOwnType, 2);
+        Info()->SetModuleClass(kType13, 2);
         Info()->SetModuleClass(kClass0Type, 0);
         Info()->SetModuleClass(kClass1Type, 1);
     }
@@ -189,7 +183,7 @@ TEST_F(LumoCommDocTest, ImportWithoutTypeUsesTheModulesVersion) {
     EXPECT_EQ(Data(doc).GetCommonUpperLimit(), 4321);
     EXPECT_EQ(SavedUpperLimit(doc), 4321) << "the import brings the saved copy up to date";
 
-    EXPECT_EQ(Import(doc, TypePrefixed(kOwnType, record), 1, 0x427), 0u)
+    EXPECT_EQ(Import(doc, TypePrefixed(kType13, record), 1, 0x427), 0u)
         << "with a type: the caller's version";
 
     const std::vector<BYTE> exported =

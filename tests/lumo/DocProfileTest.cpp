@@ -6,6 +6,8 @@
 
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
+#include "LumoRecordSizes.h"
+#include "LumoTestTypes.h"
 #include "ModuleConfig.h"
 #include "TestBytes.h"
 #include "foundation/ResourceText.h"
@@ -15,11 +17,10 @@
 
 namespace {
 
-constexpr WORD kOwnType = 13;
-constexpr WORD kClass0Type = 0x30;
-constexpr size_t kStepRecord = 58;
-
 using testsupport::I32At;
+using testsupport::kClass0Type;
+using testsupport::kStepRecord;
+using testsupport::kType13;
 using testsupport::PutI32;
 using testsupport::PutU16;
 // A document record: the document's step count, then a profile record of `steps` records.
@@ -45,10 +46,10 @@ class LumoProfileDocTest : public testing::Test {
         afxstandin::ClearMessageBoxes();
         config.AxisNum = 3;
         Info()->SetName("Lumo1");
-        Info()->SetModuleType(kOwnType);
+        Info()->SetModuleType(kType13);
         Info()->SetVersion(0x300);
         Info()->SetProfileStep(120);
-        Info()->SetModuleClass(kOwnType, 2);
+        Info()->SetModuleClass(kType13, 2);
         Info()->SetModuleClass(kClass0Type, 0);
     }
     CModuleBasicInfo* Info() { return config.GetModuleBasicInfo(); }
@@ -223,7 +224,7 @@ TEST_F(LumoProfileDocTest, ImportReadsItsOwnTypeAndConvertsClassZeroSteps) {
     CLumoAxisProfileDataDoc doc;
     Register(doc, 0);
 
-    std::vector<BYTE> own = DocumentRecord(30, 2, kStepRecord, kOwnType, true);
+    std::vector<BYTE> own = DocumentRecord(30, 2, kStepRecord, kType13, true);
     PutI32(own, 2 + 8 + kStepRecord + 8, 321); // step 2's speed
     testsupport::Load(own, [&](CArchive& ar) { doc.SerializeFileExportImport(ar, 1, 0x300); });
     EXPECT_EQ(doc.GetAxisStepNum(), 30);

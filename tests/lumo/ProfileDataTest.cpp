@@ -7,6 +7,7 @@
 
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
+#include "LumoRecordSizes.h"
 #include "foundation/ResourceText.h"
 #include "lumo/data/LumoAxisProfileData.h"
 
@@ -15,9 +16,10 @@ namespace {
 using Profile = CLumoAxisProfileData;
 using Step = CLumoAxisProfileStepData;
 
-constexpr size_t kProfileBytes = 9600;
+using testsupport::kProfileBytes;
+using testsupport::kStepRecord;
+
 constexpr size_t kStepBytes = 24;
-constexpr size_t kStepRecord = 58;
 
 std::vector<BYTE> Pack(const Profile& p) {
     const BYTE* image = p.GetPLCImage();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
 #include "RefusedNumbers.h"
@@ -25,9 +26,9 @@
 
 namespace {
 
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kRed = 0x0000FF;
+using testsupport::kBlue;
+using testsupport::kRed;
+using testsupport::kWhite;
 
 // The texts of the resource library this test reads back, by identifier.
 CString Item(UINT id, int index) {

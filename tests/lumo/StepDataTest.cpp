@@ -16,23 +16,23 @@
 namespace {
 
 using Step = CLumoAxisProfileStepData;
-using Block = std::array<BYTE, 24>;
+using StepImage = std::array<BYTE, 24>;
 
 // Every field through the step's own accessors, written out by hand; `compared` says whether
 // the verify report looks at it.
-struct Access {
+struct StepAccess {
     const char* name;
     bool compared;
     std::function<int64_t(const Step&)> get;
     std::function<void(Step&, int64_t)> set;
 };
 #define STEP_FIELD(Name, Type, compared)                                                                     \
-    Access {                                                                                                 \
+    StepAccess {                                                                                             \
 #Name, compared, [](const Step& s) { return static_cast<int64_t>(s.Get##Name()); },                       \
             [](Step& s, int64_t v) { s.Set##Name(static_cast<Type>(v)); }  \
     }
-const std::vector<Access>& Fields() {
-    static const std::vector<Access> fields = {
+const std::vector<StepAccess>& StepFields() {
+    static const std::vector<StepAccess> fields = {
         STEP_FIELD(Position, LONG, true),  STEP_FIELD(Position10, LONG, true),
         STEP_FIELD(Speed, DWORD, true),    STEP_FIELD(Value8, WORD, true),
         STEP_FIELD(Value7, WORD, true),    STEP_FIELD(AxisMask, WORD, true),
@@ -45,20 +45,20 @@ const std::vector<Access>& Fields() {
     };
     return fields;
 }
-const Access& Field(const char* name) {
-    for (const Access& a : Fields())
+const StepAccess& StepField(const char* name) {
+    for (const StepAccess& a : StepFields())
         if (std::strcmp(a.name, name) == 0)
             return a;
     throw std::runtime_error(name);
 }
 
 void ExpectSame(const Step& a, const Step& b) {
-    for (const Access& f : Fields())
+    for (const StepAccess& f : StepFields())
         EXPECT_EQ(f.get(a), f.get(b)) << f.name;
 }
 
 // Each field a value of its own, all inside their widths.
-Step Distinct() {
+Step DistinctStep() {
     Step s;
     s.SetPosition(-2);
     s.SetPosition10(0x01020304);
@@ -80,13 +80,13 @@ Step Distinct() {
     return s;
 }
 
-Block Pack(const Step& s) {
-    Block b;
+StepImage Pack(const Step& s) {
+    StepImage b;
     std::memcpy(b.data(), s.GetPLCImage(), b.size());
     return b;
 }
 
-int Flags(const Block& b) {
+int Flags(const StepImage& b) {
     return b[22] | (b[23] << 8);
 }
 
@@ -94,9 +94,9 @@ int Flags(const Block& b) {
 
 TEST(LumoStepRecord, DefaultsAccessorsAndCopies) {
     const Step d;
-    for (const Access& f : Fields())
+    for (const StepAccess& f : StepFields())
         EXPECT_EQ(f.get(d), 0) << f.name;
-    const Step s = Distinct();
+    const Step s = DistinctStep();
     Step copied;
     copied.CopyFrom(s);
     ExpectSame(copied, s);
@@ -109,7 +109,7 @@ TEST(LumoStepRecord, DefaultsAccessorsAndCopies) {
 }
 
 TEST(LumoStepBlock, DefaultStepPacksToZeros) {
-    EXPECT_EQ(Pack(Step()), Block{});
+    EXPECT_EQ(Pack(Step()), StepImage{});
 }
 
 TEST(LumoStepBlock, ChoiceOneAOneBFiveElevenBOneGiveFlagWord400B) {
@@ -118,9 +118,9 @@ TEST(LumoStepBlock, ChoiceOneAOneBFiveElevenBOneGiveFlagWord400B) {
     s.SetChoice1A(1);
     s.SetChoice1B(5);
     s.SetChoice11B(1);
-    const Block b = Pack(s);
+    const StepImage b = Pack(s);
     EXPECT_EQ(Flags(b), 0x400B);
-    Block expected{};
+    StepImage expected{};
     expected[22] = 0x0B;
     expected[23] = 0x40;
     EXPECT_EQ(b, expected);
@@ -129,7 +129,7 @@ TEST(LumoStepBlock, ChoiceOneAOneBFiveElevenBOneGiveFlagWord400B) {
 TEST(LumoStepBlock, EveryFieldPacksIntoItsPlace) {
     // Flags: Choice1A 1 (bit 0), Choice1B 6 (bits 1-3: 0xC), Choice2A 1 (0x10), Choice2B 2 (0x40),
     // Choice11C 1 (0x80), Choice5 3 (0x300), Choice6 1 (0x400), Choice11A 2 (0x2000): 0x27DD.
-    const Block expected = {
+    const StepImage expected = {
         0xFE, 0xFF, 0xFF, 0xFF, // 0 Position -2
         0x04, 0x03, 0x02, 0x01, // 4 Position10
         0x01, 0x00, 0x00, 0x80, // 8 Speed
@@ -137,7 +137,7 @@ TEST(LumoStepBlock, EveryFieldPacksIntoItsPlace) {
         0x0E, 0x00, 0xFF, 0xFF, // 16 AxisMask, 18 Choice13
         0x52, 0x51, 0xDD, 0x27, // 20 Value12, 22 flags
     };
-    EXPECT_EQ(Pack(Distinct()), expected);
+    EXPECT_EQ(Pack(DistinctStep()), expected);
 }
 
 TEST(LumoStepBlock, EachChoiceIsMaskedToItsBits) {
@@ -154,7 +154,7 @@ TEST(LumoStepBlock, EachChoiceIsMaskedToItsBits) {
     };
     for (const Case& c : cases) {
         Step s;
-        Field(c.field).set(s, c.value);
+        StepField(c.field).set(s, c.value);
         EXPECT_EQ(Flags(Pack(s)), c.flags) << c.field << " " << c.value;
     }
     Step six;
@@ -163,16 +163,16 @@ TEST(LumoStepBlock, EachChoiceIsMaskedToItsBits) {
 }
 
 TEST(LumoStepBlock, BitFifteenIsIgnoredAndUnpackThenPackKeepsEveryDefinedBit) {
-    Block withBit15 = Pack(Distinct());
+    StepImage withBit15 = Pack(DistinctStep());
     withBit15[23] |= 0x80;
-    ExpectSame(Step(withBit15.data()), Distinct());
+    ExpectSame(Step(withBit15.data()), DistinctStep());
 
     std::mt19937 rng(11);
     for (int round = 0; round < 200; ++round) {
-        Block b;
+        StepImage b;
         for (BYTE& x : b)
             x = static_cast<BYTE>(rng());
-        Block expected = b;
+        StepImage expected = b;
         expected[23] &= 0x7F;
         EXPECT_EQ(Pack(Step(b.data())), expected) << round;
     }
@@ -180,7 +180,7 @@ TEST(LumoStepBlock, BitFifteenIsIgnoredAndUnpackThenPackKeepsEveryDefinedBit) {
 }
 
 TEST(LumoStepArchive, RecordIsFiftyEightBytesInItsOrderAtEveryVersion) {
-    Step s = Distinct();
+    Step s = DistinctStep();
     // clang-format off
     const std::vector<BYTE> expected = {
         0xFE, 0xFF, 0xFF, 0xFF,  0x04, 0x03, 0x02, 0x01,  0x01, 0x00, 0x00, 0x80, // Position, Position10, Speed
@@ -244,7 +244,7 @@ TEST(LumoStepLegacy, ClassZeroRecordFillsItsFieldsAndChoiceFiveTwice) {
 }
 
 TEST(LumoStepLegacy, ClassOneRecordIsTheArchiveRecord) {
-    Step source = Distinct();
+    Step source = DistinctStep();
     const std::vector<BYTE> bytes = testsupport::Store([&](CArchive& ar) { source.Serialize(ar); });
     Step::LegacyRecord1 record;
     ASSERT_EQ(sizeof record.bytes, bytes.size());
@@ -263,7 +263,7 @@ TEST_F(LumoStepCompare, OnlyTheComparedFieldsMakeAStepDiffer) {
     ASSERT_NE(format.Find("%d"), -1);
     CString stepLine;
     stepLine.Format(format.GetString(), 12);
-    for (const Access& f : Fields()) {
+    for (const StepAccess& f : StepFields()) {
         Step project, module;
         f.set(project, 1);
         std::vector<CString> lines = {"before"};
@@ -277,8 +277,8 @@ TEST_F(LumoStepCompare, OnlyTheComparedFieldsMakeAStepDiffer) {
         }
     }
     std::vector<CString> lines;
-    const Step same = Distinct();
-    EXPECT_TRUE(Distinct().Compare(1, &same, lines));
+    const Step same = DistinctStep();
+    EXPECT_TRUE(DistinctStep().Compare(1, &same, lines));
     EXPECT_TRUE(lines.empty());
     EXPECT_FALSE(Step().Compare(1, nullptr, lines));
     EXPECT_TRUE(lines.empty());

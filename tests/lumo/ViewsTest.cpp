@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AbstractParamInterface.h"
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "LumoModuleFixture.h"
 #include "lumo/LumoDuzozEvadModuleFactory.h"
@@ -29,8 +30,8 @@
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kHighlight = 0xC56A31;
+using testsupport::kHighlight;
+using testsupport::kWhite;
 
 class ViewsTest : public testing::Test {
   protected:

@@ -5,18 +5,19 @@
 #include <vector>
 
 #include "ArchiveBytes.h"
+#include "LumoRecordSizes.h"
 #include "lumo/data/LumoMultiAxisData.h"
 
 namespace {
 
 using Module = CLumoMultiAxisData;
+using testsupport::kProfileBytes;
 
 constexpr size_t kImageBytes = 38972;
 constexpr size_t kCommonAt = 0;
 constexpr size_t kBasicAt = 12;
 constexpr size_t kProfileAt = 572;
 constexpr size_t kBasicBytes = 140;
-constexpr size_t kProfileBytes = 9600;
 
 std::vector<BYTE> Image(const Module& m) {
     const BYTE* image = m.GetPLCImage();

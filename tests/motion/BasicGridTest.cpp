@@ -5,20 +5,16 @@
 
 #include <memory>
 #include <set>
-#include <string>
-#include <vector>
 
+#include "AxisGridFixture.h"
 #include "GridTestSupport.h"
-#include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
+#include "MotionTestModule.h"
 #include "RefusedNumbers.h"
 #include "SlaveManager.h"
 #include "foundation/LibraryStartup.h"
 #include "foundation/ResourceText.h"
 #include "grid/GXLongOperation.h"
-#include "gridkit/AxisGridOwner.h"
-#include "mfc/Dialog.h"
-#include "mfc/ResourceTable.h"
 #include "motion/grids/MotionBasicGridItems.h"
 #include "motion/grids/MotionBasicParamGridWnd.h"
 #include "testing/GridDriver.h"
@@ -27,126 +23,35 @@
 
 namespace {
 
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kWhite = 0xFFFFFF;
+using testsupport::kMotionModuleType;
+using testsupport::kMotionModuleVersion;
+
 constexpr UINT kDialogTemplate = 7421;
-constexpr UINT kGridControl = 6009;
-constexpr WORD kType = 0x640;
-constexpr int kVersion = 0x425;
 
-COLORREF Grey() {
-    return GetSysColor(COLOR_BTNFACE);
-}
-
-class CTestView : public CView, public CAxisGridOwner {
-  public:
-    int axes = 8;
-    int GetModuleAxis() const override { return axes; }
-};
-
-class CTestDialog : public CDialog, public CAxisGridOwner {
-  public:
-    int axes = 8;
-    std::vector<CString> shown;
-    int GetModuleAxis() const override { return axes; }
-    void ShowRangeText(const CString& text) override { shown.push_back(text); }
-};
-
-class MotionBasicGridTest : public testing::Test {
+class MotionBasicGridTest : public testsupport::AxisGridFixture<testsupport::MotionModule,
+                                                                CMotionBasicParamGridWnd, kDialogTemplate> {
   protected:
-    void SetUp() override {
-        testsupport::EnsureLibraryLoaded();
-        simuser::Reset();
-    }
-    void TearDown() override {
-        user.reset();
-        grid.reset();
-        module.reset();
-        simuser::Reset();
-    }
-
     void MakeModule(int axes) {
-        user.reset();
-        grid.reset();
-        if (view.GetSafeHwnd() != nullptr)
-            view.DestroyWindow();
-        module = std::make_unique<testsupport::MotionModule>("M", axes, kType, kVersion);
+        CloseModule();
+        module =
+            std::make_unique<testsupport::MotionModule>("M", axes, kMotionModuleType, kMotionModuleVersion);
         if (slaves)
             module->config.SetSlaveManager(slaves.get());
         module->Attach();
     }
     void Open(int axes = 8) {
         MakeModule(axes);
-        view.axes = axes;
-        ASSERT_TRUE(view.Create(nullptr, "basic", WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1));
-        grid = std::make_unique<CMotionBasicParamGridWnd>();
-        grid->SetOwner(&view);
-        grid->SetFontResourceId(13122);
-        grid->SetParamData(Doc()->GetAxisParameterData(), Doc());
-        ASSERT_TRUE(grid->InitGrid(&view, FALSE));
-        RegisterCombo();
-        Settle();
+        OpenOnView();
     }
     void OpenInDialog(int axisNumber, ROWCOL first, ROWCOL last) {
         MakeModule(8);
-        if (dialog.GetSafeHwnd() != nullptr)
-            dialog.DestroyWindow();
-        DialogTemplate t;
-        t.rect = CRect(0, 0, 600, 500);
-        t.Add(kGridControl, "GXWND", CRect(10, 10, 590, 490), "");
-        afxstandin::RegisterDialogTemplate(kDialogTemplate, t);
-        copy.Copy(*Doc()->GetAxisParameterData());
-        grid = std::make_unique<CMotionBasicParamGridWnd>();
-        grid->SetParamData(&copy, Doc());
-        ASSERT_TRUE(dialog.Create(kDialogTemplate, nullptr));
-        grid->SetOwner(&dialog);
-        ASSERT_TRUE(grid->SubclassDlgItem(kGridControl, &dialog));
-        ASSERT_TRUE(grid->InitGrid(&dialog, FALSE));
-        RegisterCombo();
-        grid->SetShowAll(TRUE);
-        grid->ShowAxisItems(axisNumber, first, last);
-        Settle();
-    }
-    void RegisterCombo() {
-        ASSERT_TRUE(testsupport::RegisterViewDropDown(grid.get()));
-        user = std::make_unique<simuser::CGridDriver>(*grid);
-    }
-    void Settle() {
-        Repaint();
-        Doc()->SetModifiedFlag(FALSE);
-        simuser::Reset();
-    }
-    void Repaint() {
-        CDC dc;
-        user->Paint(dc);
-    }
-    CMotionAxisParameterDoc* Doc() { return module->param.get(); }
-    CMotionAxisBasicParam* Axis(int a) { return module->Axis(a); }
-    ROWCOL CurrentRow() {
-        ROWCOL r = 0, c = 0;
-        user->GetCurrentCell(r, c);
-        return r;
-    }
-    std::set<ROWCOL> ShownRows() { return testsupport::ShownRows(*grid); }
-    static std::set<ROWCOL> Rows(ROWCOL from, ROWCOL to) { return testsupport::RowSet(from, to); }
-    static CString Range(const char* bounds) { return LoadResourceText(13130) + " " + bounds; }
-    CString StatusAt(ROWCOL row, ROWCOL col) {
-        EXPECT_TRUE(user->Click(row, col));
-        return simuser::StatusBarText();
+        OpenOnDialog(axisNumber, first, last);
     }
     CString Entry(UINT list, int index) { return testsupport::ResourceListEntry(list, index); }
     // Makes the first axis a mm axis, as a user does.
     void MakeMmAxis(ROWCOL col = 2) { ASSERT_TRUE(user->EnterText(1, col, Entry(13106, 1))); }
 
-    testsupport::OsVersionOverride os;
     std::unique_ptr<CSlaveManager> slaves;
-    std::unique_ptr<testsupport::MotionModule> module;
-    CTestView view;
-    CTestDialog dialog;
-    CMultiMotionAxisBasicParam copy;
-    std::unique_ptr<CMotionBasicParamGridWnd> grid;
-    std::unique_ptr<simuser::CGridDriver> user;
 };
 
 // ------------------------------------------------------------------ layout
@@ -248,12 +153,12 @@ TEST_F(MotionBasicGridTest, TheDetailDialogShowsOneAxisAndOneGroup) {
 
     // The range goes to the dialog, the status bar is left alone, and no menu opens.
     grid->SelectCell(18, 4);
-    ASSERT_FALSE(dialog.shown.empty());
-    EXPECT_EQ(dialog.shown.back(), Range("0 - 100"));
+    ASSERT_FALSE(dialog.rangeTexts.empty());
+    EXPECT_EQ(dialog.rangeTexts.back(), Range("0 - 100"));
     grid->SelectCell(14, 4);
-    EXPECT_EQ(dialog.shown.back(), "");
+    EXPECT_EQ(dialog.rangeTexts.back(), "");
     grid->SelectCell(24, 4);
-    EXPECT_EQ(dialog.shown.back(), "0 or " + Range("2.2250738585072e-308 - 1.79769313486232e+308"));
+    EXPECT_EQ(dialog.rangeTexts.back(), "0 or " + Range("2.2250738585072e-308 - 1.79769313486232e+308"));
     EXPECT_TRUE(simuser::StatusBarLog().empty());
     ASSERT_TRUE(user->RightClick(18, 4));
     ASSERT_TRUE(user->RightClick(18, 1));

@@ -39,19 +39,19 @@ void Load(Record& r, const std::vector<BYTE>& bytes, int version) {
 }
 
 // Little-endian bytes of an archive record, written in the order a test lists them.
-struct Bytes {
+struct RecordBytes {
     std::vector<BYTE> b;
-    Bytes& U32(uint32_t v) {
+    RecordBytes& U32(uint32_t v) {
         for (int i = 0; i < 4; ++i)
             b.push_back(static_cast<BYTE>(v >> (8 * i)));
         return *this;
     }
-    Bytes& U16(uint16_t v) {
+    RecordBytes& U16(uint16_t v) {
         b.push_back(static_cast<BYTE>(v));
         b.push_back(static_cast<BYTE>(v >> 8));
         return *this;
     }
-    Bytes& F64(double v) {
+    RecordBytes& F64(double v) {
         uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
         for (int i = 0; i < 8; ++i)
@@ -227,7 +227,7 @@ TEST(MotionBasicArchive, RecordLengthFollowsTheDataVersionComparedUnsigned) {
 TEST(MotionBasicArchive, RecordAtTheNewestVersionIsLaidOutInItsOrder) {
     Record r;
     SetDistinct(r);
-    const std::vector<BYTE> expected = Bytes{}
+    const std::vector<BYTE> expected = RecordBytes{}
                                            .U32(6)       // 0 Unit, the whole DWORD
                                            .U32(4000)    // 4 PulsePerRev
                                            .F64(2.5)     // 8 TravelPerRev

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "AbstractParamInterface.h"
+#include "CommonGridFixture.h"
 #include "GridTestSupport.h"
-#include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
 #include "RefusedNumbers.h"
 #include "foundation/ResourceText.h"
@@ -24,52 +24,24 @@
 
 namespace {
 
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr UINT kRange = 13130;
+constexpr UINT kRangeLabel = 13130;
 
 CString RangeText(const char* bounds) {
-    return LoadResourceText(kRange) + bounds;
+    return LoadResourceText(kRangeLabel) + bounds;
 }
 
-class MotionComGridTest : public testing::Test {
+class MotionComGridTest
+    : public testsupport::CommonGridFixture<testsupport::MotionModule, CMotionComParamGridWnd> {
   protected:
     void SetUp() override {
-        testsupport::EnsureLibraryLoaded();
-        simuser::Reset();
+        CommonGridFixture::SetUp();
         module = std::make_unique<testsupport::MotionModule>("MC1", 8, 0x4A1, 0x304);
         module->Attach();
     }
-    void TearDown() override {
-        user.reset();
-        grid.reset();
-        if (view.GetSafeHwnd() != nullptr)
-            view.DestroyWindow();
-        module.reset();
-        simuser::Reset();
-    }
 
     // The view's window and the grid as the common-parameter view creates them.
-    void Open(bool withDocument = true) {
-        ASSERT_TRUE(view.Create(nullptr, "common", WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 1));
-        if (withDocument)
-            grid = testsupport::OpenViewItemGrid<CMotionComParamGridWnd>(view, Data(), module->common.get());
-        else
-            grid = testsupport::OpenViewItemGrid<CMotionComParamGridWnd>(view, &loose, nullptr);
-        ASSERT_NE(grid, nullptr);
-        user = std::make_unique<simuser::CGridDriver>(*grid);
-        module->common->SetModifiedFlag(FALSE);
-        simuser::Reset();
-    }
-    CMotionAxisCommonParam* Data() { return module->common->GetAxisCommParameter(); }
+    void Open(bool withDocument = true) { OpenGrid(withDocument); }
     WPARAM Config() { return reinterpret_cast<WPARAM>(&module->config); }
-    ROWCOL CurrentRow() {
-        ROWCOL r = 0, c = 0;
-        user->GetCurrentCell(r, c);
-        return r;
-    }
-    static std::vector<afxstandin::LoggedMessage> CommMessages() {
-        return testsupport::MainWindowMessagesOf(WM_COMM_PARAM_CHANGED);
-    }
     // Every item away from its default, the option items of the hidden rows too.
     void SetAllAwayFromDefaults(CMotionAxisCommonParam& d) {
         for (int e = 0; e < 2; ++e) {
@@ -83,13 +55,6 @@ class MotionComGridTest : public testing::Test {
         }
         d.SetCommonSelect(1);
     }
-
-    testsupport::OsVersionOverride os;
-    std::unique_ptr<testsupport::MotionModule> module;
-    CView view;
-    CMotionAxisCommonParam loose;
-    std::unique_ptr<CMotionComParamGridWnd> grid;
-    std::unique_ptr<simuser::CGridDriver> user;
 };
 
 TEST_F(MotionComGridTest, LayoutTextsAndControls) {
@@ -253,7 +218,7 @@ TEST_F(MotionComGridTest, RangeTextsAndLimitsBoundEachOtherByStoredValues) {
     simuser::Reset();
     const int handled = grid->GetFocusHandledCount();
     grid->SendMessage(WM_SETFOCUS, reinterpret_cast<WPARAM>(view.GetSafeHwnd()), 0);
-    EXPECT_EQ(simuser::StatusBarText(), LoadResourceText(kRange) + " -2147483648 - 2147483647");
+    EXPECT_EQ(simuser::StatusBarText(), LoadResourceText(kRangeLabel) + " -2147483648 - 2147483647");
     EXPECT_EQ(grid->GetFocusHandledCount(), handled);
 
     // The lower limit shows "1" in mm but holds a little more: an upper limit of 1 lies below it.

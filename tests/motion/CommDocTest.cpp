@@ -3,13 +3,13 @@
 // and released data.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <tuple>
 #include <vector>
 
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
+#include "MotionTestModule.h"
 #include "TestBytes.h"
 #include "mfc/Wnd.h"
 #include "testing/StandInHooks.h"
@@ -18,9 +18,10 @@ namespace {
 
 using testsupport::DoubleAt;
 using testsupport::I32At;
-using testsupport::PutU16;
+using testsupport::kMotionModuleType;
+using testsupport::kMotionModuleVersion;
+using testsupport::TypePrefixed;
 
-constexpr WORD kType = 0x640;
 constexpr WORD kOtherType = 0x641;
 constexpr size_t kRecord = 84;
 constexpr size_t kTravel1At = 32;      // EncTravelPerRev [1]: after encoder 0's 24 bytes, unit and pulses
@@ -54,14 +55,7 @@ class MotionCommDocTest : public testing::Test {
         source.SetEncTravelPerRev(1, 12.5);
         return testsupport::Store([&](CArchive& ar) { source.Serialize(ar, 0x304); });
     }
-    static std::vector<BYTE> Typed(WORD type, const std::vector<BYTE>& record) {
-        std::vector<BYTE> bytes(2 + record.size());
-        PutU16(bytes, 0, type);
-        std::copy(record.begin(), record.end(), bytes.begin() + 2);
-        return bytes;
-    }
-
-    testsupport::MotionModule module{"M", 8, kType, 0x425};
+    testsupport::MotionModule module{"M", 8, kMotionModuleType, kMotionModuleVersion};
 };
 
 TEST_F(MotionCommDocTest, UpdateFlagSendsTheConfigurationAndCommonSelect) {
@@ -138,8 +132,9 @@ TEST_F(MotionCommDocTest, ImportReadsItsOwnTypeAndNoOther) {
         ULONGLONG left;
     } cases[] = {
         {0, Record(), 12.5, 0},
-        {1, Typed(kType, Record()), 12.5, 0},
-        {1, Typed(kOtherType, Record()), 10.0, kRecord}, // another module type: nothing read, nothing changed
+        {1, TypePrefixed(kMotionModuleType, Record()), 12.5, 0},
+        {1, TypePrefixed(kOtherType, Record()), 10.0,
+         kRecord}, // another module type: nothing read, nothing changed
     };
     for (const auto& c : cases) {
         Data().SetEncTravelPerRev(1, 10.0);

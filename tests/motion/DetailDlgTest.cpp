@@ -8,8 +8,8 @@
 #include <set>
 
 #include "DetailDlgFixture.h"
-#include "GridTestSupport.h"
 #include "MotionModuleFixture.h"
+#include "MotionTestModule.h"
 #include "activex/OleControlWnd.h"
 #include "foundation/ResourceText.h"
 #include "mfc/Dialog.h"
@@ -23,16 +23,18 @@
 
 namespace {
 
+using testsupport::kMotionModuleType;
+using testsupport::kMotionModuleVersion;
+
 constexpr int kAxisList = 6002, kPrev = 6003, kNext = 6004, kGroupList = 6005, kRange = 6019;
-constexpr WORD kType = 0x640;
-constexpr int kVersion = 0x425;
 
 using Actions = std::function<void(CMotionParamDetailDlg&)>;
 
 class MotionDetailDlgTest : public testsupport::DetailDlgFixture {
   protected:
     void Open(int axes = 40) {
-        module = std::make_unique<testsupport::MotionModule>("M", axes, kType, kVersion);
+        module =
+            std::make_unique<testsupport::MotionModule>("M", axes, kMotionModuleType, kMotionModuleVersion);
         module->Attach();
         module->param->SetModifiedFlag(FALSE);
     }
@@ -41,7 +43,6 @@ class MotionDetailDlgTest : public testsupport::DetailDlgFixture {
         return RunOnClone<CMotionParamDetailDlg>(module->param.get(), module->config.AxisNum, row, col,
                                                  endWith, actions);
     }
-    static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last) { return testsupport::RowSet(first, last); }
     static CString Entry(CComboBox& box, int pos) {
         CString text;
         box.GetLBText(pos, text);
@@ -80,13 +81,7 @@ TEST_F(MotionDetailDlgTest, OpensAtTheViewsCellBesideTheManual) {
     });
     ASSERT_EQ(afxstandin::GetShownDialogs().size(), 1u);
     EXPECT_EQ(afxstandin::GetShownDialogs()[0].templateId, 6001u);
-    const Calls expected = {{2, "C:\\Tool\\MOTION_PARAMETERS.pdf"},
-                            {3, "FALSE"},
-                            {25, "FALSE"},
-                            {18, "FitH"},
-                            {11, "none"},
-                            {13, "EXTENSION_PARAM"}};
-    EXPECT_EQ(ViewerCalls(), expected);
+    EXPECT_EQ(ViewerCalls(), ManualOpened("C:\\Tool\\MOTION_PARAMETERS.pdf", "EXTENSION_PARAM"));
 
     winstandin::AddSimulatedFile("C:\\Tool\\English\\MOTION_PARAMETERS.pdf");
     Run(5, 2, IDCANCEL, [](CMotionParamDetailDlg&) {});

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<BYTE> Bytes(const CData& data) {
+std::vector<BYTE> DataBytes(const CData& data) {
     return std::vector<BYTE>(data.GetBuffer(), data.GetBuffer() + data.GetSize());
 }
 
@@ -21,7 +21,7 @@ std::vector<BYTE> Frame(const std::vector<BYTE>& payload, bool lowerCase = false
     EXPECT_TRUE(motionframe::WriteFrame(data, static_cast<int>(payload.size()),
                                         reinterpret_cast<const char*>(payload.data()), lowerCase));
     EXPECT_EQ(data.GetPos(), data.GetSize());
-    return Bytes(data);
+    return DataBytes(data);
 }
 
 std::vector<BYTE> Words(std::initializer_list<uint32_t> words) {
@@ -89,7 +89,7 @@ TEST(MotionFrame, WriteFrameRefusesABufferTooShortAndWritesNothing) {
     CData shortData(63);
     EXPECT_FALSE(motionframe::WriteFrame(shortData, 48, p, false));
     EXPECT_EQ(shortData.GetPos(), 0);
-    EXPECT_EQ(Bytes(shortData), std::vector<BYTE>(63));
+    EXPECT_EQ(DataBytes(shortData), std::vector<BYTE>(63));
 
     CData advanced(64);
     advanced.Skip(1);
@@ -152,12 +152,12 @@ TEST(MotionData, ConstructionAndAllocationZeroTheBuffer) {
     EXPECT_EQ(CData(-5).GetSize(), 0);
 
     CData data(4);
-    EXPECT_EQ(Bytes(data), std::vector<BYTE>(4));
+    EXPECT_EQ(DataBytes(data), std::vector<BYTE>(4));
     const BYTE ab[] = {0xAA, 0xBB};
     data.Append(ab, 2);
     data.Alloc(3);
     EXPECT_EQ(data.GetPos(), 0);
-    EXPECT_EQ(Bytes(data), std::vector<BYTE>(3));
+    EXPECT_EQ(DataBytes(data), std::vector<BYTE>(3));
 
     data.Append(ab, 2);
     data.Release();
@@ -179,7 +179,7 @@ TEST(MotionData, WritesStayInsideTheBuffer) {
     EXPECT_EQ(data.Append(src, 2), 6);
     EXPECT_EQ(data.Append(src, 0), 6);
     EXPECT_EQ(data.Skip(1), 6);
-    EXPECT_EQ(Bytes(data), (std::vector<BYTE>{1, 2, 3, 4, 1, 2}));
+    EXPECT_EQ(DataBytes(data), (std::vector<BYTE>{1, 2, 3, 4, 1, 2}));
 
     data.WriteAt(4, src + 4, 2);
     data.WriteAt(5, src, 2);
@@ -187,7 +187,7 @@ TEST(MotionData, WritesStayInsideTheBuffer) {
     data.WriteAt(6, src, 1);
     data.WriteAt(0x7FFFFFFF, src, 1);
     EXPECT_EQ(data.GetPos(), 6);
-    EXPECT_EQ(Bytes(data), (std::vector<BYTE>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(DataBytes(data), (std::vector<BYTE>{1, 2, 3, 4, 5, 6}));
 
     CData fresh(6);
     EXPECT_EQ(fresh.Skip(2), 2);
@@ -195,5 +195,5 @@ TEST(MotionData, WritesStayInsideTheBuffer) {
     EXPECT_EQ(fresh.GetPos(), 2);
     EXPECT_EQ(fresh.Skip(5), 2);
     EXPECT_EQ(fresh.Skip(4), 6);
-    EXPECT_EQ(Bytes(fresh), (std::vector<BYTE>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(DataBytes(fresh), (std::vector<BYTE>{1, 2, 3, 4, 5, 6}));
 }

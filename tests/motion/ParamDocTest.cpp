@@ -15,17 +15,18 @@
 #include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
+#include "MotionTestModule.h"
 #include "TestBytes.h"
 
 namespace {
 
 using testsupport::DoubleAt;
 using testsupport::I32At;
+using testsupport::kMotionModuleType;
+using testsupport::kMotionModuleVersion;
 using testsupport::PutDouble;
 using testsupport::PutU16;
 
-constexpr WORD kType = 0x640;
-constexpr int kVersion = 0x425;
 constexpr size_t kAxisRecord = 156;  // the axis record at 0x425
 constexpr size_t kSpeedLimitAt = 20; // in the axis record: Unit, PulsePerRev, TravelPerRev, SpeedUnit
 constexpr double kLargest = std::numeric_limits<double>::max();
@@ -50,7 +51,7 @@ class MotionParamDocTest : public testing::Test {
         return static_cast<CDocument&>(Doc()).SaveModified();
     }
 
-    testsupport::MotionModule module{"M", 8, kType, kVersion};
+    testsupport::MotionModule module{"M", 8, kMotionModuleType, kMotionModuleVersion};
 };
 
 TEST_F(MotionParamDocTest, RegistrationGivesBothCopiesTheModulesAxes) {
@@ -61,7 +62,7 @@ TEST_F(MotionParamDocTest, RegistrationGivesBothCopiesTheModulesAxes) {
     EXPECT_EQ(project.size(), 4 + 8 * kAxisRecord);
     EXPECT_EQ(Doc().GetTitle(), "M.Basic parameters");
     EXPECT_EQ(Doc().GetModuleName(), "M");
-    EXPECT_EQ(Doc().GetModuleType(), kType);
+    EXPECT_EQ(Doc().GetModuleType(), kMotionModuleType);
 
     // The flags cover 40 axes and 26 items whatever the module; outside they read 0.
     EXPECT_EQ(Doc().ItemFlag(39, 25), 1);
@@ -78,7 +79,7 @@ TEST_F(MotionParamDocTest, AxisCountIsHeldToForty) {
         int held;
     } cases[] = {{41, 40}, {100, 40}, {-1, 0}, {0, 0}, {40, 40}};
     for (const auto& c : cases) {
-        testsupport::MotionModule other("N", c.configured, kType, kVersion);
+        testsupport::MotionModule other("N", c.configured, kMotionModuleType, kMotionModuleVersion);
         other.Attach();
         EXPECT_EQ(other.param->GetTotalAxisNum(), c.held) << c.configured;
         EXPECT_EQ(other.param->GetAxisParameterData()->GetAxisCount(), c.held) << c.configured;
@@ -176,7 +177,7 @@ TEST_F(MotionParamDocTest, SaveQuestionYesCommitsNoRestoresCancelKeeps) {
 
 TEST_F(MotionParamDocTest, ProjectOfAnotherAxisCountTakesTheModulesCount) {
     // A project of 4 axes whose axis 2 has a speed limit of 1234.5.
-    testsupport::MotionModule four("F", 4, kType, kVersion);
+    testsupport::MotionModule four("F", 4, kMotionModuleType, kMotionModuleVersion);
     four.Attach();
     four.Axis(2)->SetSpeedLimit(1234.5);
     const std::vector<BYTE> stored = testsupport::Store([&](CArchive& ar) { four.param->Serialize(ar); });
@@ -210,8 +211,8 @@ TEST_F(MotionParamDocTest, FailedProjectLoadChangesNeitherCopy) {
 
 TEST_F(MotionParamDocTest, OneAxisExportedAndImportedWithAndWithoutTheTypeWord) {
     Axis(3).SetSpeedLimit(4321.0);
-    const std::vector<BYTE> exported =
-        testsupport::Store([&](CArchive& ar) { Doc().SerializeFileExportImport(ar, 3, 1, kVersion); });
+    const std::vector<BYTE> exported = testsupport::Store(
+        [&](CArchive& ar) { Doc().SerializeFileExportImport(ar, 3, 1, kMotionModuleVersion); });
     ASSERT_EQ(exported.size(), kAxisRecord) << "one axis record, no type word";
     EXPECT_EQ(DoubleAt(exported, kSpeedLimitAt), 4321.0);
 
@@ -226,7 +227,7 @@ TEST_F(MotionParamDocTest, OneAxisExportedAndImportedWithAndWithoutTheTypeWord) 
         Axis(5).SetSpeedLimit(1.0);
         ULONGLONG left = 1;
         testsupport::Load(*c.bytes, [&](CArchive& ar) {
-            Doc().SerializeFileExportImport(ar, 5, c.withType, kVersion);
+            Doc().SerializeFileExportImport(ar, 5, c.withType, kMotionModuleVersion);
             left = ar.GetRemaining();
         });
         EXPECT_EQ(Axis(5).GetSpeedLimit(), 4321.0) << c.withType;
@@ -256,13 +257,13 @@ TEST_F(MotionParamDocTest, ImportOfAnOlderRecordKeepsWhatItLacks) {
 TEST_F(MotionParamDocTest, AxesOutsideTheModuleAreNeitherExportedNorImported) {
     for (int axis : {-1, 8, 40}) {
         EXPECT_TRUE(testsupport::Store([&](CArchive& ar) {
-                        Doc().SerializeFileExportImport(ar, axis, 1, kVersion);
+                        Doc().SerializeFileExportImport(ar, axis, 1, kMotionModuleVersion);
                     }).empty())
             << axis;
         const std::vector<BYTE> bytes(kAxisRecord + 2, 0);
         ULONGLONG left = 0;
         testsupport::Load(bytes, [&](CArchive& ar) {
-            Doc().SerializeFileExportImport(ar, axis, 1, kVersion);
+            Doc().SerializeFileExportImport(ar, axis, 1, kMotionModuleVersion);
             left = ar.GetRemaining();
         });
         EXPECT_EQ(left, bytes.size()) << axis;
@@ -282,7 +283,7 @@ TEST_F(MotionParamDocTest, ReleasedDocumentAnswersAsEmpty) {
     EXPECT_EQ(Doc().GetValidDataFlag(0), 1);
     EXPECT_TRUE(Ask(IDCANCEL)) << "nothing to keep: no question";
     EXPECT_TRUE(testsupport::Store([&](CArchive& ar) {
-                    Doc().SerializeFileExportImport(ar, 0, 1, kVersion);
+                    Doc().SerializeFileExportImport(ar, 0, 1, kMotionModuleVersion);
                 }).empty());
     EXPECT_EQ(Doc().GetPageCount(nullptr, nullptr, 0, ~0ull), 0);
     module.Attach();
@@ -318,7 +319,7 @@ TEST_F(MotionParamDocTest, PrintingShowsTheAxesOfTheMask) {
 // and two axis columns of 185 fit, so 36 shown axes make 18 pages; axes 33 to 36 are never shown.
 TEST(MotionParamDocPrintTest, FortyAxesPrintInBandsOfTwoAndTwoAxesOnOnePage) {
     testsupport::EnsureLibraryLoaded();
-    testsupport::MotionModule module{"M", 40, kType, kVersion};
+    testsupport::MotionModule module{"M", 40, kMotionModuleType, kMotionModuleVersion};
     module.Attach();
     CMotionAxisParameterDoc& doc = *module.param;
     const auto axisOf = [](const std::string& text) {

@@ -24,7 +24,7 @@ Bytes Packed(const Table& t) {
     return Bytes(block->bytes, block->bytes + StructMotionPositionData::kSize);
 }
 
-std::unique_ptr<StructMotionPositionData> BlockOf(const Bytes& bytes) {
+std::unique_ptr<StructMotionPositionData> TableBlockOf(const Bytes& bytes) {
     auto block = std::make_unique<StructMotionPositionData>();
     std::memcpy(block->bytes, bytes.data(), sizeof block->bytes);
     return block;
@@ -48,7 +48,7 @@ TEST(MotionPositionBlock, DefaultTablePacksToZerosAndEntriesLieEightBytesApart) 
     std::memcpy(expected.data() + 51192, oneHalf, 8);
     EXPECT_EQ(Packed(t), expected);
 
-    const auto block = BlockOf(expected);
+    const auto block = TableBlockOf(expected);
     const Table fromBlock(block.get());
     EXPECT_EQ(fromBlock.GetPosition(6399), 1.5);
     EXPECT_EQ(fromBlock.GetPosition(1), -2.0);
@@ -68,7 +68,7 @@ TEST(MotionPositionTable, AccessOutsideTheTableReadsNothingAndStoresNothing) {
     EXPECT_EQ(Packed(t), Bytes(51200, 0));
 
     const Bytes zeros(51200, 0);
-    const auto block = BlockOf(zeros);
+    const auto block = TableBlockOf(zeros);
     Table noComments(block.get());
     noComments.SetComment(0, "x");
     EXPECT_EQ(noComments.GetComment(0), "");
@@ -126,7 +126,7 @@ TEST(MotionPositionArchive, LoadAt0x411GivesATableWithoutCommentsItsEntries) {
     const Bytes bytes = Archived(saved, 0x411);
 
     const Bytes zeros(51200, 0);
-    const auto block = BlockOf(zeros);
+    const auto block = TableBlockOf(zeros);
     Table loaded(block.get());
     testsupport::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar, 0x411); });
     EXPECT_EQ(loaded.GetCommentCount(), kEntries);

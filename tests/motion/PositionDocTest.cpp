@@ -8,15 +8,16 @@
 #include "ArchiveBytes.h"
 #include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
+#include "MotionTestModule.h"
 #include "mfc/Wnd.h"
 #include "testing/StandInHooks.h"
 
 namespace {
 
 using testsupport::DoubleAt;
+using testsupport::kMotionModuleType;
 using testsupport::PutDouble;
 
-constexpr WORD kType = 0x640;
 constexpr int kCommentVersion = 0x411;
 constexpr size_t kValues = 51200;       // 6400 doubles
 constexpr size_t kWithComments = 89600; // per entry a double and "0": FF FE FF, length 1, '0' 00
@@ -52,7 +53,7 @@ class MotionPositionDocTest : public testing::Test {
         return static_cast<CDocument&>(Doc()).SaveModified();
     }
 
-    testsupport::MotionModule module{"M", 8, kType, kCommentVersion};
+    testsupport::MotionModule module{"M", 8, kMotionModuleType, kCommentVersion};
 };
 
 TEST_F(MotionPositionDocTest, TitleAndNames) {

@@ -7,9 +7,10 @@
 #include <utility>
 
 #include "AbstractParamInterface.h"
-#include "LoadedLibrary.h"
 #include "MotionModuleFixture.h"
+#include "MotionTestModule.h"
 #include "OpenedView.h"
+#include "ViewsFixture.h"
 #include "motion/MotionDuzozEvadModuleFactory.h"
 #include "motion/data/MotionAxisBasicParam.h"
 #include "motion/data/MotionAxisCommonParam.h"
@@ -27,55 +28,26 @@
 
 namespace {
 
-constexpr COLORREF kHighlight = 0xC56A31;
-constexpr WORD kType = 0x640;
-constexpr int kVersion = 0x425;
+using testsupport::kMotionModuleType;
+using testsupport::kMotionModuleVersion;
 
-class MotionViewsTest : public testing::Test {
+class MotionViewsTest : public testsupport::ViewsFixture<CMotionDuzozEvadModuleFactory,
+                                                         testsupport::MotionModule, CMotionAxisBasicParamView,
+                                                         CMotionAxisComParamView, CMotionParamDetailDlg> {
   protected:
-    void SetUp() override {
-        testsupport::EnsureLibraryLoaded();
-        simuser::Reset();
-    }
-    void TearDown() override {
-        user.reset();
-        basic.reset();
-        common.reset();
-        positions.reset();
-        if (module)
-            factory.DeInitialize();
-        module.reset();
-        simuser::Reset();
-    }
-
+    void CloseFamilyViews() override { positions.reset(); }
     void OpenModule(int axes = 40) {
-        module = std::make_unique<testsupport::MotionModule>("M1", axes, kType, kVersion);
+        module =
+            std::make_unique<testsupport::MotionModule>("M1", axes, kMotionModuleType, kMotionModuleVersion);
         module->Register(factory);
-    }
-    template <class View> std::unique_ptr<View> OpenView(CDocument* doc) {
-        std::unique_ptr<View> view = testsupport::OpenViewOn<View>(doc);
-        EXPECT_NE(view, nullptr);
-        return view;
     }
     void OpenBasic(int axes = 40, int activeAxis = 0) {
         OpenModule(axes);
-        module->param->SetActiveAxisNum(activeAxis);
-        basic = OpenView<CMotionAxisBasicParamView>(module->param.get());
-        user = std::make_unique<simuser::CGridDriver>(*basic->GetGrid());
-        simuser::Reset();
-    }
-    void Current(ROWCOL& row, ROWCOL& col) {
-        row = col = 0;
-        basic->GetGrid()->GetCurrentCell(row, col);
+        OpenBasicView(activeAxis);
     }
     void SetActive(int axis) { module->param->SetActiveAxisNum(axis); }
 
-    CMotionDuzozEvadModuleFactory factory;
-    std::unique_ptr<testsupport::MotionModule> module;
-    std::unique_ptr<CMotionAxisBasicParamView> basic;
-    std::unique_ptr<CMotionAxisComParamView> common;
     std::unique_ptr<CMotionPositionDataView> positions;
-    std::unique_ptr<simuser::CGridDriver> user;
 };
 
 // ------------------------------------------------------------------ set-up
@@ -120,15 +92,7 @@ TEST_F(MotionViewsTest, TheParameterGridsCoverAViewOfAnotherSizeFromTheStart) {
     basic = testsupport::OpenViewOn<CMotionAxisBasicParamView>(module->param.get(), size);
     common = testsupport::OpenViewOn<CMotionAxisComParamView>(module->common.get(), size);
     ASSERT_TRUE(basic && common);
-    const std::pair<CWnd*, CWnd*> grids[] = {{basic.get(), basic->GetGrid()},
-                                             {common.get(), common->GetGrid()}};
-    for (const auto& [view, grid] : grids) {
-        CRect rect;
-        grid->GetWindowRect(&rect);
-        view->ScreenToClient(&rect);
-        EXPECT_EQ(rect, size) << view->GetRuntimeClass()->m_lpszClassName;
-        EXPECT_TRUE(grid->IsWindowVisible()) << view->GetRuntimeClass()->m_lpszClassName;
-    }
+    ExpectGridsCoverTheirViews({{basic.get(), basic->GetGrid()}, {common.get(), common->GetGrid()}}, size);
 }
 
 // Always row 1, in the active axis's column, highlighted: white bold text on the highlight.
@@ -138,15 +102,9 @@ TEST_F(MotionViewsTest, BasicViewStartsOnRowOneOfTheActiveAxis) {
         ROWCOL col;
     };
     for (const Case& k : {Case{0, 2}, Case{5, 7}, Case{39, 41}}) {
+        SCOPED_TRACE(testing::Message() << "active axis " << k.active);
         OpenBasic(40, k.active);
-        ROWCOL r = 0, c = 0;
-        Current(r, c);
-        EXPECT_EQ(r, 1u) << k.active;
-        EXPECT_EQ(c, k.col) << k.active;
-        LONG highlighted = 0;
-        basic->GetGrid()->GetHighlightCol(highlighted);
-        EXPECT_EQ(highlighted, static_cast<LONG>(k.col));
-        EXPECT_EQ(user->Interior(0, k.col), kHighlight);
+        ExpectBasicViewOn(1, k.col);
         EXPECT_EQ(user->TextColor(0, k.col), RGB(255, 255, 255));
         EXPECT_TRUE(user->IsBold(0, k.col));
         TearDown();
@@ -262,10 +220,7 @@ TEST_F(MotionViewsTest, TheDetailDialogOpensAtTheCurrentCellAndCancelKeepsEveryt
     ASSERT_TRUE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
     ASSERT_TRUE(user->Click(15, 4));
     const double before = module->Axis(2)->GetJerk();
-    bool ran = false;
-    afxstandin::ScriptDialog(IDCANCEL, [&](CDialog& dialog) {
-        auto& d = static_cast<CMotionParamDetailDlg&>(dialog);
-        ran = true;
+    EXPECT_TRUE(RunDetailDialog(IDCANCEL, [&](CMotionParamDetailDlg& d) {
         EXPECT_EQ(d.GetGroup(), 1);
         EXPECT_EQ(d.GetAxisNumber(), 3);
         EXPECT_EQ(CMotionParamDetailDlg::AxisListPos(d.GetAxisNumber()), 2);
@@ -273,9 +228,7 @@ TEST_F(MotionViewsTest, TheDetailDialogOpensAtTheCurrentCellAndCancelKeepsEveryt
         EXPECT_NE(d.GetAxisData(), module->param->GetAxisParameterData()) << "the dialog edits a clone";
         EXPECT_FALSE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
         d.GetAxisData()->GetAxis(2)->SetJerk(before + 1);
-    });
-    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
-    EXPECT_TRUE(ran);
+    }));
     EXPECT_EQ(module->Axis(2)->GetJerk(), before) << "Cancel drops the clone";
     EXPECT_TRUE(simuser::IsCommandEnabled(*basic, ID_PARAM_DETAIL_INFO_DLG));
 }
@@ -290,14 +243,9 @@ TEST_F(MotionViewsTest, TheDetailDialogStartsInAShownAxisColumn) {
     for (const Case& k : {Case{39, 38}, Case{35, 1}}) {
         OpenBasic(40);
         ASSERT_TRUE(basic->GetGrid()->SetCurrentCell(12, k.col)) << k.col;
-        bool ran = false;
-        afxstandin::ScriptDialog(IDCANCEL, [&](CDialog& dialog) {
-            auto& d = static_cast<CMotionParamDetailDlg&>(dialog);
-            ran = true;
+        EXPECT_TRUE(RunDetailDialog(IDCANCEL, [&](CMotionParamDetailDlg& d) {
             EXPECT_EQ(d.GetAxisNumber(), k.axis) << k.col;
-        });
-        simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
-        EXPECT_TRUE(ran) << k.col;
+        })) << k.col;
         TearDown();
         SetUp();
     }
@@ -315,10 +263,8 @@ TEST_F(MotionViewsTest, TheDetailDialogStartsInAShownAxisColumn) {
 TEST_F(MotionViewsTest, DetailDialogOkTakesTheCloneBack) {
     OpenBasic(8);
     ASSERT_TRUE(user->Click(8, 3));
-    afxstandin::ScriptDialog(IDOK, [&](CDialog& dialog) {
-        static_cast<CMotionParamDetailDlg&>(dialog).GetAxisData()->GetAxis(1)->SetBasicValue1(321);
-    });
-    simuser::RunCommand(*basic, ID_PARAM_DETAIL_INFO_DLG);
+    RunDetailDialog(IDOK,
+                    [&](CMotionParamDetailDlg& d) { d.GetAxisData()->GetAxis(1)->SetBasicValue1(321); });
     EXPECT_EQ(module->Axis(1)->GetBasicValue1(), 321);
     EXPECT_EQ(user->ShownText(8, 3), "321");
 }

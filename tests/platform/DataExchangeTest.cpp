@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr UINT kTemplate = 7201;
+constexpr UINT kExchangeTemplate = 7201;
 constexpr int kUnsigned = 10, kSigned = 11, kText = 12, kMode = 13, kWords = 14;
 
 // A page like the simulation pages: a step number checked against 1..400, a signed coordinate,
 // a text, a drop-down list and an editable combo box.
 class CExchangeDlg : public CDialog {
   public:
-    CExchangeDlg() : CDialog(kTemplate, nullptr) {}
+    CExchangeDlg() : CDialog(kExchangeTemplate, nullptr) {}
     UINT m_step = 1;
     int m_coord = 0;
     CString m_text;
@@ -55,14 +55,14 @@ class DataExchangeTest : public testing::Test {
             .AddComboItem("CCW")
             .Add(kWords, "COMBOBOX", CRect(60, 90, 110, 200), "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN)
             .AddComboItem("alpha");
-        afxstandin::RegisterDialogTemplate(kTemplate, t);
+        afxstandin::RegisterDialogTemplate(kExchangeTemplate, t);
         simuser::Reset();
-        ASSERT_TRUE(dlg.Create(kTemplate, nullptr));
+        ASSERT_TRUE(dlg.Create(kExchangeTemplate, nullptr));
         simuser::Reset();
     }
     void TearDown() override {
         dlg.DestroyWindow();
-        afxstandin::UnregisterDialogTemplate(kTemplate);
+        afxstandin::UnregisterDialogTemplate(kExchangeTemplate);
         afxstandin::ClearDialogs();
         simuser::Reset();
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr UINT kTemplate = 7001;
+constexpr UINT kSettingsTemplate = 7001;
 constexpr int kName = 100, kKind = 101, kApply = 102, kFrame = 103;
 
 DialogTemplate TestTemplate() {
@@ -30,7 +30,7 @@ DialogTemplate TestTemplate() {
 // A dialog that binds two of its template's controls and refuses OK while the name is empty.
 class CSettingsDlg : public CDialog {
   public:
-    CSettingsDlg() : CDialog(kTemplate, nullptr) {}
+    CSettingsDlg() : CDialog(kSettingsTemplate, nullptr) {}
     CEdit m_name;
     CComboBox m_kind;
     CString m_savedName;
@@ -74,10 +74,10 @@ class DialogTest : public testing::Test {
   protected:
     void SetUp() override {
         afxstandin::ClearDialogs();
-        afxstandin::RegisterDialogTemplate(kTemplate, TestTemplate());
+        afxstandin::RegisterDialogTemplate(kSettingsTemplate, TestTemplate());
     }
     void TearDown() override {
-        afxstandin::UnregisterDialogTemplate(kTemplate);
+        afxstandin::UnregisterDialogTemplate(kSettingsTemplate);
         afxstandin::ClearDialogs();
     }
 };
@@ -89,7 +89,7 @@ TEST_F(DialogTest, UnscriptedModalDialogIsCancelled) {
     EXPECT_FALSE(dlg.IsWindow());
     EXPECT_FALSE(dlg.m_name.IsWindow());
     ASSERT_EQ(afxstandin::GetShownDialogs().size(), 1u);
-    EXPECT_EQ(afxstandin::GetShownDialogs()[0].templateId, kTemplate);
+    EXPECT_EQ(afxstandin::GetShownDialogs()[0].templateId, kSettingsTemplate);
     EXPECT_EQ(afxstandin::GetShownDialogs()[0].caption, "Settings");
     EXPECT_TRUE(afxstandin::GetShownDialogs()[0].modal);
 }
@@ -149,7 +149,7 @@ TEST_F(DialogTest, ModalDialogDisablesItsOwnerWhileUp) {
         EXPECT_EQ(d.GetOwner(), &owner);
         EXPECT_EQ(d.GetParent(), nullptr);
     });
-    CDialog dlg(kTemplate, &owner);
+    CDialog dlg(kSettingsTemplate, &owner);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_FALSE(enabledDuring);
     EXPECT_TRUE(owner.IsWindowEnabled());
@@ -189,7 +189,7 @@ TEST_F(DialogTest, TemplatesFollowTheCurrentResourceHandle) {
     ASSERT_NE(afxstandin::FindDialogTemplate(kModuleTemplate), nullptr);
     EXPECT_EQ(afxstandin::FindDialogTemplate(kModuleTemplate)->caption, "from the library");
     // A template registered without a module is found under any handle.
-    EXPECT_NE(afxstandin::FindDialogTemplate(kTemplate), nullptr);
+    EXPECT_NE(afxstandin::FindDialogTemplate(kSettingsTemplate), nullptr);
     CDialog found(kModuleTemplate);
     EXPECT_EQ(found.DoModal(), IDCANCEL);
     AfxSetResourceHandle(saved);
@@ -200,9 +200,9 @@ TEST_F(DialogTest, TemplatesFollowTheCurrentResourceHandle) {
 TEST_F(DialogTest, ModelessDialogLivesUntilDestroyedAndHidesWhenEnded) {
     DialogTemplate t = TestTemplate();
     t.style |= WS_VISIBLE;
-    afxstandin::RegisterDialogTemplate(kTemplate, t);
+    afxstandin::RegisterDialogTemplate(kSettingsTemplate, t);
     CSettingsDlg dlg;
-    ASSERT_TRUE(dlg.Create(kTemplate, nullptr));
+    ASSERT_TRUE(dlg.Create(kSettingsTemplate, nullptr));
     EXPECT_EQ(dlg.m_initCount, 1);
     EXPECT_TRUE(dlg.IsWindowVisible());
     EXPECT_FALSE(dlg.IsModal());
@@ -225,7 +225,7 @@ TEST_F(DialogTest, ModelessDialogLivesUntilDestroyedAndHidesWhenEnded) {
 TEST_F(DialogTest, BindingFailsForAControlThatIsNotInTheTemplate) {
     class CBadDlg : public CDialog {
       public:
-        CBadDlg() : CDialog(kTemplate) {}
+        CBadDlg() : CDialog(kSettingsTemplate) {}
         CEdit m_missing;
         BOOL m_updated = TRUE;
         BOOL OnInitDialog() override {

@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr UINT kTemplate = 7101;
+constexpr UINT kPlotTemplate = 7101;
 constexpr int kPlotId = 15261;
 
 class CPlotDlg : public CDialog {
   public:
-    CPlotDlg() : CDialog(kTemplate, nullptr) {}
+    CPlotDlg() : CDialog(kPlotTemplate, nullptr) {}
     CiXYPlotX m_plot;
 
   protected:
@@ -40,14 +40,14 @@ class XYPlotTest : public testing::Test {
         DialogTemplate t;
         t.style = WS_POPUP | WS_VISIBLE;
         t.Add(kPlotId, XYPlotControl::GetClassName(), CRect(10, 10, 410, 310));
-        afxstandin::RegisterDialogTemplate(kTemplate, t);
+        afxstandin::RegisterDialogTemplate(kPlotTemplate, t);
         activexstandin::ClearDispatchLog();
-        ASSERT_TRUE(dlg.Create(kTemplate, nullptr));
+        ASSERT_TRUE(dlg.Create(kPlotTemplate, nullptr));
         ASSERT_NE(dlg.m_plot.GetPlot(), nullptr);
     }
     void TearDown() override {
         dlg.DestroyWindow();
-        afxstandin::UnregisterDialogTemplate(kTemplate);
+        afxstandin::UnregisterDialogTemplate(kPlotTemplate);
         afxstandin::ClearDialogs();
     }
 

@@ -5,9 +5,11 @@
 #include <memory>
 #include <set>
 
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "RefusedNumbers.h"
 #include "RivoModuleFixture.h"
+#include "RivoTestSupport.h"
 #include "foundation/ResourceText.h"
 #include "gridkit/ComboBoxWnd.h"
 #include "rivo/RivoDuzozEvadModuleFactory.h"
@@ -19,11 +21,11 @@
 
 namespace {
 
-constexpr WORD kType6 = 6;
-constexpr WORD kType7 = 7;
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kWhite = 0xFFFFFF;
+using testsupport::kBlue;
+using testsupport::kFastRivoType;
+using testsupport::kRed;
+using testsupport::kRivoType;
+using testsupport::kWhite;
 
 class RivoBasicGridTest : public testing::Test {
   protected:
@@ -86,7 +88,7 @@ class RivoBasicGridTest : public testing::Test {
 // ------------------------------------------------------------------ layout and row sets
 
 TEST_F(RivoBasicGridTest, ANewModuleShowsItsDefaults) {
-    Open(kType7);
+    Open(kFastRivoType);
     EXPECT_EQ(grid->GetRowCount(), 52u);
     EXPECT_EQ(grid->GetColCount(), 4u);
     EXPECT_EQ(grid->GetDlgCtrlID(), 11900);
@@ -125,7 +127,7 @@ TEST_F(RivoBasicGridTest, ANewModuleShowsItsDefaults) {
 }
 
 TEST_F(RivoBasicGridTest, TheActiveAxisStartsCurrentAndHighlighted) {
-    module = std::make_unique<testsupport::RivoModule>("Rivo1", 3, kType7, 0x300);
+    module = std::make_unique<testsupport::RivoModule>("Rivo1", 3, kFastRivoType, 0x300);
     module->Register(factory);
     ASSERT_TRUE(view.Create(nullptr, "basic", WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 1));
     for (int active : {1, 3}) {
@@ -150,7 +152,7 @@ TEST_F(RivoBasicGridTest, TheActiveAxisStartsCurrentAndHighlighted) {
 }
 
 TEST_F(RivoBasicGridTest, TheSimpleRowSetClosesItsPagesOnRows8And18) {
-    Open(kType7);
+    Open(kFastRivoType);
     grid->SetShowAll(FALSE);
     EXPECT_EQ(HiddenRows(),
               (std::set<ROWCOL>{9, 10, 11, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 32, 35, 37}));
@@ -186,7 +188,7 @@ TEST_F(RivoBasicGridTest, ColumnWidthsFollowTheSystemVersion) {
 }
 
 TEST_F(RivoBasicGridTest, RowsOf46And52AreOneCellForTheModule) {
-    Open(kType7, 2);
+    Open(kFastRivoType, 2);
     for (ROWCOL r : {46u, 52u}) {
         CGXRange covered;
         ASSERT_NE(grid->GetCoveredCellsRowCol(r, 2, covered), nullptr) << r;
@@ -208,7 +210,7 @@ TEST_F(RivoBasicGridTest, RowsOf46And52AreOneCellForTheModule) {
 // ------------------------------------------------------------------ cells and stores
 
 TEST_F(RivoBasicGridTest, AnAxisInMmScalesItsSpeedsAndTravel) {
-    Open(kType7);
+    Open(kFastRivoType);
     ASSERT_TRUE(user->EnterText(1, 2, "mm"));
     EXPECT_EQ(Axis(0)->GetUnit(), 1);
     EXPECT_TRUE(module->param->IsModified());
@@ -225,7 +227,7 @@ TEST_F(RivoBasicGridTest, AnAxisInMmScalesItsSpeedsAndTravel) {
 }
 
 TEST_F(RivoBasicGridTest, Row27FollowsRow28) {
-    Open(kType7);
+    Open(kFastRivoType);
     Axis(0)->SetExtSelect27(2);
     EXPECT_EQ(user->ShownText(27, 2), "Selection 0") << "row 28 off shows the first entry";
     EXPECT_FALSE(user->Style(27, 2).GetEnabled());
@@ -236,7 +238,7 @@ TEST_F(RivoBasicGridTest, Row27FollowsRow28) {
 }
 
 TEST_F(RivoBasicGridTest, ATickedInputReachesEveryAxis) {
-    Open(kType7);
+    Open(kFastRivoType);
     ASSERT_TRUE(user->EnterText(44, 3, "Positive logic"));
     EXPECT_EQ(Axis(1)->GetInputSelect(44), 1u);
     EXPECT_EQ(Axis(0)->GetInputSelect(44), 0u) << "unticked, one axis";
@@ -260,7 +262,7 @@ TEST_F(RivoBasicGridTest, ATickedInputReachesEveryAxis) {
 }
 
 TEST_F(RivoBasicGridTest, AChoiceNotInItsListStoresNothing) {
-    Open(kType7);
+    Open(kFastRivoType);
     EXPECT_FALSE(grid->StoreItemText(Axis(0), 1, 2, "furlong"));
     EXPECT_EQ(Axis(0)->GetUnit(), 0);
     EXPECT_FALSE(grid->StoreCellText(0, 2, "mm"));
@@ -270,22 +272,22 @@ TEST_F(RivoBasicGridTest, AChoiceNotInItsListStoresNothing) {
 // ------------------------------------------------------------------ ranges and validity
 
 TEST_F(RivoBasicGridTest, SpeedLimitRangesFollowTheModuleAndTheMechanics) {
-    Open(kType7);
+    Open(kFastRivoType);
     ASSERT_TRUE(user->Click(7, 2));
     EXPECT_EQ(simuser::StatusBarText(), Range("1 - 1000000"));
-    module->config.GetModuleBasicInfo()->SetModuleType(kType6);
+    module->config.GetModuleBasicInfo()->SetModuleType(kRivoType);
     ASSERT_TRUE(user->Click(7, 3));
     EXPECT_EQ(simuser::StatusBarText(), Range("1 - 200000"));
     // In single precision the top speed of 20000 pulses and 20000 per revolution is
     // 59999996, 599999 stored.
-    module->config.GetModuleBasicInfo()->SetModuleType(kType7);
+    module->config.GetModuleBasicInfo()->SetModuleType(kFastRivoType);
     ASSERT_TRUE(user->EnterText(1, 2, "mm"));
     ASSERT_TRUE(user->Click(7, 2));
     EXPECT_EQ(simuser::StatusBarText(), Range("0.01 - 5999.99"));
 }
 
 TEST_F(RivoBasicGridTest, RangesByRow) {
-    Open(kType7);
+    Open(kFastRivoType);
     Axis(0)->SetLowerLimit(-500);
     Axis(0)->SetUpperLimit(800);
     struct Case {
@@ -305,7 +307,7 @@ TEST_F(RivoBasicGridTest, RangesByRow) {
 }
 
 TEST_F(RivoBasicGridTest, ALowSpeedAboveItsHighSpeedIsMarkedAndFlagged) {
-    Open(kType7);
+    Open(kFastRivoType);
     Axis(1)->SetLowSpeed34(6000);
     EXPECT_EQ(user->TextColor(34, 3), kWhite);
     EXPECT_EQ(user->Interior(34, 3), kRed);
@@ -319,7 +321,7 @@ TEST_F(RivoBasicGridTest, ALowSpeedAboveItsHighSpeedIsMarkedAndFlagged) {
 }
 
 TEST_F(RivoBasicGridTest, ABrokenMechanicsGivesTheDisplayCap) {
-    Open(kType7);
+    Open(kFastRivoType);
     ASSERT_TRUE(user->EnterText(1, 2, "mm"));
     Axis(0)->SetPulsePerRev(0);
     ASSERT_TRUE(user->Click(7, 2));
@@ -335,7 +337,7 @@ TEST_F(RivoBasicGridTest, ABrokenMechanicsGivesTheDisplayCap) {
 // ------------------------------------------------------------------ events and commands
 
 TEST_F(RivoBasicGridTest, PastingThreeColumnsAtTheSecondAxisChangesNothing) {
-    Open(kType7);
+    Open(kFastRivoType);
     EXPECT_FALSE(grid->PasteTextFromBuffer("1\t2\t3", 5, CGXRange(2, 3)));
     ASSERT_EQ(simuser::MessageBoxCount(), 1);
     EXPECT_EQ(simuser::LastMessageBox()->text, LoadResourceText(6240));
@@ -345,7 +347,7 @@ TEST_F(RivoBasicGridTest, PastingThreeColumnsAtTheSecondAxisChangesNothing) {
 }
 
 TEST_F(RivoBasicGridTest, ContextMenus) {
-    Open(kType7);
+    Open(kFastRivoType);
     ASSERT_TRUE(user->RightClick(1, 2));
     ASSERT_TRUE(user->RightClick(0, 3));
     EXPECT_TRUE(simuser::MenusTracked().empty()) << "no menu on row 1 or the header of an axis";
@@ -358,7 +360,7 @@ TEST_F(RivoBasicGridTest, ContextMenus) {
 }
 
 TEST_F(RivoBasicGridTest, KeysMoveWithinTheAxisColumn) {
-    Open(kType7);
+    Open(kFastRivoType);
     ASSERT_TRUE(user->Click(5, 2));
     user->PressKey(VK_END);
     EXPECT_EQ(CurrentRow(), 50u);
@@ -375,7 +377,7 @@ TEST_F(RivoBasicGridTest, KeysMoveWithinTheAxisColumn) {
 }
 
 TEST_F(RivoBasicGridTest, TwoWheelNotchesDownScrollThreeRowsEach) {
-    Open(kType7);
+    Open(kFastRivoType);
     const ROWCOL top = grid->GetTopRow();
     user->TurnWheel(-120);
     user->TurnWheel(-120);
@@ -383,7 +385,7 @@ TEST_F(RivoBasicGridTest, TwoWheelNotchesDownScrollThreeRowsEach) {
 }
 
 TEST_F(RivoBasicGridTest, DeleteResetsTheSelectedCells) {
-    Open(kType7);
+    Open(kFastRivoType);
     Axis(0)->SetPulsePerRev(4000);
     Axis(0)->SetSpeedLimit(900);
     ASSERT_TRUE(user->Click(2, 2));
@@ -396,7 +398,7 @@ TEST_F(RivoBasicGridTest, DeleteResetsTheSelectedCells) {
 // ------------------------------------------------------------------ without document, printing
 
 TEST_F(RivoBasicGridTest, AGridWithoutDocumentKeepsItsOwnFlags) {
-    Open(kType7);
+    Open(kFastRivoType);
     CRivoMultiAxisBasicParam copy;
     CRivoBasicParamGridWnd g;
     g.SetOwner(nullptr, 0);
@@ -420,7 +422,7 @@ TEST_F(RivoBasicGridTest, TheDetailDialogsGridShowsOnePageOfOneAxis) {
     dialog.SetEditData(nullptr, 3);
     CRivoMultiAxisBasicParam copy;
     CRivoBasicParamGridWnd g;
-    g.SetOwner(&dialog, kType6);
+    g.SetOwner(&dialog, kRivoType);
     EXPECT_EQ(g.GetHostMode(), 1);
     g.SetParamData(&copy, nullptr);
     ASSERT_TRUE(g.InitializeGrid(nullptr, TRUE));
@@ -447,7 +449,7 @@ TEST_F(RivoBasicGridTest, TheDetailDialogsGridShowsOnePageOfOneAxis) {
 }
 
 TEST_F(RivoBasicGridTest, ReleasedDataLeaveTheCellsEmpty) {
-    Open(kType7);
+    Open(kFastRivoType);
     module->param->ReleaseParamMemory();
     EXPECT_EQ(user->ShownText(7, 2), "");
     EXPECT_FALSE(grid->StoreCellText(7, 2, "5"));

@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "RefusedNumbers.h"
 #include "RivoModuleFixture.h"
+#include "RivoTestSupport.h"
 #include "gridkit/ComboBoxWnd.h"
 #include "rivo/RivoDuzozEvadModuleFactory.h"
 #include "rivo/grids/RivoCommParamGridWnd.h"
@@ -15,8 +17,8 @@
 
 namespace {
 
-constexpr WORD kRivoType = 6;
-constexpr COLORREF kBlue = 0xFF0000;
+using testsupport::kBlue;
+using testsupport::kRivoType;
 constexpr UINT kMm = 1;
 
 class RivoCommonGridTest : public testing::Test {

@@ -11,6 +11,7 @@
 
 #include "DetailDlgFixture.h"
 #include "RivoModuleFixture.h"
+#include "RivoTestSupport.h"
 #include "activex/OleControlWnd.h"
 #include "foundation/ResourceText.h"
 #include "mfc/Dialog.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr WORD kType7 = 7;
+using testsupport::kFastRivoType;
 constexpr int kAxisBox = 6002, kPrev = 6003, kNext = 6004, kPageBox = 6005, kRange = 6019, kViewer = 6213;
 
 using Actions = std::function<void(CRivoParamDetailDlg&)>;
@@ -54,30 +55,18 @@ class RivoDetailDlgTest : public testsupport::DetailDlgFixture {
         return result;
     }
 
-    static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last) {
-        std::set<ROWCOL> rows;
-        for (ROWCOL r = first; r <= last; ++r)
-            rows.insert(r);
-        return rows;
-    }
-
     std::unique_ptr<CRivoDuzozEvadModuleFactory> factory;
     std::unique_ptr<testsupport::RivoModule> module;
 };
 
 TEST_F(RivoDetailDlgTest, OpensOnThePageAndAxisOfTheViewsCellBesideTheManual) {
-    Open(kType7);
+    Open(kFastRivoType);
     Calls afterNext;
     Run(12, 4, IDCANCEL, [&](CRivoParamDetailDlg& d) {
         EXPECT_EQ(d.GetPage(), 1);
         EXPECT_EQ(d.GetAxisNumber(), 3);
         CRivoBasicParamGridWnd& grid = *d.GetGrid();
-        EXPECT_EQ(grid.GetParent(), &d);
-        EXPECT_EQ(grid.GetDlgCtrlID(), 6009);
-        EXPECT_EQ(grid.GetHostMode(), 1);
-        EXPECT_EQ(ShownRows(grid), Rows(12, 28));
-        EXPECT_EQ(ShownAxisCols(grid), (std::set<ROWCOL>{4}));
-        EXPECT_EQ(CurrentCell(grid), (Cell{12, 4}));
+        ExpectGridShows(d, grid, 12, 28, 12, 4);
         // The labels of the first page share one cell in column 0.
         CGXRange covered;
         ASSERT_NE(grid.GetCoveredCellsRowCol(5, 0, covered), nullptr);
@@ -106,16 +95,10 @@ TEST_F(RivoDetailDlgTest, OpensOnThePageAndAxisOfTheViewsCellBesideTheManual) {
 }
 
 TEST_F(RivoDetailDlgTest, ViewerCallsWithTheManualOfTheToolsOrTheLanguageFolder) {
-    Open(kType7);
+    Open(kFastRivoType);
     Run(12, 4, IDCANCEL, [](CRivoParamDetailDlg&) {});
     // The language folder holds no manual: the tool folder's copy.
-    const Calls expected = {{2, "C:\\Tool\\NEMBO_PARAMETERS.pdf"},
-                            {3, "FALSE"},
-                            {25, "FALSE"},
-                            {18, "FitH"},
-                            {11, "none"},
-                            {13, "EXTENSION_PARAM"}};
-    EXPECT_EQ(ViewerCalls(), expected);
+    EXPECT_EQ(ViewerCalls(), ManualOpened("C:\\Tool\\NEMBO_PARAMETERS.pdf", "EXTENSION_PARAM"));
 
     activexstandin::ClearDispatchLog();
     winstandin::AddSimulatedFile("C:\\Tool\\English\\NEMBO_PARAMETERS.pdf");
@@ -158,17 +141,17 @@ TEST_F(RivoDetailDlgTest, PagesOfTheOpeningRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         CRivoParamDetailDlg dlg(nullptr);
-        dlg.SetCurrentCell(c.row, 3, kType7);
+        dlg.SetCurrentCell(c.row, 3, kFastRivoType);
         EXPECT_EQ(dlg.GetPage(), c.page);
         EXPECT_EQ(dlg.GetAxisNumber(), 2);
-        EXPECT_EQ(dlg.GetModuleType(), kType7);
+        EXPECT_EQ(dlg.GetModuleType(), kFastRivoType);
         EXPECT_EQ(dlg.GetFirstRow(), c.first);
         EXPECT_EQ(dlg.GetLastRow(), c.last);
         EXPECT_EQ(dlg.GetNamedDest(dlg.GetPage()), c.destination);
     }
     // A page outside the four leaves the rows as they are.
     CRivoParamDetailDlg dlg(nullptr);
-    dlg.SetCurrentCell(30, 2, kType7);
+    dlg.SetCurrentCell(30, 2, kFastRivoType);
     dlg.SetSectionRows(4);
     dlg.SetSectionRows(-1);
     EXPECT_EQ(dlg.GetFirstRow(), 29);
@@ -177,7 +160,7 @@ TEST_F(RivoDetailDlgTest, PagesOfTheOpeningRow) {
 }
 
 TEST_F(RivoDetailDlgTest, ButtonsAndBoxesWalkThePagesAndAxes) {
-    Open(kType7);
+    Open(kFastRivoType);
     Run(45, 3, IDCANCEL, [&](CRivoParamDetailDlg& d) {
         CRivoBasicParamGridWnd& grid = *d.GetGrid();
         EXPECT_EQ(ShownRows(grid), Rows(42, 52));
@@ -217,7 +200,7 @@ TEST_F(RivoDetailDlgTest, ButtonsAndBoxesWalkThePagesAndAxes) {
 // A cell outside the axis columns of the module opens at the first axis, a row outside the
 // page at the page's first row.
 TEST_F(RivoDetailDlgTest, CellsOutsideTheAxisColumnsOpenTheFirstAxis) {
-    Open(kType7, 2);
+    Open(kFastRivoType, 2);
     for (int col : {0, 1, 4}) {
         SCOPED_TRACE(col);
         Run(7, col, IDCANCEL, [&](CRivoParamDetailDlg& d) {
@@ -232,7 +215,7 @@ TEST_F(RivoDetailDlgTest, CellsOutsideTheAxisColumnsOpenTheFirstAxis) {
 }
 
 TEST_F(RivoDetailDlgTest, RangeTextsByUnitAndKind) {
-    Open(kType7);
+    Open(kFastRivoType);
     Run(7, 2, IDCANCEL, [&](CRivoParamDetailDlg& d) {
         const CString label = LoadResourceText(13130);
         struct Case {
@@ -279,7 +262,7 @@ TEST_F(RivoDetailDlgTest, TheGridsRangeGoesToTheDialog) {
 // The grid edits the dialog's copy and never the document; what the dialog hands back is
 // that copy, edited on OK as on Cancel.
 TEST_F(RivoDetailDlgTest, EditsReachOnlyTheCopyTheDialogHandsBack) {
-    Open(kType7);
+    Open(kFastRivoType);
     const auto before = module->Axis(2)->GetSpeedLimit();
     ASSERT_NE(before, 5000u);
     for (int end : {IDOK, IDCANCEL}) {
@@ -309,7 +292,7 @@ TEST_F(RivoDetailDlgTest, EditsReachOnlyTheCopyTheDialogHandsBack) {
 // Dragging the frame: OK and Cancel move with the edge, the manual's placeholder grows and is
 // repainted, and the viewer follows it inside its margins; the grid stays.
 TEST_F(RivoDetailDlgTest, TheManualGrowsWithTheDialog) {
-    Open(kType7);
+    Open(kFastRivoType);
     Run(12, 4, IDCANCEL, [&](CRivoParamDetailDlg& d) {
         auto place = [&](CWnd& w) {
             CRect r;
@@ -336,7 +319,7 @@ TEST_F(RivoDetailDlgTest, TheManualGrowsWithTheDialog) {
 }
 
 TEST_F(RivoDetailDlgTest, HelpWithAnEmptyKeywordOnEveryControl) {
-    Open(kType7);
+    Open(kFastRivoType);
     hoststandin::SetContextHelpResult(1);
     Run(12, 4, IDCANCEL, [&](CRivoParamDetailDlg& d) {
         for (int id : {6009, kPageBox, kRange}) {

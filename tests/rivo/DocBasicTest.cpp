@@ -17,20 +17,9 @@
 
 namespace {
 
-constexpr WORD kOwnType = 6;
-constexpr WORD kClass1Type = 0x230;
-constexpr WORD kClass2Type = 0x130;
-constexpr WORD kNoLayoutType = 0x77;
-
 using testsupport::PutI32;
 using testsupport::PutU16;
-
-std::vector<BYTE> TypePrefixed(WORD type, const std::vector<BYTE>& record) {
-    std::vector<BYTE> bytes(2 + record.size());
-    PutU16(bytes, 0, type);
-    std::copy(record.begin(), record.end(), bytes.begin() + 2);
-    return bytes;
-}
+using testsupport::TypePrefixed;
 
 std::vector<BYTE> AxisBytes(CRivoAxisBasicParam& axis) {
     return testsupport::Store([&](CArchive& ar) { axis.Serialize(ar); });
@@ -78,6 +67,11 @@ std::vector<BYTE> Class1Record(size_t size) {
 
 class RivoParamDocTest : public testing::Test {
   protected:
+    static constexpr WORD kOwnType = 6;
+    static constexpr WORD kClass1Type = 0x230;
+    static constexpr WORD kClass2Type = 0x130;
+    static constexpr WORD kNoLayoutType = 0x77;
+
     void SetUp() override {
         testsupport::EnsureLibraryLoaded();
         afxstandin::ClearMessageBoxes();

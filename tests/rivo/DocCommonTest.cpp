@@ -3,7 +3,6 @@
 // parameters, released data and printing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,22 +23,11 @@
 
 namespace {
 
-constexpr WORD kOwnType = 6;
-constexpr WORD kClass1Type = 0x30;
-constexpr WORD kClass2Type = 0x230;
-constexpr WORD kOtherClassType = 0x99;
-
 using testsupport::I32At;
 using testsupport::PutI32;
 using testsupport::PutU16;
+using testsupport::TypePrefixed;
 using testsupport::U16At;
-
-std::vector<BYTE> TypePrefixed(WORD type, const std::vector<BYTE>& record) {
-    std::vector<BYTE> bytes(2 + record.size());
-    PutU16(bytes, 0, type);
-    std::copy(record.begin(), record.end(), bytes.begin() + 2);
-    return bytes;
-}
 
 // An archive record whose every item differs from the defaults.
 std::vector<BYTE> OwnRecord() {
@@ -64,6 +52,11 @@ std::vector<BYTE> OwnRecord() {
 
 class RivoCommDocTest : public testing::Test {
   protected:
+    static constexpr WORD kOwnType = 6;
+    static constexpr WORD kClass1Type = 0x30;
+    static constexpr WORD kClass2Type = 0x230;
+    static constexpr WORD kOtherClassType = 0x99;
+
     void SetUp() override {
         testsupport::EnsureLibraryLoaded();
         afxstandin::ClearMessageBoxes();

@@ -19,10 +19,6 @@
 
 namespace {
 
-constexpr WORD kOwnType = 6;
-constexpr WORD kClass1Type = 0x30;
-constexpr WORD kClass2Type = 0x230;
-constexpr WORD kClass0Type = 0x99;
 constexpr size_t kOwnStep = 40;
 constexpr size_t kOtherStep = 58;
 
@@ -46,6 +42,11 @@ std::vector<BYTE> DocumentRecord(int docSteps, int steps, size_t stepSize, int t
 
 class RivoProfileDocTest : public testing::Test {
   protected:
+    static constexpr WORD kOwnType = 6;
+    static constexpr WORD kClass1Type = 0x30;
+    static constexpr WORD kClass2Type = 0x230;
+    static constexpr WORD kClass0Type = 0x99;
+
     void SetUp() override {
         testsupport::EnsureLibraryLoaded();
         afxstandin::ClearMessageBoxes();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "RivoTestSupport.h"
 #include "TestBytes.h"
 #include "rivo/NemboParameterFile.h"
 #include "rivo/data/RivoAxisProfileData.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using testsupport::NemboSamplePath;
 using testsupport::PutI32;
 
 // A file whose every byte tells its own offset apart, so a part taken from the wrong place
@@ -229,10 +231,6 @@ TEST(NemboFile, ReadsFromTheFilesStartWhereverTheHandleStands) {
 }
 
 // The checked-in samples, read as the factory reads them and built into the data objects.
-std::string Sample(const char* name) {
-    return std::string(TOVAN_SOURCE_DIR) + "/samples/nembo/" + name;
-}
-
 struct SampleCase {
     const char* file;
     bool trailer;
@@ -247,7 +245,7 @@ class NemboSample : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(NemboSample, GivesTheValuesItWasMadeWith) {
     const SampleCase& c = GetParam();
     CNemboParameterFile f;
-    ASSERT_TRUE(ReadThroughHandle(f, Sample(c.file)));
+    ASSERT_TRUE(ReadThroughHandle(f, NemboSamplePath(c.file)));
     EXPECT_EQ(f.HasTrailer(), c.trailer ? TRUE : FALSE);
 
     CRivoMultiAxisBasicParam basic(f.GetBasicSlots(), 3);

@@ -7,6 +7,7 @@
 #include "BlockTransfer.h"
 #include "LoadedLibrary.h"
 #include "RivoModuleFixture.h"
+#include "RivoTestSupport.h"
 #include "foundation/ResourceText.h"
 #include "mfc/MessageBox.h"
 #include "rivo/RivoDuzozEvadModuleFactory.h"
@@ -18,11 +19,8 @@
 
 namespace {
 
+using testsupport::NemboSamplePath;
 using testsupport::RivoModule;
-
-std::string Sample(const char* name) {
-    return std::string(TOVAN_SOURCE_DIR) + "/samples/nembo/" + name;
-}
 
 using testsupport::Download;
 
@@ -62,7 +60,7 @@ TEST_F(NemboImport, TrailerFileIntoThreeAxes) {
     tool.SetDLLDocPointer(m.profiles[1].get(), &m.config, 1, PARAM_KIND_PROFILE);
     tool.SetDLLDocPointer(m.common.get(), &m.config, 0, PARAM_KIND_COMMON);
 
-    Import(Sample("with-trailer.nmb"), "RIVO1");
+    Import(NemboSamplePath("with-trailer.nmb"), "RIVO1");
     EXPECT_TRUE(afxstandin::GetShownMessageBoxes().empty());
     ASSERT_EQ(m.param->GetAxisParameterData()->GetAxisNum(), 3);
     const auto axis1 = Download(tool, PARAM_KIND_BASIC, m.param.get(), 1);
@@ -89,7 +87,7 @@ TEST_F(NemboImport, TrailerFileIntoThreeAxes) {
 TEST_F(NemboImport, FileWithoutTrailerIntoTwoAxes) {
     RivoModule m("RIVO2", 2, 7, 0x300);
     m.Register(tool);
-    Import(Sample("without-trailer.nmb"), "RIVO2");
+    Import(NemboSamplePath("without-trailer.nmb"), "RIVO2");
     EXPECT_EQ(m.param->GetAxisParameterData()->GetAxisNum(), 2) << "no axis the module does not have";
     EXPECT_EQ(m.Axis(1)->GetSpeedLimit(), 200000u);
     for (int item : {42, 43, 46})
@@ -123,7 +121,7 @@ TEST_F(NemboImport, NoNemboFileChangesNothingAndSaysSo) {
     // A read that fails, and a handle that is no file, are no Nembo files either.
     afxstandin::ClearMessageBoxes();
     winstandin::SetFileReadFailure(true);
-    Import(Sample("with-trailer.nmb"), "RIVO1");
+    Import(NemboSamplePath("with-trailer.nmb"), "RIVO1");
     winstandin::SetFileReadFailure(false);
     void* bad = INVALID_HANDLE_VALUE;
     UINT reference = 0;
@@ -137,7 +135,7 @@ TEST_F(NemboImport, AnotherModuleNameChangesNothing) {
     RivoModule m("RIVO1", 3, 6, 0x300);
     m.Register(tool);
     const auto before = Download(tool, PARAM_KIND_BASIC, m.param.get(), 0);
-    Import(Sample("with-trailer.nmb"), "rivo1");
+    Import(NemboSamplePath("with-trailer.nmb"), "rivo1");
     EXPECT_EQ(Download(tool, PARAM_KIND_BASIC, m.param.get(), 0), before);
     EXPECT_TRUE(afxstandin::GetShownMessageBoxes().empty());
 }

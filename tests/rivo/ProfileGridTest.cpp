@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "RefusedNumbers.h"
 #include "RivoModuleFixture.h"
@@ -24,9 +25,9 @@
 
 namespace {
 
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kRed = 0x0000FF;
+using testsupport::kBlue;
+using testsupport::kRed;
+using testsupport::kWhite;
 
 CString Item(UINT id, int index) {
     const std::string list = LoadResourceText(id).str();

@@ -308,10 +308,10 @@ TEST(ProfileSimCalc, NegativeConstantDistanceHoldsNoTime) {
 
 // ---- The page, worked as the user works it -------------------------------------------------
 
-constexpr int kStepField = 15262, kAxisBox = 15263;
-
 class ProfileSimPageTest : public testing::Test {
   protected:
+    static constexpr int kStepField = 15262, kAxisBox = 15263;
+
     void SetUp() override {
         testsupport::EnsureLibraryLoaded();
         module = std::make_unique<testsupport::RivoModule>("Rivo1", 3, 7, 0x100);

@@ -8,24 +8,24 @@
 
 namespace {
 
-using Step = CRivoAxisProfileStepData;
+using StepData = CRivoAxisProfileStepData;
 
 } // namespace
 
 TEST(RivoStepBlock, SmallFieldsShareTheFlagByte) {
-    Step s;
+    StepData s;
     s.SetPattern(2);
     s.SetAccDecNo(3);
     s.SetCoordinate(1);
     const BYTE* r = s.GetPLCStep()->bytes;
     EXPECT_EQ(r[16], 0x78); // Pattern 2 << 2 | Coordinate 1 << 4 | AccDecNo 3 << 5
-    Step only7;
+    StepData only7;
     only7.SetFlag7(1);
     EXPECT_EQ(only7.GetPLCStep()->bytes[16], 0x80);
 }
 
 TEST(RivoStepBlock, RecordIsWrittenByteByByte) {
-    Step s;
+    StepData s;
     s.SetPosition(-1);
     s.SetSecondPosition(0x01020304);
     s.SetSpeed(0xA0B0C0D0u);
@@ -42,7 +42,7 @@ TEST(RivoStepBlock, RecordIsWrittenByteByByte) {
         0x03, 0x00, 0x00, 0x00, // 16: Flag0 bit 0, Flag1 bit 1; bits 8-31 reserved
     };
     EXPECT_EQ(std::memcmp(s.GetPLCStep()->bytes, expected, 20), 0);
-    Step back(s.GetPLCStep());
+    StepData back(s.GetPLCStep());
     EXPECT_EQ(back.GetPosition(), -1);
     EXPECT_EQ(back.GetSecondPosition(), 0x01020304);
     EXPECT_EQ(back.GetSpeed(), 0xA0B0C0D0u);
@@ -55,7 +55,7 @@ TEST(RivoStepBlock, RecordIsWrittenByteByByte) {
 TEST(RivoStepBlock, AllFlagBitsSetUnpackToEachFieldsMaximumAndRepackToOneByte) {
     StructRivoAxisProfileStep record = {};
     std::memset(record.bytes + 16, 0xFF, 4);
-    Step s(&record);
+    StepData s(&record);
     EXPECT_EQ(s.GetFlag0(), 1);
     EXPECT_EQ(s.GetFlag1(), 1);
     EXPECT_EQ(s.GetPattern(), 3);
@@ -70,7 +70,7 @@ TEST(RivoStepBlock, AllFlagBitsSetUnpackToEachFieldsMaximumAndRepackToOneByte) {
 }
 
 TEST(RivoStepBlock, HigherBitsOfASmallFieldAreDropped) {
-    Step s;
+    StepData s;
     s.SetPattern(6); // only its low two bits, 2, fit
     EXPECT_EQ(s.GetPLCStep()->bytes[16], 0x08);
 }
@@ -85,7 +85,7 @@ TEST(RivoStepNembo, FieldsComeFromTheNemboLayout) {
         0x10, 0x00, 0x00, 0x00, // 12: SecondPosition 16
         0x40, 0x42, 0x0F, 0x00, // 16: Speed 1000000
     }};
-    Step s(&record);
+    StepData s(&record);
     EXPECT_EQ(s.GetFlag0(), 1);
     EXPECT_EQ(s.GetFlag1(), 0);
     EXPECT_EQ(s.GetPattern(), 2);
@@ -120,11 +120,11 @@ TEST(RivoStepExport, FiftyEightByteRecordsOfClassesOneAndTwo) {
     std::memcpy(one.bytes, fields, 58);
     StructProfileStepClass2 two = {};
     std::memcpy(two.bytes, fields, 58);
-    Step s1(&one);
-    Step s2(&two);
+    StepData s1(&one);
+    StepData s2(&two);
     EXPECT_EQ(s1.GetFlag0(), 2);
     EXPECT_EQ(s2.GetFlag0(), 0);
-    for (const Step* s : {&s1, &s2}) {
+    for (const StepData* s : {&s1, &s2}) {
         EXPECT_EQ(s->GetPosition(), 1);
         EXPECT_EQ(s->GetSecondPosition(), 2);
         EXPECT_EQ(s->GetSpeed(), 3u);
@@ -137,16 +137,16 @@ TEST(RivoStepExport, FiftyEightByteRecordsOfClassesOneAndTwo) {
         EXPECT_EQ(s->GetFlag7(), 1);
     }
     two.bytes[26] = 1;
-    EXPECT_EQ(Step(&two).GetFlag0(), 1);
+    EXPECT_EQ(StepData(&two).GetFlag0(), 1);
     two.bytes[26] = 0xFF; // -1 as a signed value, not above 1
     two.bytes[27] = 0xFF;
     two.bytes[28] = 0xFF;
     two.bytes[29] = 0xFF;
-    EXPECT_EQ(Step(&two).GetFlag0(), -1);
+    EXPECT_EQ(StepData(&two).GetFlag0(), -1);
 }
 
 TEST(RivoStepArchive, FortyBytesInArchiveOrder) {
-    Step s;
+    StepData s;
     s.SetPosition(-1);
     s.SetSecondPosition(2);
     s.SetSpeed(3);
@@ -173,13 +173,13 @@ TEST(RivoStepArchive, FortyBytesInArchiveOrder) {
     };
     const std::vector<BYTE> bytes = testsupport::Store([&](CArchive& ar) { s.Serialize(ar); });
     EXPECT_EQ(bytes, expected);
-    Step back;
+    StepData back;
     testsupport::Load(bytes, [&](CArchive& ar) { back.Serialize(ar); });
     EXPECT_EQ(testsupport::Store([&](CArchive& ar) { back.Serialize(ar); }), expected);
 }
 
 TEST(RivoStepCompare, NoOtherStepAppendsNothing) {
-    Step s;
+    StepData s;
     std::vector<CString> lines;
     EXPECT_FALSE(s.Compare(1, nullptr, lines));
     EXPECT_TRUE(lines.empty());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "RivoModuleFixture.h"
 #include "gridkit/ViewCommands.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr COLORREF kHighlight = 0xC56A31;
+using testsupport::kHighlight;
 constexpr WORD kUnitMm = 1;
 
 class RivoViews : public testing::Test {

@@ -68,12 +68,15 @@ class DetailDlgFixture : public testing::Test {
         EXPECT_EQ(grid.GetParent(), &d);
         EXPECT_EQ(grid.GetDlgCtrlID(), 6009);
         EXPECT_EQ(grid.GetHostMode(), 1);
-        std::set<ROWCOL> rows;
-        for (ROWCOL r = first; r <= last; ++r)
-            rows.insert(r);
-        EXPECT_EQ(ShownRows(grid), rows);
+        EXPECT_EQ(ShownRows(grid), Rows(first, last));
         EXPECT_EQ(ShownAxisCols(grid), (std::set<ROWCOL>{col}));
         EXPECT_EQ(CurrentCell(grid), (Cell{row, col}));
+    }
+
+    // The viewer's calls as the dialog opens the manual `file` at `destination`: the file, no
+    // toolbar, no scroll bars, the page's width, no side pane, the destination.
+    static Calls ManualOpened(const CString& file, const CString& destination) {
+        return {{2, file}, {3, "FALSE"}, {25, "FALSE"}, {18, "FitH"}, {11, "none"}, {13, destination}};
     }
 
     static CComboBox& Box(CDialog& d, int id) { return *static_cast<CComboBox*>(d.GetDlgItem(id)); }
@@ -81,6 +84,12 @@ class DetailDlgFixture : public testing::Test {
         CString text;
         d.GetDlgItemText(id, text);
         return text;
+    }
+    static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last) {
+        std::set<ROWCOL> rows;
+        for (ROWCOL r = first; r <= last; ++r)
+            rows.insert(r);
+        return rows;
     }
     // The rows, and the axis columns (from column 2), the dialog's grid shows.
     static std::set<ROWCOL> ShownRows(CGXGridCore& grid) {

@@ -19,6 +19,12 @@
 
 namespace testsupport {
 
+// The cell colours the family grids' tests read back.
+inline constexpr COLORREF kBlue = 0xFF0000;
+inline constexpr COLORREF kRed = 0x0000FF;
+inline constexpr COLORREF kWhite = 0xFFFFFF;
+inline constexpr COLORREF kHighlight = 0xC56A31;
+
 // Registers the views' drop-down list control (id 52529) with the grid, as the views do.
 inline BOOL RegisterViewDropDown(CGXGridCore* grid) {
     auto* combo = new CComboBoxWnd(grid);
@@ -32,9 +38,9 @@ inline BOOL RegisterViewDropDown(CGXGridCore* grid) {
     return TRUE;
 }
 
-// A common-parameter grid as its view sets it up: owned by the view, in the views' font, bound
-// to the data and document given, filling the view, with the views' drop-down list. NULL when
-// the set-up fails.
+// A parameter grid as its view sets it up: owned by the view, in the views' font, bound to the
+// data and document given, filling the view, with the views' drop-down list. NULL when the
+// set-up fails.
 template <class Grid, class... Binding>
 std::unique_ptr<Grid> OpenViewItemGrid(CWnd& view, Binding... dataAndDoc) {
     auto grid = std::make_unique<Grid>();
