@@ -21,6 +21,10 @@
 
 namespace {
 
+using testsupport::kBlue;
+using testsupport::kRed;
+using testsupport::kWhite;
+
 enum class Variant { Plain, Bosk, NoneStd };
 
 constexpr UINT kDialogTemplate = 7420;

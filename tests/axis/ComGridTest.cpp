@@ -22,6 +22,8 @@
 
 namespace {
 
+using testsupport::kBlue;
+
 struct Layout {
     int encoders;
     bool bosk;

@@ -26,6 +26,10 @@
 
 namespace {
 
+using testsupport::kBlue;
+using testsupport::kRed;
+using testsupport::kWhite;
+
 CString Item(UINT id, int index) {
     return testsupport::ResourceListEntry(id, index);
 }
@@ -262,12 +266,12 @@ TEST_F(ProfileGridTest, SpeedsAboveTheLimitAreWhiteOnRed) {
     Step(1).SetStepSpeed(1000);
     Step(2).SetStepSpeed(1001);
     EXPECT_EQ(grid->GetAxisSpeedLimit(), 1000u);
-    EXPECT_EQ(user->TextColor(1, 4), testsupport::kBlue);
-    EXPECT_EQ(user->Interior(1, 4), testsupport::kWhite);
-    EXPECT_EQ(user->TextColor(2, 4), testsupport::kWhite);
-    EXPECT_EQ(user->Interior(2, 4), testsupport::kRed);
-    EXPECT_NE(user->TextColor(3, 4), testsupport::kBlue) << "a speed of 0";
-    EXPECT_EQ(user->Interior(3, 4), testsupport::kWhite);
+    EXPECT_EQ(user->TextColor(1, 4), kBlue);
+    EXPECT_EQ(user->Interior(1, 4), kWhite);
+    EXPECT_EQ(user->TextColor(2, 4), kWhite);
+    EXPECT_EQ(user->Interior(2, 4), kRed);
+    EXPECT_NE(user->TextColor(3, 4), kBlue) << "a speed of 0";
+    EXPECT_EQ(user->Interior(3, 4), kWhite);
     // Typing a speed above the limit is refused.
     simuser::AnswerNextMessageBox(IDOK);
     user->EnterText(4, 4, "1001");
@@ -283,8 +287,8 @@ TEST_F(ProfileGridTest, WithoutABasicDocumentEveryNonZeroSpeedIsRed) {
     EXPECT_EQ(print.GetAxisSpeedLimit(), 0u);
     lone->GetAxisProfileData()->GetStep(0)->SetStepSpeed(1);
     simuser::CGridDriver printer(print);
-    EXPECT_EQ(printer.Interior(1, 4), testsupport::kRed);
-    EXPECT_EQ(printer.Interior(2, 4), testsupport::kWhite);
+    EXPECT_EQ(printer.Interior(1, 4), kRed);
+    EXPECT_EQ(printer.Interior(2, 4), kWhite);
     EXPECT_EQ(print.GetDlgCtrlID(), 7300);
     EXPECT_FALSE(print.IsWindowVisible());
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "AxisGroupModuleFixture.h"
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "RefusedNumbers.h"
 #include "axisgroup/data/AxisGroupCoordiParam.h"
@@ -17,10 +18,10 @@
 
 namespace {
 
-using testsupport::AxisGroupModule;
+using testsupport::kBlue;
+using testsupport::kWhite;
 
-constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kWhite = 0xFFFFFF;
+using testsupport::AxisGroupModule;
 
 int NarrowBy() {
     const OSVERSIONINFOEXW* os = GetOSVersionInfo();

@@ -23,6 +23,10 @@
 
 namespace {
 
+using testsupport::kBlue;
+using testsupport::kRed;
+using testsupport::kWhite;
+
 using testsupport::kMotionModuleType;
 using testsupport::kMotionModuleVersion;
 

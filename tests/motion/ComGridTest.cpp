@@ -24,6 +24,8 @@
 
 namespace {
 
+using testsupport::kBlue;
+
 constexpr UINT kRangeLabel = 13130;
 
 CString RangeText(const char* bounds) {

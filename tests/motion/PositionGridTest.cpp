@@ -25,6 +25,8 @@
 
 namespace {
 
+using testsupport::kBlue;
+
 const char kRangeText[] = "-1.7976931348623158e+308 ~ -2.2250738585072014e-308 or 0 or  "
                           "2.2250738585072014e-308 ~  1.7976931348623158e+308";
 
@@ -128,10 +130,10 @@ TEST_F(PositionGridTest, OnlyTheValueColumnIsEnabledAndANonZeroValueIsBlue) {
         EXPECT_FALSE(user->Style(1, c).GetEnabled()) << "column " << c;
         EXPECT_EQ(user->Interior(1, c), GetSysColor(COLOR_BTNFACE)) << "column " << c;
     }
-    EXPECT_EQ(user->TextColor(1, 0), testsupport::kBlue);
+    EXPECT_EQ(user->TextColor(1, 0), kBlue);
     EXPECT_TRUE(user->Style(1, 2).GetEnabled());
-    EXPECT_EQ(user->TextColor(1, 2), testsupport::kBlue);
-    EXPECT_NE(user->TextColor(2, 2), testsupport::kBlue);
+    EXPECT_EQ(user->TextColor(1, 2), kBlue);
+    EXPECT_NE(user->TextColor(2, 2), kBlue);
 
     // Blue goes by what the cell shows: only 0 shows as 0; the smallest values show their digits.
     const struct {
@@ -145,7 +147,7 @@ TEST_F(PositionGridTest, OnlyTheValueColumnIsEnabledAndANonZeroValueIsBlue) {
     for (const auto& c : cases) {
         Table()->SetPosition(2, c.value);
         EXPECT_EQ(user->Value(3, 2), c.shown);
-        EXPECT_EQ(user->TextColor(3, 2) == testsupport::kBlue, c.blue) << c.shown;
+        EXPECT_EQ(user->TextColor(3, 2) == kBlue, c.blue) << c.shown;
     }
 }
 
@@ -170,7 +172,7 @@ TEST_F(PositionGridTest, TheSymbolServiceDecidesWhatIsStored) {
         if (!c.stored) {
             EXPECT_EQ(user->Value(row, 2), "0") << c.text;
         }
-        EXPECT_EQ(user->TextColor(row, 2) == testsupport::kBlue, c.stored) << c.text;
+        EXPECT_EQ(user->TextColor(row, 2) == kBlue, c.stored) << c.text;
         EXPECT_TRUE(Doc()->IsModified()) << "marked whether stored or not: " << c.text;
         ++row;
     }

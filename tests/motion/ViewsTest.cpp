@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "AbstractParamInterface.h"
+#include "GridTestSupport.h"
 #include "MotionModuleFixture.h"
 #include "MotionTestModule.h"
 #include "OpenedView.h"
@@ -28,6 +29,7 @@
 
 namespace {
 
+using testsupport::kHighlight;
 using testsupport::kMotionModuleType;
 using testsupport::kMotionModuleVersion;
 

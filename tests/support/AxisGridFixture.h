@@ -55,9 +55,6 @@ template <class Module, class Grid, UINT kDialogTemplate>
 class AxisGridFixture : public ViewGridFixture<Module, Grid, AxisGridView> {
   protected:
     using AxisData = std::remove_pointer_t<decltype(std::declval<Module&>().param->GetAxisParameterData())>;
-    static constexpr COLORREF kBlue = 0xFF0000;
-    static constexpr COLORREF kRed = 0x0000FF;
-    static constexpr COLORREF kWhite = 0xFFFFFF;
     static constexpr UINT kGridControl = 6009;
 
     // The view's window and the grid on the working data, as the basic-parameter view creates

@@ -21,7 +21,6 @@ template <class Module, class Grid> class CommonGridFixture : public ViewGridFix
   protected:
     using CommonData =
         std::remove_pointer_t<decltype(std::declval<Module&>().common->GetAxisCommParameter())>;
-    static constexpr COLORREF kBlue = 0xFF0000;
 
     // The view's window and the grid as the common-parameter view creates them, on the common
     // document or, without it, on the loose record.

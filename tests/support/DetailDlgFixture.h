@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "activex/OleControlWnd.h"
 #include "grid/GXGridCore.h"
@@ -85,12 +86,7 @@ class DetailDlgFixture : public testing::Test {
         d.GetDlgItemText(id, text);
         return text;
     }
-    static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last) {
-        std::set<ROWCOL> rows;
-        for (ROWCOL r = first; r <= last; ++r)
-            rows.insert(r);
-        return rows;
-    }
+    static std::set<ROWCOL> Rows(ROWCOL first, ROWCOL last) { return RowSet(first, last); }
     // The rows, and the axis columns (from column 2), the dialog's grid shows.
     static std::set<ROWCOL> ShownRows(CGXGridCore& grid) {
         std::set<ROWCOL> shown;

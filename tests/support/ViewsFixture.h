@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "GridTestSupport.h"
 #include "LoadedLibrary.h"
 #include "OpenedView.h"
 #include "gridkit/ViewCommands.h"
@@ -25,9 +26,6 @@ namespace testsupport {
 template <class Factory, class Module, class BasicView, class CommonView, class DetailDlg>
 class ViewsFixture : public testing::Test {
   protected:
-    // The interior of the highlighted axis header.
-    static constexpr COLORREF kHighlight = 0xC56A31;
-
     void SetUp() override {
         EnsureLibraryLoaded();
         simuser::Reset();
